@@ -1,0 +1,29 @@
+// Japanese national holidays, fixed into ARDAYS while MakeCalendar builds
+// the year.  The rules are the same for every year; the equinox days exist
+// for the years the equinox tables list (2000 to 2099).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "UnitCalendar.h"
+
+inline constexpr std::string_view SubstituteHolidayName = "振替休日";
+inline constexpr std::string_view CitizensHolidayName = "国民の祝日";
+
+extern const std::array<std::int32_t, 2> Spring0319;
+extern const std::array<std::int32_t, 78> Spring0320;
+extern const std::array<std::int32_t, 20> Spring0321;
+extern const std::array<std::int32_t, 42> Autumn0922;
+extern const std::array<std::int32_t, 58> Autumn0923;
+
+// Name of the fixed-date holiday on the date's month and day, or empty.
+std::string_view CheckStaticHoliday(TDateTime day);
+void SetVariableHoliday();
+void SetSpringEquinoxHoliday();
+void SetAutumnEquinoxHoliday();
+// Gives Sunday holidays their substitute and sets IsHoliday of every day.
+void SetSubstituteHolidays();
+// Marks a day between two holidays (the earlier not a substitute) as one.
+void SetCitizensHolidays();

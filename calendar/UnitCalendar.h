@@ -1,0 +1,69 @@
+// The calendar of one year plus the January that follows it: the day list,
+// the month grids, the month-by-day table and the week table that every
+// calendar page reads.  No Qt here: the model is plain data.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DayCount.h"
+
+using daycount::TDateTime;
+
+// One day.  Holiday names are static texts, so a copy shares them.
+struct RECDAY {
+    std::int32_t Index = 0;      // position in ARDAYS; -1 marks an empty grid cell
+    TDateTime Day = 0;           // day count, time of day zero
+    std::int32_t DoW = 0;        // 0 Sunday ... 6 Saturday
+    bool IsHoliday = false;      // national, substitute or citizens' holiday
+    std::string_view Holiday;    // the holiday's name, empty on other days
+};
+
+// Month positions: 0..11 January..December of ThisYear, 12 January of the next.
+inline constexpr int MonthPositions = 13;
+inline constexpr int GridRows = 6;
+inline constexpr int GridColumns = 7;
+inline constexpr int WeekRows = 54;
+
+extern std::int32_t ThisYear;
+extern std::int32_t DaysInYear;   // days of ThisYear + 31
+extern std::vector<RECDAY> ARDAYS;
+
+using MonthGrids = RECDAY[MonthPositions][GridRows][GridColumns];
+extern MonthGrids ARMONTHS1;      // Sunday first
+extern MonthGrids ARMONTHS3;      // Monday first
+extern MonthGrids ARMONTHS;       // working copy that layouts read
+extern RECDAY ARMONTHS2[MonthPositions][31];   // month x (day of month - 1)
+extern RECDAY ARWEEKS[WeekRows][GridColumns];  // Monday first, row 0 holds 1 January
+
+extern const std::string_view MonthNameJ1[MonthPositions];
+extern const std::string_view MonthNameJ2[MonthPositions];
+extern const std::string_view MonthNameE1[MonthPositions];
+extern const std::string_view MonthNameE2[MonthPositions];
+extern const std::string_view DayOfWeekJ1[7];
+extern const std::string_view DayOfWeekJ2[7];
+extern const std::string_view DayOfWeekJ3[7];
+extern const std::string_view DayOfWeekE1[7];
+extern const std::string_view DayOfWeekE2[7];
+extern const std::string_view DayOfWeekE3[7];
+extern const std::string_view DayOfWeekJ1M[7];
+extern const std::string_view DayOfWeekJ2M[7];
+extern const std::string_view DayOfWeekJ3M[7];
+extern const std::string_view DayOfWeekE1M[7];
+extern const std::string_view DayOfWeekE2M[7];
+extern const std::string_view DayOfWeekE3M[7];
+
+void MakeCalendar();
+void DestroyCalendar();
+bool IsLeapYear(std::int32_t year);
+TDateTime NextDay(TDateTime day);
+TDateTime NextDay(TDateTime day, std::int32_t n);
+void CopyARMONTHS1();
+void CopyARMONTHS3();
+void SetMonths();
+void SetWeeks();
+
+// Era text of a Gregorian year, for example "平成 30 年" for 2018.
+std::string GetGengo(std::int32_t seireki);

@@ -1,0 +1,32 @@
+// Lunisolar (旧暦) dates and rokuyo (六曜) of the days of 2000 to 2099, read
+// from a fixed table of the first days of the lunisolar months.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DayCount.h"
+
+// One row of the conversion table: a lunisolar month and its first day.
+struct HenkanRow {
+    std::int32_t year;    // lunisolar year
+    std::int32_t month;   // 1..12; a leap month repeats the month before it
+    std::int32_t first;   // day count of the month's first day
+};
+
+// The rows as text, "yyyy/mm/01,yyyy/mm/dd", in ascending order.
+extern const std::string_view HenkanText[1239];
+extern const std::string_view Rokuyo[6];
+
+// The table in use, built by SetHenkan and freed by ResetHenkan.
+extern std::vector<HenkanRow> Henkan;
+
+void SetHenkan();
+void ResetHenkan();
+
+// "yyyy/mm/dd" lunisolar date of the day, empty outside 2000 to 2099.
+std::string GetOldDate(daycount::TDateTime day);
+// One of the six rokuyo names, empty where GetOldDate is empty.
+std::string GetRokuyo(daycount::TDateTime day);

@@ -1,0 +1,112 @@
+// Runs the real shiorigo-export binary and reads what it prints.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result Export(const std::string& args) {
+    const std::string errFile = testing::TempDir() + "export_days_err.txt";
+    const std::string command = std::string(SHIORIGO_EXPORT) + " " + args + " 2>" + errFile;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer;
+    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    std::ifstream errStream(errFile);
+    std::stringstream err;
+    err << errStream.rdbuf();
+    return {WEXITSTATUS(status), out, err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+        fields.push_back(line.substr(start, comma - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+}  // namespace
+
+TEST(ExportDays, HeaderAndOneLinePerDay) {
+    const Result run = Export("days --year 2020");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u + 397u);
+    EXPECT_EQ(lines[0], "date,weekday,holiday,is_holiday,lunisolar,rokuyo");
+    EXPECT_EQ(lines[1], "2020-01-01,3,元日,1,2019/12/07,赤口");
+    EXPECT_EQ(lines[2], "2020-01-02,4,,0,2019/12/08,先勝");
+    EXPECT_EQ(lines[144], "2020-05-23,6,,0,2020/04/01,仏滅");
+    EXPECT_EQ(lines[397], "2021-01-31,0,,0,2020/12/19,赤口");
+}
+
+TEST(ExportDays, YearsOutsideTheTableHaveNoLunisolarDate) {
+    const Result run = Export("days --year 2100");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u + 396u);
+    EXPECT_EQ(lines[1], "2100-01-01,5,元日,1,,");
+}
+
+TEST(ExportDays, WithoutYearUsesNextYear) {
+    const Result run = Export("days");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const time_t now = time(nullptr);
+    tm local{};
+    gmtime_r(&now, &local);
+    const auto lines = Lines(run.out);
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(lines[1].substr(0, 10), std::to_string(local.tm_year + 1900 + 1) + "-01-01");
+}
+
+TEST(ExportDays, BadArgumentsExitWithStatusTwo) {
+    for (const char* args : {"days --year", "days --year 20x0", "days --year ''", "days --month 3",
+                             "days 2020", "nosuchcommand", "", "days --year 99999999999"}) {
+        const Result run = Export(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_TRUE(run.out.empty()) << args;
+        EXPECT_EQ(Lines(run.err).size(), 1u) << args << ": " << run.err;
+    }
+}
+
+// The holidays printed for 2016 to 2018 are the official list of those years.
+TEST(ExportDays, HolidaysOf2016To2018AreTheOfficialOnes) {
+    std::ifstream fixture(std::string(TEST_DATA_DIR) + "/holidays-2016-2018.csv");
+    std::vector<std::string> official;
+    for (std::string line; std::getline(fixture, line);) official.push_back(line);
+    ASSERT_EQ(official.size(), 54u);
+
+    std::vector<std::string> printed;
+    for (int year : {2016, 2017, 2018}) {
+        const Result run = Export("days --year " + std::to_string(year));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto lines = Lines(run.out);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const auto f = Fields(lines[i]);
+            ASSERT_EQ(f.size(), 6u);
+            if (f[0].substr(0, 4) == std::to_string(year) && f[3] == "1") printed.push_back(f[0] + "," + f[2]);
+        }
+    }
+    EXPECT_EQ(printed, official);
+}

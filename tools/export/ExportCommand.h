@@ -1,0 +1,32 @@
+// Subcommands of shiorigo-export.  Each takes the words after its name and
+// returns the exit status; a bad word throws UsageError (exit status 2).
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+using Args = std::span<const std::string_view>;
+
+struct ExportCommand {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(Args args, std::ostream& out);
+};
+
+// The commands, in the order the usage text lists them.
+std::span<const ExportCommand> ExportCommands();
+
+// A whole decimal 32-bit number with an optional sign; UsageError otherwise.
+std::int32_t ParseYear(std::string_view text);
+// The year after the current one, the year a fresh start shows.
+std::int32_t DefaultYear();
+
+int ExportDays(Args args, std::ostream& out);

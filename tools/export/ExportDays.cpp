@@ -1,0 +1,42 @@
+// shiorigo-export days [--year Y]: the day list of a year as CSV.
+#include <cstdio>
+
+#include "ExportCommand.h"
+#include "UnitCalendar.h"
+#include "UnitKyureki.h"
+
+namespace {
+
+std::int32_t YearOption(Args args) {
+    std::int32_t year = DefaultYear();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--year") throw UsageError("unknown option '" + std::string(args[i]) + "'");
+        if (i + 1 == args.size()) throw UsageError("--year needs a year");
+        year = ParseYear(args[++i]);
+    }
+    return year;
+}
+
+std::string IsoDate(TDateTime day) {
+    const auto d = daycount::DecodeDate(daycount::WholeDay(day));
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+}
+
+}  // namespace
+
+int ExportDays(Args args, std::ostream& out) {
+    ThisYear = YearOption(args);
+    SetHenkan();
+    MakeCalendar();
+    out << "date,weekday,holiday,is_holiday,lunisolar,rokuyo\n";
+    for (const RECDAY& r : ARDAYS) {
+        out << IsoDate(r.Day) << ',' << r.DoW << ',' << r.Holiday << ','
+            << (r.IsHoliday ? 1 : 0) << ',' << GetOldDate(r.Day) << ',' << GetRokuyo(r.Day)
+            << '\n';
+    }
+    DestroyCalendar();
+    ResetHenkan();
+    return out ? 0 : 1;
+}

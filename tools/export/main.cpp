@@ -1,0 +1,42 @@
+// shiorigo-export: writes what the program would show or print, without a
+// window, for scripts and tests.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "ExportCommand.h"
+
+namespace {
+
+constexpr ExportCommand Commands[] = {
+    {"days", "days [--year Y]", ExportDays},
+};
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: shiorigo-export COMMAND [OPTIONS]\n";
+    for (const auto& c : ExportCommands()) out << "  shiorigo-export " << c.usage << '\n';
+}
+
+}  // namespace
+
+std::span<const ExportCommand> ExportCommands() { return Commands; }
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
+        PrintUsage(std::cout);
+        return 0;
+    }
+    try {
+        if (words.empty()) throw UsageError("missing command (see --help)");
+        for (const auto& c : ExportCommands())
+            if (c.name == words[0]) return c.run(Args(words).subspan(1), std::cout);
+        throw UsageError("unknown command '" + std::string(words[0]) + "'");
+    } catch (const UsageError& e) {
+        std::cerr << "shiorigo-export: " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "shiorigo-export: " << e.what() << '\n';
+        return 1;
+    }
+}
