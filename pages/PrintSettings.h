@@ -1,0 +1,20 @@
+// The program-wide print settings that drive all drawing.  The settings
+// menu, its dialogs and the settings file give them their values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Canvas.h"
+
+extern std::string pageLR;          // "L" left page; anything else a right page
+extern std::string monJE;           // "J" Japanese month names; anything else English
+extern std::string dayJE;           // "J" Japanese weekday names; anything else English
+extern bool startMonday;            // weeks start on Monday
+extern std::int32_t pageOffsetXL;   // mm, horizontal offset of left pages
+extern std::int32_t pageOffsetXR;   // mm, horizontal offset of right pages
+extern std::int32_t pageOffsetY;    // mm, vertical offset of every page
+extern std::string fontName;        // the one typeface of all text (UTF-8)
+extern bool printRokuyo;            // show the rokuyo where a layout can
+extern TColor userColor1;           // ruled lines
+extern TColor userColor2;           // record sheets
