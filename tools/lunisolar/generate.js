@@ -2,9 +2,10 @@
 // Japanese lunisolar calendar from the 11th month of 1999 to the 12th month
 // of 2099, as "yyyy/mm/01,yyyy/mm/dd" rows.
 //
-// New moons and the twelve principal solar terms (中気, solar longitude a
-// multiple of 30°) are computed with astronomy-engine and dated in Japan
-// Standard Time (UTC+9).  Months are numbered by the rule of the Tenpō-style
+// New moons (apparent geocentric longitudes of Moon and Sun equal) and the
+// twelve principal solar terms (中気, apparent solar longitude a multiple of
+// 30°) are computed with astronomy-engine (VSOP87 Sun, ELP-based Moon, its
+// ΔT model) and dated in Japan Standard Time (UTC+9).  Months are numbered by the rule of the Tenpō-style
 // calendar: the month holding the winter solstice is the 11th; where 13
 // months lie between two such months, the first month without a principal
 // term is the leap month and repeats the number of the month before it.
@@ -28,13 +29,43 @@ function isoOfDay(day) {
   return `${p(d.getUTCFullYear(), 4)}/${p(d.getUTCMonth() + 1, 2)}/${p(d.getUTCDate(), 2)}`;
 }
 
+// Elongation of the Moon from the Sun in degrees, (-180, 180]: both apparent
+// geocentric longitudes of date, so that the Sun's aberration (about 20"
+// or 40 seconds of the Moon's motion) is counted as the almanacs count it.
+function elongation(time) {
+  let d = (Astronomy.EclipticGeoMoon(time).lon - Astronomy.SunPosition(time).elon) % 360;
+  if (d <= -180) d += 360;
+  if (d > 180) d -= 360;
+  return d;
+}
+
+// The new moon in the 30-day window after `time`: elongation crosses 0
+// from negative to positive.  Steps of 1 day bracket it, bisection refines it
+// to well under a second.
+function nextNewMoon(time) {
+  let a = time;
+  for (let i = 0; i < 32; i++) {
+    const b = a.AddDays(1);
+    if (elongation(a) < 0 && elongation(b) >= 0) {
+      let lo = a, hi = b;
+      for (let k = 0; k < 40; k++) {
+        const mid = lo.AddDays((hi.ut - lo.ut) / 2);
+        if (elongation(mid) < 0) lo = mid; else hi = mid;
+      }
+      return hi;
+    }
+    a = b;
+  }
+  throw new Error('no new moon found after ' + time.date.toISOString());
+}
+
 // JST days of the new moons from `from` (a Date) for `days` days.
 function newMoons(from, days) {
   const out = [];
   let t = Astronomy.MakeTime(from);
   const end = from.getTime() + days * DAY_MS;
   for (;;) {
-    const nm = Astronomy.SearchMoonPhase(0, t, 40);
+    const nm = nextNewMoon(t);
     if (nm.date.getTime() > end) break;
     out.push(jstDay(nm));
     t = nm.AddDays(1);
