@@ -1,0 +1,104 @@
+#include "QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+QColor ToQColor(TColor color) {
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+namespace {
+
+QString ToQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPainter& painter, int dpi, DeviceCaps caps)
+    : painter_(painter), dpi_(dpi), caps_(caps) {
+    // Hair lines stay one device pixel; no smoothing on the preview grid.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+int QtCanvas::PixelSize(int points) const {
+    return static_cast<int>(std::lround(points * dpi_ / 72.0));
+}
+
+QFont QtCanvas::CurrentFont() const {
+    QFont font;
+    if (!Font.Name.empty()) font.setFamily(QString::fromStdString(Font.Name));
+    font.setPixelSize(std::max(1, PixelSize(Font.Size)));
+    font.setBold(Font.Style & fsBold);
+    font.setItalic(Font.Style & fsItalic);
+    font.setUnderline(Font.Style & fsUnderline);
+    font.setStrikeOut(Font.Style & fsStrikeOut);
+    return font;
+}
+
+void QtCanvas::SelectFont() {
+    painter_.setFont(CurrentFont());
+    painter_.setPen(ToQColor(Font.Color));
+}
+
+void QtCanvas::TextOut(int x, int y, std::string_view utf8) {
+    SelectFont();
+    // drawText places the baseline; the canvas places the top-left corner.
+    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), ToQString(utf8));
+}
+
+int QtCanvas::TextWidth(std::string_view utf8) {
+    SelectFont();
+    return painter_.fontMetrics().horizontalAdvance(ToQString(utf8));
+}
+
+int QtCanvas::TextHeight(std::string_view) {
+    SelectFont();
+    const QFontMetrics metrics = painter_.fontMetrics();
+    return metrics.ascent() + metrics.descent();
+}
+
+void QtCanvas::MoveTo(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void QtCanvas::LineTo(int x, int y) {
+    QPen pen(ToQColor(Pen.Color));
+    pen.setWidth(std::max(1, Pen.Width));
+    pen.setStyle(Pen.Style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+    painter_.drawLine(penX_, penY_, x, y);
+    penX_ = x;
+    penY_ = y;
+}
+
+void QtCanvas::FillRect(const TRect& rect) {
+    painter_.fillRect(QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)),
+                      ToQColor(Brush.Color));
+}
+
+TRect QtCanvas::ClipRect() const {
+    QRect area = painter_.hasClipping() ? painter_.clipBoundingRect().toAlignedRect()
+                                        : QRect(0, 0, painter_.device()->width(),
+                                                painter_.device()->height());
+    return TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+}
+
+int QtCanvas::GetDeviceCaps(DeviceCap cap) const {
+    switch (cap) {
+    case HORZSIZE: return caps_.horzSizeMm;
+    case VERTSIZE: return caps_.vertSizeMm;
+    case HORZRES: return caps_.horzRes;
+    case VERTRES: return caps_.vertRes;
+    }
+    return 0;
+}

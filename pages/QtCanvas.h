@@ -1,0 +1,51 @@
+// A canvas over a QPainter: the preview image, a printer or a PDF file.
+// Font sizes in points become pixel heights at the resolution the canvas is
+// given, so one drawing routine gives the same page on every device.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "Canvas.h"
+
+class QPainter;
+
+// Colour of a 0x00BBGGRR value.
+QColor ToQColor(TColor color);
+
+// The four device capabilities a canvas reports.
+struct DeviceCaps {
+    int horzSizeMm = 0;
+    int vertSizeMm = 0;
+    int horzRes = 0;
+    int vertRes = 0;
+};
+
+class QtCanvas : public Canvas {
+public:
+    // The painter must be active for as long as the canvas draws; `dpi` is
+    // the resolution at which points become pixels on its device.
+    QtCanvas(QPainter& painter, int dpi, DeviceCaps caps);
+
+    void TextOut(int x, int y, std::string_view utf8) override;
+    int TextWidth(std::string_view utf8) override;
+    int TextHeight(std::string_view utf8) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void FillRect(const TRect& rect) override;
+    TRect ClipRect() const override;
+    int GetDeviceCaps(DeviceCap cap) const override;
+
+    // Pixel height of a font of `points` at this canvas's resolution.
+    int PixelSize(int points) const;
+
+private:
+    QFont CurrentFont() const;
+    void SelectFont();
+
+    QPainter& painter_;
+    int dpi_;
+    DeviceCaps caps_;
+    int penX_ = 0;
+    int penY_ = 0;
+};
