@@ -30,3 +30,4 @@ std::int32_t ParseYear(std::string_view text);
 std::int32_t DefaultYear();
 
 int ExportDays(Args args, std::ostream& out);
+int ExportPage(Args args, std::ostream& out);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr ExportCommand Commands[] = {
     {"days", "days [--year Y]", ExportDays},
+    {"page", "page N --out FILE.png [--year Y] [--side L|R]", ExportPage},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -1,0 +1,22 @@
+#include "PageOptions.h"
+
+#include "OptionParser.h"
+
+PageOptions ParsePageOptions(Args args) {
+    const ParsedOptions parsed = ParseOptions(args, {"--out", "--year", "--side"});
+    if (parsed.positional.size() != 1)
+        throw UsageError("page needs exactly one page type (1 to 25)");
+    PageOptions options;
+    options.pageType = ParseNumber(parsed.positional[0], 1, 25, "page type");
+    const auto out = parsed.Value("--out");
+    if (!out || out->empty()) throw UsageError("page needs --out FILE.png");
+    if (!out->ends_with(".png")) throw UsageError("--out must name a .png file");
+    options.out = std::string(*out);
+    const auto year = parsed.Value("--year");
+    options.year = year ? ParseYear(*year) : DefaultYear();
+    if (const auto side = parsed.Value("--side")) {
+        if (*side != "L" && *side != "R") throw UsageError("--side must be L or R");
+        options.side = std::string(*side);
+    }
+    return options;
+}

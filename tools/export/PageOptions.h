@@ -1,0 +1,19 @@
+// The words of "shiorigo-export page": which page type to draw, for which
+// year and side, and where to write it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ExportCommand.h"
+
+struct PageOptions {
+    int pageType = 0;                    // 1..25
+    std::string out;                     // output file
+    std::int32_t year = 0;               // --year, else the year after the current one
+    std::optional<std::string> side;     // --side L|R, else the settings' side
+};
+
+// "N --out FILE.png [--year Y] [--side L|R]"; UsageError on anything else.
+PageOptions ParsePageOptions(Args args);
