@@ -1,0 +1,29 @@
+#include "JobSteps.h"
+#include "PageFrame.h"
+#include "PrintSettings.h"
+
+namespace {
+
+// Confirmation and, on OK, the sheet on the side of wkPageLR; then the side
+// flips whether or not the sheet was printed.
+void SheetThenFlip(PrintContext& context, const Sheet& sheet) {
+    if (ConfirmSide(context, sheet.subject, wkPageLR))
+        PrintSheet(context, sheet.titlePrefix + wkPageLR, sheet.draw);
+    wkPageLR = FlippedSide(wkPageLR);
+}
+
+}  // namespace
+
+void AlternatingJob(PrintContext& context, const std::vector<SheetPair>& units,
+                    PairSides pairSides) {
+    SetUpPaper(context);
+    wkPageLR = pageLR;
+    for (const SheetPair& unit : units) {
+        if (pairSides == PairSides::StartFromPageLR) wkPageLR = pageLR;
+        SheetThenFlip(context, unit.first);
+        if (!unit.second) continue;
+        if (ConfirmSide(context, unit.second->subject, wkPageLR))
+            PrintSheet(context, unit.second->titlePrefix + wkPageLR, unit.second->draw);
+        if (pairSides == PairSides::FlipBack) wkPageLR = FlippedSide(wkPageLR);
+    }
+}

@@ -1,0 +1,36 @@
+#include "JobSteps.h"
+#include "PageFrame.h"
+#include "PrintSettings.h"
+
+namespace {
+
+// The run as one document named after its first sheet, a new page between
+// two sheets, and the pause after the document.
+void PrintRun(PrintContext& context, const SheetRun& run) {
+    if (run.sheets.empty()) return;
+    Printer& printer = context.printer;
+    printer.SetTitle(run.sheets.front().titlePrefix + wkPageLR);
+    printer.BeginDoc();
+    for (std::size_t i = 0; i < run.sheets.size(); ++i) {
+        if (i > 0) printer.NewPage();
+        SetPrintValues(printer.PageCanvas());
+        run.sheets[i].draw(printer.PageCanvas());
+    }
+    printer.EndDoc();
+    context.pause(Sleeper);
+}
+
+void ConfirmedRun(PrintContext& context, const SheetRun& run, std::string_view paperLine) {
+    if (ConfirmSide(context, run.subject, wkPageLR, paperLine)) PrintRun(context, run);
+}
+
+}  // namespace
+
+void ContinuousJob(PrintContext& context, const SheetRun& first, const SheetRun& second,
+                   std::string_view paperLine) {
+    SetUpPaper(context);
+    wkPageLR = pageLR;
+    ConfirmedRun(context, first, paperLine);
+    wkPageLR = FlippedSide(wkPageLR);
+    ConfirmedRun(context, second, paperLine);
+}

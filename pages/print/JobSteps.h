@@ -1,0 +1,67 @@
+// The steps every print job is made of, and the kinds of job built from
+// them: a single sheet, sheets that alternate the binder side, and runs
+// printed as one continuous document.  A page type's job names its sheets
+// and hands them to one of these.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Canvas.h"
+#include "PrintContext.h"
+#include "PrintMessages.h"
+
+using DrawSheet = std::function<void(Canvas& canvas)>;
+
+struct Sheet {
+    std::string subject;      // what its confirmation names, e.g. "1月を"
+    std::string titlePrefix;  // its document title without the side
+    DrawSheet draw;
+};
+
+// Forces A5 portrait paper: the first step of every job.
+void SetUpPaper(PrintContext& context);
+
+// Asks for paper for `side`; true when the user chose OK.
+bool ConfirmSide(PrintContext& context, std::string_view subject, std::string_view side,
+                 std::string_view paperLine = PaperLine);
+
+// One sheet as a document of its own: title, begin, prepare the canvas,
+// draw, end, pause.
+void PrintSheet(PrintContext& context, const std::string& title, const DrawSheet& draw);
+
+// Paper set-up, one confirmation and one sheet, all on the side of pageLR.
+void SingleSheetJob(PrintContext& context, const Sheet& sheet);
+
+// One unit of an alternating run: a month, a week or a half-year, printed
+// as one sheet or as two sheets on the two sides.
+struct SheetPair {
+    Sheet first;
+    std::optional<Sheet> second;
+};
+
+// What happens to the side around a two-sheet unit.
+enum class PairSides {
+    FlipBack,        // flip again after the second sheet
+    StartFromPageLR, // every unit starts again on the side of pageLR
+};
+
+// Paper set-up, then each unit with a confirmation before every sheet; the
+// side starts at pageLR and flips after every sheet, printed or cancelled.
+void AlternatingJob(PrintContext& context, const std::vector<SheetPair>& units,
+                    PairSides pairSides = PairSides::FlipBack);
+
+// A run of sheets printed as one document; its sheets' subjects are unused.
+struct SheetRun {
+    std::string subject;
+    std::vector<Sheet> sheets;
+};
+
+// Paper set-up, then the first run on the side of pageLR and the second on
+// the other side, each after a confirmation with `paperLine`.  A document
+// is named after its first sheet.
+void ContinuousJob(PrintContext& context, const SheetRun& first, const SheetRun& second,
+                   std::string_view paperLine);

@@ -1,0 +1,63 @@
+#include "QtPrinter.h"
+
+#include <stdexcept>
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+#include "DocumentFiles.h"
+
+QtPrinter::QtPrinter(QPrinter& printer, DocumentFiles* files)
+    : printer_(printer), files_(files) {}
+
+QtPrinter::~QtPrinter() {
+    canvas_.reset();
+    if (painter_ && painter_->isActive()) painter_->end();
+}
+
+void QtPrinter::SetA5Portrait() {
+    printer_.setPageSize(QPageSize(QPageSize::A5));
+    printer_.setPageOrientation(QPageLayout::Portrait);
+}
+
+void QtPrinter::SetTitle(const std::string& title) {
+    printer_.setDocName(QString::fromStdString(title));
+}
+
+void QtPrinter::BeginDoc() {
+    if (painter_) throw std::logic_error("a print document is already open");
+    if (files_) printer_.setOutputFileName(files_->Next(printer_.docName().toStdString()));
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(&printer_)) {
+        painter_.reset();
+        throw std::runtime_error("印刷を開始できませんでした: " +
+                                 printer_.printerName().toStdString());
+    }
+    canvas_ = std::make_unique<QtCanvas>(*painter_, printer_.resolution(), PrintableArea(printer_));
+}
+
+void QtPrinter::NewPage() {
+    if (!painter_ || !printer_.newPage())
+        throw std::runtime_error("新しいページを始められませんでした");
+}
+
+void QtPrinter::EndDoc() {
+    if (!painter_) throw std::logic_error("no print document is open");
+    canvas_.reset();
+    const bool ended = painter_->end();
+    painter_.reset();
+    if (!ended) throw std::runtime_error("印刷を終了できませんでした");
+}
+
+Canvas& QtPrinter::PageCanvas() {
+    if (!canvas_) throw std::logic_error("no print document is open");
+    return *canvas_;
+}
+
+DeviceCaps PrintableArea(const QPrinter& printer) {
+    const QPageLayout layout = printer.pageLayout();
+    const QRect pixels = layout.paintRectPixels(printer.resolution());
+    const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
+    return {qRound(mm.width()), qRound(mm.height()), pixels.width(), pixels.height()};
+}
