@@ -1,0 +1,207 @@
+// Page geometry, page origin, millimetre conversion, canvas preparation and
+// the shared drawing idioms, on a recording canvas.
+#include <gtest/gtest.h>
+
+#include "PageTestState.h"
+#include "RecordingCanvas.h"
+#include "UnitPrint.h"
+
+namespace {
+
+struct OriginCase {
+    const char* side;
+    int offsetXL, offsetXR, offsetY, marginX, marginY;
+    int x, y;
+};
+
+class PageOriginTest : public testing::TestWithParam<OriginCase> {};
+
+TEST_P(PageOriginTest, OriginOnATenPixelPerMillimetreDevice) {
+    const OriginCase c = GetParam();
+    UsePageTestState();
+    pageOffsetXL = c.offsetXL;
+    pageOffsetXR = c.offsetXR;
+    pageOffsetY = c.offsetY;
+    RecordingCanvas canvas(10);
+    SetPrintValues(canvas);
+    const PageOrigin origin = GetPageOrigin(c.side, c.marginX, c.marginY);
+    EXPECT_EQ(origin.baseXpix, c.x);
+    EXPECT_EQ(origin.baseYpix, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, PageOriginTest,
+    testing::Values(OriginCase{"L", 3, 0, 0, 2, 0, 50, 0},      // ruled paper, left
+                    OriginCase{"R", 0, 3, 0, 2, 0, 150, 0},     // ruled paper, right
+                    OriginCase{"L", 3, 0, 0, 0, 0, 30, 0},      // year calendar, left
+                    OriginCase{"R", 0, 3, 0, 0, 0, 130, 0},     // year calendar, right
+                    OriginCase{"X", 3, 3, 0, 0, 0, 130, 0},     // any other side is right
+                    OriginCase{"", 3, 3, 0, 0, 0, 130, 0},
+                    OriginCase{"l", 3, 3, 0, 0, 0, 130, 0},
+                    OriginCase{"L", 3, 3, 4, 5, 5, 80, 90},     // graph paper margins
+                    OriginCase{"L", -20, 0, -3, 0, 0, -200, -30}));
+
+TEST(PageFrame, NegativeOffsetTruncatesTowardZero) {
+    UsePageTestState();
+    RecordingCanvas canvas;
+    canvas.SetDeviceCaps(148, 210, 524, 744);   // 3.5405... pixels per mm
+    SetPrintValues(canvas);
+    pageOffsetXL = -20;
+    pageOffsetY = -3;
+    const PageOrigin origin = GetPageOrigin("L", 0, 0);
+    EXPECT_EQ(origin.baseXpix, -70);   // -70.81
+    EXPECT_EQ(origin.baseYpix, -10);   // -10.63
+    EXPECT_EQ(PixX(-0.5), -1);         // -1.77
+}
+
+TEST(PageFrame, SetPrintValuesMeasuresThePrintableArea) {
+    UsePageTestState();
+    RecordingCanvas canvas;
+    canvas.SetDeviceCaps(139, 201, 3307, 4760);
+    SetPrintValues(canvas);
+    EXPECT_EQ(paperXmm, 139);
+    EXPECT_EQ(paperYmm, 201);
+    EXPECT_EQ(paperXpix, 3307);
+    EXPECT_EQ(paperYpix, 4760);
+    EXPECT_NEAR(pixXmm, 23.7913669, 1e-6);
+    EXPECT_NEAR(pixYmm, 23.6815920, 1e-6);
+    // Positions scale by the measured area, not by the nominal 148 mm.
+    EXPECT_EQ(PixX(4), 95);
+    EXPECT_EQ(PixX(60), 1427);
+    EXPECT_EQ(PixX(43), 1023);
+}
+
+TEST(PageFrame, SetPrintValuesSetsTheStartingToolsWithoutClearing) {
+    UsePageTestState();
+    fontName = "Some Face";
+    RecordingCanvas canvas;
+    canvas.Font = CanvasFont{"Other", 20, fsBold, HolidayColor};
+    canvas.Pen = CanvasPen{3, PenStyle::Dot, HolidayColor};
+    canvas.Brush.Color = clGray;
+    SetPrintValues(canvas);
+    EXPECT_EQ(canvas.Font.Name, "Some Face");
+    EXPECT_EQ(canvas.Font.Size, 8);
+    EXPECT_EQ(canvas.Font.Color, clBlack);
+    EXPECT_EQ(canvas.Pen.Width, 1);
+    EXPECT_EQ(canvas.Pen.Style, PenStyle::Solid);
+    EXPECT_EQ(canvas.Pen.Color, clBlack);
+    EXPECT_EQ(canvas.Brush.Color, clWhite);
+    EXPECT_TRUE(canvas.ops.empty());
+}
+
+TEST(PageFrame, ClearCanvasWhitensTheClipRectangleAndResetsTheTools) {
+    RecordingCanvas canvas(10);
+    canvas.Font = CanvasFont{"Other", 20, fsBold, HolidayColor};
+    canvas.Pen = CanvasPen{3, PenStyle::Dot, HolidayColor};
+    canvas.Brush.Color = clGray;
+    ClearCanvas(canvas);
+    ASSERT_EQ(canvas.ops.size(), 1u);
+    const DrawOp& fill = canvas.ops[0];
+    EXPECT_EQ(fill.kind, DrawOp::Fill);
+    EXPECT_EQ(fill.brush.Color, clWhite);
+    EXPECT_EQ(fill.rect.Left, 0);
+    EXPECT_EQ(fill.rect.Top, 0);
+    EXPECT_EQ(fill.rect.Right, 1480);
+    EXPECT_EQ(fill.rect.Bottom, 2100);
+    const CanvasFont font;
+    EXPECT_EQ(canvas.Font.Name, font.Name);
+    EXPECT_EQ(canvas.Font.Size, font.Size);
+    EXPECT_EQ(canvas.Font.Style, font.Style);
+    EXPECT_EQ(canvas.Font.Color, font.Color);
+    EXPECT_EQ(canvas.Pen.Width, 1);
+    EXPECT_EQ(canvas.Pen.Style, PenStyle::Solid);
+    EXPECT_EQ(canvas.Brush.Color, clWhite);
+
+    canvas.Font.Size = 14;
+    canvas.TextOut(1, 2, "x");
+    EXPECT_EQ(canvas.ops.back().font.Size, 14);
+}
+
+// Recording metrics: a character is Font.Size wide, a line 2 x Font.Size high.
+TEST(DrawIdioms, TextPlacementHalvesTowardZero) {
+    UsePageTestState();
+    RecordingCanvas canvas(10);
+    SetPrintValues(canvas);
+    canvas.Font.Size = 7;   // "123": 21 x 14
+    TextCentred(canvas, 100, 100, "123");
+    TextCentredX(canvas, 100, 50, "123");
+    TextRight(canvas, 100, 60, "123");
+    TextAbove(canvas, 10, 300, 0.5, "123");
+    TextCentred(canvas, -100, -100, "123");
+    const auto texts = canvas.Texts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0].x, 90);    // 100 - 10
+    EXPECT_EQ(texts[0].y, 93);    // 100 - 7
+    EXPECT_EQ(texts[1].x, 90);
+    EXPECT_EQ(texts[1].y, 50);
+    EXPECT_EQ(texts[2].x, 79);
+    EXPECT_EQ(texts[3].y, 281);   // 300 - 14 - 5
+    EXPECT_EQ(texts[4].x, -110);
+    EXPECT_EQ(texts[4].y, -107);
+}
+
+TEST(DrawIdioms, BoxIsOneClosedPathDownAcrossUpAndBack) {
+    RecordingCanvas canvas;
+    Box(canvas, 10, 20, 30, 40);
+    ASSERT_EQ(canvas.ops.size(), 5u);
+    EXPECT_EQ(canvas.ops[0].kind, DrawOp::Move);
+    const int expected[5][2] = {{10, 20}, {10, 40}, {30, 40}, {30, 20}, {10, 20}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(canvas.ops[i].x, expected[i][0]) << i;
+        EXPECT_EQ(canvas.ops[i].y, expected[i][1]) << i;
+    }
+}
+
+TEST(DrawIdioms, BarsAndLinesPutTheToolsBack) {
+    RecordingCanvas canvas;
+    FilledBar(canvas, TRect{1, 2, 3, 4}, 0x00B0B0B0);
+    HeavyLine(canvas, 0, 0, 10, 0);
+    DottedLine(canvas, 0, 5, 10, 5);
+    ASSERT_EQ(canvas.ops.size(), 5u);
+    EXPECT_EQ(canvas.ops[0].brush.Color, 0x00B0B0B0u);
+    EXPECT_EQ(canvas.ops[2].pen.Width, 2);
+    EXPECT_EQ(canvas.ops[4].pen.Style, PenStyle::Dot);
+    EXPECT_EQ(canvas.Brush.Color, clWhite);
+    EXPECT_EQ(canvas.Pen.Width, 1);
+    EXPECT_EQ(canvas.Pen.Style, PenStyle::Solid);
+}
+
+TEST(DayColours, HolidayThenSundayThenSaturday) {
+    struct Case {
+        int dow;
+        bool holiday;
+        bool colourSaturday;
+        TColor expected;
+    };
+    const Case cases[] = {
+        {0, false, false, HolidayColor}, {0, false, true, HolidayColor},
+        {3, true, false, HolidayColor},  {6, true, true, HolidayColor},
+        {6, false, true, SaturdayColor}, {6, false, false, clBlack},
+        {1, false, true, clBlack},
+    };
+    for (const Case& c : cases) {
+        RECDAY d;
+        d.DoW = c.dow;
+        d.IsHoliday = c.holiday;
+        EXPECT_EQ(DayColor(d, c.colourSaturday), c.expected) << c.dow << c.holiday;
+    }
+}
+
+TEST(DayColours, HeadingColumnsOfBothWeekStarts) {
+    EXPECT_EQ(WeekdayHeadingColor(0, false, true), HolidayColor);
+    EXPECT_EQ(WeekdayHeadingColor(6, false, true), SaturdayColor);
+    EXPECT_EQ(WeekdayHeadingColor(6, false, false), clBlack);
+    EXPECT_EQ(WeekdayHeadingColor(6, true, false), HolidayColor);
+    EXPECT_EQ(WeekdayHeadingColor(5, true, true), SaturdayColor);
+    EXPECT_EQ(WeekdayHeadingColor(0, true, true), clBlack);
+}
+
+TEST(DayColours, RokuyoAndNameTables) {
+    EXPECT_EQ(RokuyoColor("大安"), TaianColor);
+    EXPECT_EQ(RokuyoColor("仏滅"), clGray);
+    EXPECT_EQ(PickName("J", MonthNameJ2, MonthNameE2, 0), "睦月");
+    EXPECT_EQ(PickName("E", MonthNameJ2, MonthNameE2, 11), "December");
+    EXPECT_EQ(PickName("", MonthNameJ2, MonthNameE2, 1), "February");
+}
+
+}  // namespace
