@@ -1,0 +1,91 @@
+// The weekly jobs, run with a made-up weekly sheet that starts on `day` and
+// advances it to the next Sunday, as the weekly layouts do.
+#include <gtest/gtest.h>
+
+#include "FakePrinter.h"
+#include "PrintTestState.h"
+#include "WeeklyJob.h"
+
+namespace {
+
+void WeekSheet(Canvas& canvas) {
+    canvas.TextOut(0, 0, "week from " + std::to_string(day));
+    day += 7 - ARDAYS[static_cast<std::size_t>(day)].DoW;
+}
+
+struct WeeksCase {
+    int year;
+    int weeks;          // Sunday-first weeks of the day list
+    const char* most;   // sheets the confirmation names
+    int sheets;         // sheets whose first day lies in the year
+};
+
+class WeeklyJobTest : public ::testing::TestWithParam<WeeksCase> {};
+
+TEST_P(WeeklyJobTest, SheetBySheetPrintsOneDocumentPerWeekAndPausesOnce) {
+    const auto& c = GetParam();
+    UsePrintTestState(c.year);
+    PrintRig rig;
+    auto context = rig.Context();
+    WeeklyJob(context, false, WeekSheet);
+
+    EXPECT_EQ(weeks, c.weeks);
+    EXPECT_EQ(rig.prompter.confirmations,
+              std::vector<std::string>{std::string("週次予定表を左ページに連続印刷します\r\n"
+                                                   "用紙を用意して下さい。最大") +
+                                       c.most + "枚必要です"});
+    ASSERT_EQ(static_cast<int>(rig.printer.documents.size()), c.sheets);
+    for (const auto& document : rig.printer.documents) {
+        EXPECT_EQ(document.title, "予定表週_L");
+        EXPECT_EQ(document.pages.size(), 1u);
+    }
+    EXPECT_EQ(rig.printer.documents[0].pages[0], PageTexts{"week from 0"});
+    EXPECT_EQ(rig.pauses, std::vector<int>{1000});
+}
+
+TEST_P(WeeklyJobTest, ContinuousPrintsEveryWeekInOneDocumentWithoutABlankPage) {
+    const auto& c = GetParam();
+    UsePrintTestState(c.year);
+    PrintRig rig;
+    auto context = rig.Context();
+    WeeklyJob(context, true, WeekSheet);
+
+    ASSERT_EQ(rig.printer.documents.size(), 1u);
+    const auto& pages = rig.printer.documents[0].pages;
+    EXPECT_EQ(static_cast<int>(pages.size()), c.sheets);
+    for (const auto& page : pages) EXPECT_EQ(page.size(), 1u) << "a page without its week";
+    EXPECT_EQ(rig.pauses, std::vector<int>{1000});
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, WeeklyJobTest,
+                         ::testing::Values(WeeksCase{2022, 58, "54", 53},   // common, starts Saturday
+                                           WeeksCase{2023, 57, "53", 53},   // common, starts Sunday
+                                           WeeksCase{2028, 58, "54", 54})); // leap, Saturday to Sunday
+
+TEST(WeeklyJob, CancelEndsTheJob) {
+    UsePrintTestState(2018, "R");
+    PrintRig rig({false});
+    auto context = rig.Context();
+    WeeklyJob(context, true, WeekSheet);
+    EXPECT_EQ(rig.prompter.confirmations.size(), 1u);
+    EXPECT_NE(rig.prompter.confirmations[0].find("右ページに連続印刷します"), std::string::npos);
+    EXPECT_EQ(rig.printer.calls, std::vector<std::string>{"A5"});
+    EXPECT_TRUE(rig.pauses.empty());
+}
+
+TEST(WeeklyJob, ASheetThatLeavesTheDayListEndsTheRun) {
+    UsePrintTestState(2018);
+    PrintRig rig;
+    auto context = rig.Context();
+    WeeklyJob(context, false, [](Canvas&) { day += 1000; });
+    EXPECT_EQ(rig.printer.documents.size(), 1u);
+}
+
+TEST(PresentWeekRows, AllFiftyFourRowsOnlyWhenTheYearReachesTheLastRow) {
+    UsePrintTestState(2040);   // leap year from a Sunday: 31 December is row 53's Monday
+    EXPECT_EQ(PresentWeekRows(), 54);
+    UsePrintTestState(2018);   // from a Monday: 31 December is row 52's Monday
+    EXPECT_EQ(PresentWeekRows(), 53);
+}
+
+}  // namespace
