@@ -1,0 +1,143 @@
+// The canvas over a QPainter, checked on the pixels it leaves in an image.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "PageFrame.h"
+#include "QtCanvas.h"
+
+namespace {
+
+class QtCanvasTest : public testing::Test {
+protected:
+    QtCanvasTest() : image(200, 100, QImage::Format_RGB32) {
+        image.fill(Qt::white);
+        painter.begin(&image);
+        canvas = std::make_unique<QtCanvas>(painter, 96, DeviceCaps{148, 210, 524, 744});
+    }
+    ~QtCanvasTest() override {
+        canvas.reset();
+        painter.end();
+    }
+
+    QRgb At(int x, int y) const { return image.pixel(x, y) & 0xFFFFFF; }
+
+    // Bounding box of every non-white pixel.
+    QRect Ink() const {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (At(x, y) != 0xFFFFFF) box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+    QImage image;
+    QPainter painter;
+    std::unique_ptr<QtCanvas> canvas;
+};
+
+TEST_F(QtCanvasTest, ColoursAreBlueGreenRed) {
+    EXPECT_EQ(ToQColor(HolidayColor), QColor(178, 34, 34));
+    EXPECT_EQ(ToQColor(TaianColor), QColor(255, 140, 0));
+    EXPECT_EQ(ToQColor(0x00B0B0B0), QColor(176, 176, 176));
+}
+
+TEST_F(QtCanvasTest, PointsBecomePixelsAtTheCanvasResolution) {
+    EXPECT_EQ(canvas->PixelSize(12), 16);
+    EXPECT_EQ(canvas->PixelSize(8), 11);     // 10.67
+    EXPECT_EQ(canvas->PixelSize(7), 9);      // 9.33
+    QtCanvas printer(painter, 600, DeviceCaps{});
+    EXPECT_EQ(printer.PixelSize(8), 67);     // 66.67
+}
+
+TEST_F(QtCanvasTest, FillRectExcludesRightAndBottom) {
+    canvas->Brush.Color = HolidayColor;
+    canvas->FillRect(TRect{10, 20, 30, 40});
+    EXPECT_EQ(At(10, 20), qRgb(178, 34, 34) & 0xFFFFFF);
+    EXPECT_EQ(At(29, 39), qRgb(178, 34, 34) & 0xFFFFFF);
+    EXPECT_EQ(At(30, 39), 0xFFFFFFu);
+    EXPECT_EQ(At(29, 40), 0xFFFFFFu);
+    EXPECT_EQ(At(9, 20), 0xFFFFFFu);
+}
+
+TEST_F(QtCanvasTest, PenWidthStyleAndColour) {
+    canvas->Pen.Color = SaturdayColor;
+    canvas->MoveTo(10, 10);
+    canvas->LineTo(110, 10);
+    EXPECT_EQ(Ink().height(), 1);
+    EXPECT_EQ(At(50, 10), qRgb(34, 178, 34) & 0xFFFFFF);
+
+    image.fill(Qt::white);
+    canvas->Pen.Width = 2;
+    canvas->MoveTo(10, 50);
+    canvas->LineTo(110, 50);
+    EXPECT_EQ(Ink().height(), 2);
+
+    image.fill(Qt::white);
+    canvas->Pen.Width = 1;
+    canvas->Pen.Style = PenStyle::Dot;
+    canvas->MoveTo(10, 80);
+    canvas->LineTo(110, 80);
+    int inked = 0;
+    for (int x = 10; x < 110; ++x) inked += At(x, 80) != 0xFFFFFF;
+    EXPECT_GT(inked, 20);
+    EXPECT_LT(inked, 80);
+}
+
+TEST_F(QtCanvasTest, TextSitsBelowAndRightOfItsTopLeftCorner) {
+    canvas->Font.Name = "IPAexGothic";
+    canvas->Font.Size = 14;
+    const int width = canvas->TextWidth("睦月 2018");
+    const int height = canvas->TextHeight("睦月 2018");
+    EXPECT_GT(width, 40);
+    EXPECT_GE(height, canvas->PixelSize(14));
+    canvas->TextOut(50, 30, "睦月 2018");
+    const QRect ink = Ink();
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GE(ink.left(), 50);
+    EXPECT_LE(ink.right(), 50 + width);
+    EXPECT_GE(ink.top(), 30);
+    EXPECT_LE(ink.bottom(), 30 + height);
+    EXPECT_LT(ink.top(), 30 + height / 3);   // ascent is measured from the top
+}
+
+TEST_F(QtCanvasTest, TextTakesTheFontColourAndGrowsWithSize) {
+    canvas->Font.Name = "IPAexGothic";
+    canvas->Font.Size = 8;
+    const int small = canvas->TextHeight("1");
+    canvas->Font.Size = 18;
+    EXPECT_GT(canvas->TextHeight("1"), small);
+    canvas->Font.Color = HolidayColor;
+    canvas->TextOut(10, 10, "■");
+    bool red = false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (At(x, y) == (qRgb(178, 34, 34) & 0xFFFFFF)) red = true;
+    EXPECT_TRUE(red);
+}
+
+TEST_F(QtCanvasTest, JapaneseGlyphsAreDistinctNotPlaceholderBoxes) {
+    canvas->Font.Name = "IPAexGothic";
+    canvas->Font.Size = 24;
+    canvas->TextOut(0, 0, "睦");
+    const QImage first = image.copy();
+    image.fill(Qt::white);
+    canvas->TextOut(0, 0, "師");
+    EXPECT_FALSE(Ink().isNull());
+    EXPECT_NE(first, image);
+}
+
+TEST_F(QtCanvasTest, ClipRectAndDeviceCaps) {
+    const TRect clip = canvas->ClipRect();
+    EXPECT_EQ(clip.Left, 0);
+    EXPECT_EQ(clip.Top, 0);
+    EXPECT_EQ(clip.Right, 200);
+    EXPECT_EQ(clip.Bottom, 100);
+    EXPECT_EQ(canvas->GetDeviceCaps(HORZSIZE), 148);
+    EXPECT_EQ(canvas->GetDeviceCaps(VERTSIZE), 210);
+    EXPECT_EQ(canvas->GetDeviceCaps(HORZRES), 524);
+    EXPECT_EQ(canvas->GetDeviceCaps(VERTRES), 744);
+}
+
+}  // namespace
