@@ -1,0 +1,30 @@
+// The block handed to page-type libraries: a copy of every print setting
+// and the preview canvas, owned by the main window for the whole run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "plugin/ShiorigoPlugin.h"
+
+class ParamBlock {
+public:
+    // Zero-filled: empty texts, zero numbers, false marks; only the canvas set.
+    explicit ParamBlock(Canvas* canvas);
+    ParamBlock(const ParamBlock&) = delete;
+    ParamBlock& operator=(const ParamBlock&) = delete;
+
+    PParamList get() { return &block_; }
+    const TParamList& block() const { return block_; }
+
+    void StoreYear(std::int32_t year);
+    // Copies the print settings of PrintSettings.h and the continuous mark.
+    void StoreSettings(bool continuous);
+
+private:
+    // Points `field` at a UTF-16 copy of `utf8`, or null for an empty text.
+    void StoreText(const ShiorigoChar*& field, std::u16string& storage, const std::string& utf8);
+
+    TParamList block_{};
+    std::u16string pageLR_, monJE_, dayJE_, fontName_;
+};

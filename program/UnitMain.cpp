@@ -1,0 +1,326 @@
+#include "UnitMain.h"
+
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDate>
+#include <QDir>
+#include <QFontDialog>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QScreen>
+
+#include "BusyCursor.h"
+#include "DialogColor.h"
+#include "PageTypes.h"
+#include "PreviewImage.h"
+#include "PrintCommands.h"
+#include "PrintSettings.h"
+#include "QtCanvas.h"
+#include "Settings.h"
+#include "SettingsPath.h"
+#include "UnitCalendar.h"
+#include "UnitKyureki.h"
+#include "UnitOffset.h"
+#include "UnitYear.h"
+
+namespace {
+
+constexpr int ImageLeft = 1;
+constexpr int ImageTop = 1;
+constexpr int ClientMargin = 24;
+
+const char* const VersionText = "栞暦 (Shiorigo)\nv.0.51 2016/09, 2017/06";
+
+QString SettingsNotSavedText(const QString& folder) {
+    return QStringLiteral("<") + QDir::toNativeSeparators(folder) +
+           QStringLiteral("> が作成できませんでした。\n設定は保存されません。");
+}
+
+// Qt menus have no column break: a separator marked as one stands in.
+void AddColumnBreak(QMenu* menu) {
+    QAction* separator = menu->addSeparator();
+    separator->setProperty("columnBreak", true);
+}
+
+}  // namespace
+
+TFormMain::TFormMain(QWidget* parent)
+    : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("栞暦"));
+    CreatePreviewArea();
+    pParams = std::make_unique<ParamBlock>(&surface_.canvas());
+    CreateDialogs();
+    CreateSettingsMenu();
+    MMV = CreatePageTypeMenu("MMV", QStringLiteral("プレビュー(&V)"), 'V', &TFormMain::PreviewClick);
+    MMP = CreatePageTypeMenu("MMP", QStringLiteral("印刷(&P)"), 'P', &TFormMain::PrintClick);
+    CreateVersionCommand();
+    SetPrintRunner(RunPrintCommand, HasPrintJob);
+}
+
+TFormMain::~TFormMain() {
+    // Fresh tools on the preview canvas before the block that points to it goes.
+    surface_.canvas().ResetTools();
+    Image1->update();
+    pParams.reset();
+}
+
+void TFormMain::CreatePreviewArea() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setAutoFillBackground(true);
+    client->setBackgroundRole(QPalette::Dark);   // the button-shadow grey
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    client->setFont(font);
+
+    Image1 = new PreviewImage(surface_.image(), client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(ImageLeft, ImageTop, PreviewWidth, PreviewHeight);
+    client->setFixedSize(PreviewWidth + ClientMargin, PreviewHeight + ClientMargin);
+    setCentralWidget(client);
+}
+
+void TFormMain::CreateDialogs() {
+    PrintDialog1 = new QPrintDialog(&printer_, this);
+    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+    FontDialog1 = new QFontDialog(this);
+    FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
+    FontDialog1->setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
+    ColorDialog1 = new QColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+}
+
+void TFormMain::CreateSettingsMenu() {
+    enum Mark { Command, Unchecked, Checked };
+    struct Item {
+        const char* name;
+        const char* caption;   // "-" for a separator
+        Mark mark;
+        QAction* TFormMain::*field;
+        void (TFormMain::*click)();
+    };
+    static const Item items[] = {
+        {"MMEY", "年(西暦)(&Y)", Command, &TFormMain::MMEY, &TFormMain::MMEYClick},
+        {"N1", "-", Command, nullptr, nullptr},
+        {"MMEL", "左ページ(&L)", Checked, &TFormMain::MMEL, &TFormMain::MMELClick},
+        {"MMER", "右ページ(&R)", Unchecked, &TFormMain::MMER, &TFormMain::MMERClick},
+        {"MMEN", "連続印刷(&N)", Unchecked, &TFormMain::MMEN, &TFormMain::MMENClick},
+        {"N3", "-", Command, nullptr, nullptr},
+        {"MMEM", "月名 日本語(&M)", Checked, &TFormMain::MMEM, &TFormMain::MMEMClick},
+        {"MMED", "曜日 日本語(&D)", Checked, &TFormMain::MMED, &TFormMain::MMEDClick},
+        {"MMEG", "月曜始まり(&G)", Unchecked, &TFormMain::MMEG, &TFormMain::MMEGClick},
+        {"N4", "-", Command, nullptr, nullptr},
+        {"MMEO", "オフセット(&O)", Command, &TFormMain::MMEO, &TFormMain::MMEOClick},
+        {"MMEF", "フォント(&F)", Command, &TFormMain::MMEF, &TFormMain::MMEFClick},
+        {"MME6", "六曜表示(&6)", Unchecked, &TFormMain::MME6, &TFormMain::MME6Click},
+        {"MMEC", "罫線カラー(&C)", Command, &TFormMain::MMEC, &TFormMain::MMECClick},
+        {"MMEK", "管理表カラー(&K)", Command, &TFormMain::MMEK, &TFormMain::MMEKClick},
+        {"N2", "-", Command, nullptr, nullptr},
+        {"MMEX", "終了(&X)", Command, &TFormMain::MMEX, &TFormMain::MMEXClick},
+    };
+    MME = menuBar()->addMenu(QStringLiteral("設定(&E)"));
+    MME->setObjectName(QStringLiteral("MME"));
+    for (const Item& item : items) {
+        QAction* action = item.field ? MME->addAction(QString::fromUtf8(item.caption))
+                                     : MME->addSeparator();
+        action->setObjectName(QLatin1String(item.name));
+        if (item.field == nullptr) continue;
+        action->setCheckable(item.mark != Command);
+        action->setChecked(item.mark == Checked);
+        this->*item.field = action;
+        connect(action, &QAction::triggered, this, [this, click = item.click] {
+            Guarded([&] { (this->*click)(); });
+        });
+    }
+}
+
+QMenu* TFormMain::CreatePageTypeMenu(const char* name, const QString& title, char prefix,
+                                     void (TFormMain::*click)(int)) {
+    QMenu* menu = menuBar()->addMenu(title);
+    menu->setObjectName(QLatin1String(name));
+    for (const PageTypeItem& page : PageTypeMenu) {
+        if (page.columnBreak) AddColumnBreak(menu);
+        QAction* action = menu->addAction(QString::fromUtf8(page.caption));
+        action->setObjectName(QStringLiteral("MM%1%2").arg(prefix).arg(page.number));
+        connect(action, &QAction::triggered, this, [this, click, number = page.number] {
+            Guarded([&] { (this->*click)(number); });
+        });
+    }
+    return menu;
+}
+
+void TFormMain::CreateVersionCommand() {
+    MMN = menuBar()->addAction(QStringLiteral("バージョン(&Z)"));
+    MMN->setObjectName(QStringLiteral("MMN"));
+    connect(MMN, &QAction::triggered, this, [this] { Guarded([&] { MMNClick(); }); });
+}
+
+void TFormMain::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { boxes_ = std::move(boxes); }
+
+void TFormMain::SetPreviewRoutines(std::span<const PreviewRoutine, 25> routines) {
+    previewRoutines_ = routines;
+}
+
+void TFormMain::SetPrintRunner(PrintRunner runner, const std::function<bool(int)>& hasJob) {
+    runPrint_ = std::move(runner);
+    for (const PageTypeItem& page : PageTypeMenu) {
+        QAction* action = MMP->findChild<QAction*>(QStringLiteral("MMP%1").arg(page.number));
+        action->setEnabled(hasJob(page.number));
+    }
+}
+
+void TFormMain::Guarded(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        boxes_->Error(this, QString::fromUtf8(e.what()));
+    } catch (...) {
+        boxes_->Error(this, QStringLiteral("不明なエラーが発生しました。"));
+    }
+}
+
+// Life cycle ---------------------------------------------------------------
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    CentreOnScreen();
+    FormShow();
+}
+
+void TFormMain::CentreOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TFormMain::FormShow() {
+    ININame = SettingsFileName();
+    INIPath = SettingsFolder();
+    ReadIni();
+    SetHenkan();
+    ThisYear = QDate::currentDate().year() + 1;
+    pParams->StoreYear(ThisYear);
+    MakeCalendar();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        closed_ = true;
+        FormClose();
+    }
+    event->accept();
+}
+
+void TFormMain::FormClose() {
+    WriteIni();
+    ResetHenkan();
+    DestroyCalendar();
+}
+
+void TFormMain::ReadIni() {
+    MMEN->setChecked(ReadSettingsFile(INIPath + ININame));
+    MMEL->setChecked(pageLR == "L");
+    MMER->setChecked(pageLR != "L");
+    MMEM->setChecked(monJE == "J");
+    MMED->setChecked(dayJE == "J");
+    MME6->setChecked(printRokuyo);
+    MMEG->setChecked(startMonday);
+    pParams->StoreSettings(MMEN->isChecked());
+}
+
+void TFormMain::WriteIni() {
+    if (!WriteSettingsFile(INIPath, ININame, MMEN->isChecked()))
+        boxes_->Abort(this, SettingsNotSavedText(INIPath));
+}
+
+// Preview, print and version -----------------------------------------------
+
+void TFormMain::PreviewClick(int pageType) {
+    {
+        BusyCursor busy;
+        previewRoutines_[pageType - 1](surface_.canvas());
+    }
+    Image1->update();
+}
+
+void TFormMain::PrintClick(int pageType) {
+    if (PrintDialog1->exec() != QDialog::Accepted) return;
+    BusyCursor busy;
+    runPrint_(pageType, MMEN->isChecked(), printer_, this);
+}
+
+void TFormMain::MMNClick() { boxes_->Information(this, QString::fromUtf8(VersionText)); }
+
+void TFormMain::MMEXClick() { close(); }
+
+// Settings -----------------------------------------------------------------
+// Qt has already turned the check mark of a checkable item when its handler
+// runs.
+
+void TFormMain::MMEYClick() {
+    if (FormYear) FormYear->exec();
+    pParams->StoreYear(ThisYear);
+    MakeCalendar();
+}
+
+void TFormMain::MMELClick() {
+    MMEL->setChecked(true);
+    MMER->setChecked(false);
+    pageLR = "L";
+    pParams->StoreSettings(MMEN->isChecked());
+}
+
+void TFormMain::MMERClick() {
+    MMEL->setChecked(false);
+    MMER->setChecked(true);
+    pageLR = "R";
+    pParams->StoreSettings(MMEN->isChecked());
+}
+
+void TFormMain::MMENClick() { pParams->StoreSettings(MMEN->isChecked()); }
+
+void TFormMain::MMEMClick() {
+    monJE = MMEM->isChecked() ? "J" : "E";
+    pParams->StoreSettings(MMEN->isChecked());
+}
+
+void TFormMain::MMEDClick() {
+    dayJE = MMED->isChecked() ? "J" : "E";
+    pParams->StoreSettings(MMEN->isChecked());
+}
+
+void TFormMain::MMEGClick() {
+    startMonday = MMEG->isChecked();
+    pParams->StoreSettings(MMEN->isChecked());
+}
+
+void TFormMain::MMEOClick() {
+    if (FormOffset) FormOffset->exec();
+    pParams->StoreSettings(MMEN->isChecked());
+}
+
+void TFormMain::MMEFClick() {
+    FontDialog1->setCurrentFont(QFont(QString::fromStdString(fontName)));
+    if (FontDialog1->exec() == QDialog::Accepted)
+        fontName = FontDialog1->selectedFont().family().toStdString();
+    pParams->StoreSettings(MMEN->isChecked());
+}
+
+void TFormMain::MME6Click() {
+    printRokuyo = MME6->isChecked();
+    pParams->StoreSettings(MMEN->isChecked());
+}
+
+void TFormMain::MMECClick() { ChooseColor(userColor1); }
+
+void TFormMain::MMEKClick() { ChooseColor(userColor2); }
+
+void TFormMain::ChooseColor(TColor& color) {
+    ColorDialog1->setCurrentColor(ToQColor(color));
+    if (ColorDialog1->exec() == QDialog::Accepted) color = FromQColor(ColorDialog1->selectedColor());
+    pParams->StoreSettings(MMEN->isChecked());
+}

@@ -1,0 +1,111 @@
+// The main window: the preview picture and the whole user interface in its
+// menu bar (settings, preview and print of each page type, version).
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "MessageBoxes.h"
+#include "ParamBlock.h"
+#include "PreviewSurface.h"
+#include "UnitPreview.h"
+
+class QColorDialog;
+class QFontDialog;
+class QMenu;
+class QPrintDialog;
+class PreviewImage;
+
+class TFormMain : public QMainWindow {
+public:
+    // Menu bar positions of the preview and print menus, and the number of
+    // built-in items in each; page-type libraries add theirs after them.
+    static constexpr int PreviewIndex = 1;
+    static constexpr int PrintIndex = 2;
+    static constexpr int PreviewItems = 25;
+    static constexpr int PrintItems = 25;
+
+    using PrintRunner = std::function<void(int pageType, bool continuous, QPrinter&, QWidget*)>;
+
+    explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // Components.
+    PreviewImage* Image1 = nullptr;
+    QPrintDialog* PrintDialog1 = nullptr;
+    QFontDialog* FontDialog1 = nullptr;
+    QColorDialog* ColorDialog1 = nullptr;
+    QMenu* MME = nullptr;
+    QMenu* MMV = nullptr;
+    QMenu* MMP = nullptr;
+    QAction* MMN = nullptr;
+    QAction *MMEY = nullptr, *MMEL = nullptr, *MMER = nullptr, *MMEN = nullptr;
+    QAction *MMEM = nullptr, *MMED = nullptr, *MMEG = nullptr, *MMEO = nullptr;
+    QAction *MMEF = nullptr, *MME6 = nullptr, *MMEC = nullptr, *MMEK = nullptr;
+    QAction* MMEX = nullptr;
+
+    // The settings file: folder (ending in '/') and name.
+    QString INIPath;
+    QString ININame;
+    std::unique_ptr<ParamBlock> pParams;
+
+    // Stand-ins for tests: the message boxes, the preview routines of page
+    // types 1..25, and what runs a print job once the printer is chosen with
+    // the page types that have one (the others' print items are disabled).
+    void SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes);
+    void SetPreviewRoutines(std::span<const PreviewRoutine, 25> routines);
+    void SetPrintRunner(PrintRunner runner, const std::function<bool(int)>& hasJob);
+    const QImage& PreviewPicture() const { return surface_.image(); }
+
+    // Life cycle.
+    void FormShow();
+    void FormClose();
+    void ReadIni();
+    void WriteIni();
+
+    // Commands.
+    void PreviewClick(int pageType);
+    void PrintClick(int pageType);
+    void MMNClick();
+    void MMEXClick();
+    void MMEYClick();
+    void MMELClick();
+    void MMERClick();
+    void MMENClick();
+    void MMEMClick();
+    void MMEDClick();
+    void MMEGClick();
+    void MMEOClick();
+    void MMEFClick();
+    void MME6Click();
+    void MMECClick();
+    void MMEKClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreatePreviewArea();
+    void CreateDialogs();
+    void CreateSettingsMenu();
+    QMenu* CreatePageTypeMenu(const char* name, const QString& title, char prefix,
+                              void (TFormMain::*click)(int));
+    void CreateVersionCommand();
+    void CentreOnScreen();
+    // Runs a command; an exception it throws is shown and the program goes on.
+    void Guarded(const std::function<void()>& command);
+    void ChooseColor(TColor& color);
+
+    PreviewSurface surface_;
+    QPrinter printer_;
+    std::unique_ptr<MessageBoxes> boxes_ = std::make_unique<QtMessageBoxes>();
+    std::span<const PreviewRoutine, 25> previewRoutines_{PreviewRoutines};
+    PrintRunner runPrint_;
+    bool shown_ = false;
+    bool closed_ = false;
+};

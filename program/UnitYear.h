@@ -1,0 +1,26 @@
+// The year dialog: the calendar year, 2000 to 2099.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class SpinEdit;
+
+class TFormYear : public QDialog {
+public:
+    explicit TFormYear(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    SpinEdit* SpinEditYear;
+    QPushButton* ButtonOK;
+
+    void FormShow();
+    // ThisYear := the typed year; closes the dialog.
+    void ButtonOKClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TFormYear* FormYear;
