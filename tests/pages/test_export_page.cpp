@@ -4,15 +4,21 @@
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+fs::path SettingsPath() { return fs::temp_directory_path() / "shiorigo-test-settings.ini"; }
+
+// Runs the tool on a settings file of its own (missing unless a test writes
+// it), so that the user's settings never reach the pictures.
 int Export(const std::string& words) {
-    const std::string command =
-        std::string("QT_QPA_PLATFORM=offscreen ") + SHIORIGO_EXPORT + " " + words + " 2>/dev/null";
+    const std::string command = std::string("QT_QPA_PLATFORM=offscreen ") + SHIORIGO_EXPORT +
+                                " " + words + " --settings " + SettingsPath().string() +
+                                " 2>/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -47,6 +53,20 @@ TEST(ExportPage, WritesThePreviewPictureOfBothSides) {
     fs::remove(right);
 }
 
+TEST(ExportPage, ReadsTheSettingsFile) {
+    {
+        std::ofstream ini(SettingsPath());
+        ini << "[CONFIG]\nPageLR=R\nPageOffsetXR=0\n";
+    }
+    const fs::path png = TempPng("settings");
+    const int status = Export("page 1 --year 2018 --out " + png.string());
+    fs::remove(SettingsPath());
+    ASSERT_EQ(status, 0);
+    // A right page at offset 0: Trunc(10 x 3.54) + Trunc(4 x 3.54) = 35 + 14.
+    EXPECT_EQ(LeftmostInk(QImage(QString::fromStdString(png.string()))), 49);
+    fs::remove(png);
+}
+
 TEST(ExportPage, TheSamePageTwiceGivesTheSamePicture) {
     const fs::path a = TempPng("a");
     const fs::path b = TempPng("b");
@@ -68,7 +88,7 @@ TEST(ExportPage, BadWordsAreUsageErrors) {
         "page 1",
         "page 1 --out " + TempPng("bad").replace_extension(".bmp").string(),
         "page 1 --out " + out + " --side M",
-        "page 1 --out " + out + " --year",
+        "page 1 --out " + out + " --year 2018 --side",
         "page 1 --out " + out + " --year 20x8",
         "page 1 --out " + out + " --colour red",
         "page 1 2 --out " + out,

@@ -1,5 +1,6 @@
-// shiorigo-export page N --out FILE.png [--year Y] [--side L|R]: the preview
-// picture of page type N, exactly as the main window shows it.
+// shiorigo-export page N --out FILE.png [--year Y] [--side L|R]
+// [--settings FILE]: the preview picture of page type N, exactly as the main
+// window shows it with the settings of the program's settings file.
 #include <QGuiApplication>
 #include <QString>
 #include <cstdlib>
@@ -9,26 +10,16 @@
 #include "PageOptions.h"
 #include "PreviewSurface.h"
 #include "PrintSettings.h"
+#include "Settings.h"
+#include "SettingsPath.h"
 #include "UnitCalendar.h"
 #include "UnitKyureki.h"
 #include "UnitPreview.h"
 
 namespace {
 
-// The settings a fresh start has before any settings file exists.
-void UseDefaultSettings() {
-    pageLR = "L";
-    monJE = "J";
-    dayJE = "J";
-    startMonday = false;
-    pageOffsetXL = 3;
-    pageOffsetXR = 3;
-    pageOffsetY = 0;
-    fontName = "Tahoma";
-    printRokuyo = false;
-    userColor1 = 0x00000000;
-    userColor2 = 0x00000080;
-}
+// The settings file the program itself reads at start.
+QString ProgramSettingsFile() { return SettingsFolder() + QStringLiteral("shiorigo.ini"); }
 
 // Text and images need a GUI application; without a display it draws off screen.
 std::unique_ptr<QGuiApplication> StartGui() {
@@ -45,13 +36,14 @@ std::unique_ptr<QGuiApplication> StartGui() {
 
 int ExportPage(Args args, std::ostream&) {
     const PageOptions options = ParsePageOptions(args);
-    UseDefaultSettings();
+    const auto app = StartGui();
+    ReadSettingsFile(options.settings ? QString::fromStdString(*options.settings)
+                                      : ProgramSettingsFile());
     if (options.side) pageLR = *options.side;
     ThisYear = options.year;
     SetHenkan();
     MakeCalendar();
 
-    const auto app = StartGui();
     PreviewSurface surface;
     PreviewRoutines[options.pageType - 1](surface.canvas());
     const bool saved = surface.image().save(QString::fromStdString(options.out), "PNG");

@@ -19,7 +19,8 @@ ParsedOptions ParseOptions(Args args, std::initializer_list<std::string_view> va
         }
         if (std::find(valueOptions.begin(), valueOptions.end(), word) == valueOptions.end())
             throw UsageError("unknown option '" + std::string(word) + "'");
-        if (i + 1 == args.size()) throw UsageError(std::string(word) + " needs a value");
+        if (i + 1 == args.size() || args[i + 1].starts_with("--"))
+            throw UsageError(std::string(word) + " needs a value");
         if (!parsed.values.emplace(std::string(word), args[++i]).second)
             throw UsageError(std::string(word) + " given twice");
     }

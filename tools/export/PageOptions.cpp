@@ -3,7 +3,7 @@
 #include "OptionParser.h"
 
 PageOptions ParsePageOptions(Args args) {
-    const ParsedOptions parsed = ParseOptions(args, {"--out", "--year", "--side"});
+    const ParsedOptions parsed = ParseOptions(args, {"--out", "--year", "--side", "--settings"});
     if (parsed.positional.size() != 1)
         throw UsageError("page needs exactly one page type (1 to 25)");
     PageOptions options;
@@ -18,5 +18,6 @@ PageOptions ParsePageOptions(Args args) {
         if (*side != "L" && *side != "R") throw UsageError("--side must be L or R");
         options.side = std::string(*side);
     }
+    if (const auto settings = parsed.Value("--settings")) options.settings = std::string(*settings);
     return options;
 }

@@ -13,7 +13,9 @@ struct PageOptions {
     std::string out;                     // output file
     std::int32_t year = 0;               // --year, else the year after the current one
     std::optional<std::string> side;     // --side L|R, else the settings' side
+    std::optional<std::string> settings; // --settings FILE, else the program's own file
 };
 
-// "N --out FILE.png [--year Y] [--side L|R]"; UsageError on anything else.
+// "N --out FILE.png [--year Y] [--side L|R] [--settings FILE]"; UsageError
+// on anything else.
 PageOptions ParsePageOptions(Args args);

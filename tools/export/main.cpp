@@ -10,7 +10,7 @@ namespace {
 
 constexpr ExportCommand Commands[] = {
     {"days", "days [--year Y]", ExportDays},
-    {"page", "page N --out FILE.png [--year Y] [--side L|R]", ExportPage},
+    {"page", "page N --out FILE.png [--year Y] [--side L|R] [--settings FILE]", ExportPage},
 };
 
 void PrintUsage(std::ostream& out) {
