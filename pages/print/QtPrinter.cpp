@@ -56,8 +56,5 @@ Canvas& QtPrinter::PageCanvas() {
 }
 
 DeviceCaps PrintableArea(const QPrinter& printer) {
-    const QPageLayout layout = printer.pageLayout();
-    const QRect pixels = layout.paintRectPixels(printer.resolution());
-    const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
-    return {qRound(mm.width()), qRound(mm.height()), pixels.width(), pixels.height()};
+    return {printer.widthMM(), printer.heightMM(), printer.width(), printer.height()};
 }

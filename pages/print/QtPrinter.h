@@ -33,6 +33,6 @@ private:
     std::unique_ptr<QtCanvas> canvas_;
 };
 
-// The printable area of the printer's page: whole millimetres and device
-// pixels at the printer's resolution.
+// The printable area of the printer's page as the printer measures it:
+// whole millimetres and device pixels at the printer's resolution.
 DeviceCaps PrintableArea(const QPrinter& printer);

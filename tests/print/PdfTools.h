@@ -1,0 +1,50 @@
+// What poppler's command-line tools say about a PDF file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include <QString>
+
+// Standard output of a shell command.
+inline std::string CommandOutput(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+inline std::string Quoted(const QString& path) {
+    QString quoted = path;
+    quoted.replace("'", "'\\''");
+    return "'" + quoted.toStdString() + "'";
+}
+
+// The value of one "Key:  value" line of pdfinfo.
+inline std::string PdfInfo(const QString& file, const std::string& key) {
+    const std::string info = "\n" + CommandOutput("pdfinfo " + Quoted(file) + " 2>&1");
+    const std::size_t at = info.find("\n" + key + ":");
+    if (at == std::string::npos) return "(no " + key + " in:" + info + ")";
+    std::size_t value = at + key.size() + 2;
+    while (value < info.size() && info[value] == ' ') ++value;
+    return info.substr(value, info.find('\n', value) - value);
+}
+
+inline std::string PdfText(const QString& file) {
+    return CommandOutput("pdftotext -enc UTF-8 " + Quoted(file) + " - 2>&1");
+}
+
+inline std::string PdfFonts(const QString& file) {
+    return CommandOutput("pdffonts " + Quoted(file) + " 2>&1");
+}
+
+// Whether a pdfinfo page size such as "420 x 595 pts (A5)" is A5 portrait.
+inline bool IsA5Portrait(const std::string& pageSize) {
+    double width = 0, height = 0;
+    if (std::sscanf(pageSize.c_str(), "%lf x %lf", &width, &height) != 2) return false;
+    return pageSize.find("(A5)") != std::string::npos && width < height;
+}

@@ -1,0 +1,153 @@
+// Jobs on a real QPrinter writing PDF: the printable area the canvas
+// reports, the paper a job sets, one file per document when the user prints
+// to a file, and single sheets for the export tool.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "FakePrinter.h"
+#include "JobSteps.h"
+#include "PdfTools.h"
+#include "PrintJobs.h"
+#include "PrintTestState.h"
+#include "QtCanvas.h"
+#include "QtPrintRun.h"
+
+namespace {
+
+void DrawName(Canvas& canvas, const char* name) {
+    canvas.Font.Size = 20;
+    canvas.TextOut(100, 100, name);
+}
+
+// Three documents, two of them with the same title, the second of two pages.
+void ThreeDocuments(PrintContext& context) {
+    context.printer.SetA5Portrait();
+    PrintSheet(context, "repeat", [](Canvas& c) { DrawName(c, "first"); });
+    context.printer.SetTitle("pair");
+    context.printer.BeginDoc();
+    DrawName(context.printer.PageCanvas(), "second");
+    context.printer.NewPage();
+    DrawName(context.printer.PageCanvas(), "third");
+    context.printer.EndDoc();
+    PrintSheet(context, "repeat", [](Canvas& c) { DrawName(c, "fourth"); });
+}
+
+DeviceCaps capsSeen;
+void RecordCaps(PrintContext& context) {
+    SetUpPaper(context);
+    PrintSheet(context, "caps", [](Canvas& c) {
+        capsSeen = {c.GetDeviceCaps(HORZSIZE), c.GetDeviceCaps(VERTSIZE), c.GetDeviceCaps(HORZRES),
+                    c.GetDeviceCaps(VERTRES)};
+    });
+}
+
+class QtPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        UsePrintTestState(2018);
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(QtPrintTest, AJobOfOneDocumentWritesTheChosenFile) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(Path("chosen.pdf"));
+    PrintRig rig;
+    RunPrintJob(Print001, printer, rig.prompter, [](int) {});
+
+    EXPECT_EQ(Files(), QStringList{"chosen.pdf"});
+    EXPECT_EQ(PdfInfo(Path("chosen.pdf"), "Pages"), "1");
+    EXPECT_TRUE(IsA5Portrait(PdfInfo(Path("chosen.pdf"), "Page size")));
+    EXPECT_EQ(PdfInfo(Path("chosen.pdf"), "Title"), "カレンダー１_L");
+    const std::string text = PdfText(Path("chosen.pdf"));
+    EXPECT_NE(text.find("2018 DIARY"), std::string::npos) << text;
+    EXPECT_NE(text.find("平成 30 年"), std::string::npos) << text;
+    EXPECT_EQ(rig.prompter.boxes.size(), 1u) << "the confirmation only";
+}
+
+TEST_F(QtPrintTest, SeveralDocumentsGoToFilesNamedAfterTheirTitles) {
+    QFile keep(Path("repeat.pdf"));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("not a print");
+    keep.close();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(Path("chosen.pdf"));
+    PrintRig rig;
+    RunPrintJob(ThreeDocuments, printer, rig.prompter, [](int) {});
+
+    EXPECT_EQ(Files(), (QStringList{"pair.pdf", "repeat.pdf", "repeat_01.pdf", "repeat_02.pdf"}));
+    EXPECT_NE(PdfText(Path("repeat_01.pdf")).find("first"), std::string::npos);
+    EXPECT_EQ(PdfInfo(Path("pair.pdf"), "Pages"), "2");
+    EXPECT_NE(PdfText(Path("repeat_02.pdf")).find("fourth"), std::string::npos);
+    EXPECT_EQ(PdfInfo(Path("repeat_02.pdf"), "Title"), "repeat");
+    EXPECT_TRUE(keep.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keep.readAll(), "not a print");
+    EXPECT_EQ(rig.prompter.boxes,
+              std::vector<std::string>{"(i) " + SavedDocumentsText(3, QDir(dir.path()).absolutePath())});
+    EXPECT_EQ(printer.outputFileName(), Path("chosen.pdf")) << "the user's choice stays for next time";
+}
+
+TEST_F(QtPrintTest, TheCanvasReportsThePrintableAreaOfTheJobsA5Paper) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(Path("caps.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    printer.setCopyCount(3);
+    PrintRig rig;
+    RunPrintJob(RecordCaps, printer, rig.prompter, [](int) {});
+
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(printer.copyCount(), 3) << "nothing else of the set-up changes";
+    const int dpi = printer.resolution();
+    // A5 less 10 mm all round: 128 x 190 mm, give or take the rounding of
+    // the paper size to whole points.
+    EXPECT_NEAR(capsSeen.horzSizeMm, 128, 1);
+    EXPECT_NEAR(capsSeen.vertSizeMm, 190, 1);
+    EXPECT_NEAR(capsSeen.horzRes, 128 / 25.4 * dpi, 0.005 * capsSeen.horzRes);
+    EXPECT_NEAR(capsSeen.vertRes, 190 / 25.4 * dpi, 0.005 * capsSeen.vertRes);
+}
+
+TEST_F(QtPrintTest, PdfTextIsTextInEmbeddedSubsetFonts) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(Path("calendar.pdf"));
+    PrintRig rig;
+    RunPrintJob(Print002, printer, rig.prompter, [](int) {});
+    const std::string fonts = PdfFonts(Path("calendar.pdf"));
+    EXPECT_NE(fonts.find("IPAexGothic"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("CID TrueType      Identity-H       yes"), std::string::npos)
+        << "embedded:\n" << fonts;
+    // The typeface file is 4 MB; only the glyphs drawn go into the PDF.
+    EXPECT_LT(QFileInfo(Path("calendar.pdf")).size(), 200 * 1024);
+}
+
+TEST_F(QtPrintTest, WriteSheetPdfWritesTheOneSheetAsked) {
+    WriteSheetPdf(ThreeDocuments, 3, Path("sheet.pdf"));
+    EXPECT_EQ(Files(), QStringList{"sheet.pdf"});
+    EXPECT_EQ(PdfInfo(Path("sheet.pdf"), "Pages"), "1");
+    EXPECT_TRUE(IsA5Portrait(PdfInfo(Path("sheet.pdf"), "Page size")));
+    EXPECT_EQ(PdfInfo(Path("sheet.pdf"), "Title"), "pair");
+    const std::string text = PdfText(Path("sheet.pdf"));
+    EXPECT_NE(text.find("third"), std::string::npos) << text;
+    EXPECT_EQ(text.find("second"), std::string::npos) << text;
+
+    EXPECT_THROW(WriteSheetPdf(ThreeDocuments, 5, Path("none.pdf")), std::out_of_range);
+    EXPECT_THROW(WriteSheetPdf(ThreeDocuments, 0, Path("none.pdf")), std::out_of_range);
+}
+
+TEST_F(QtPrintTest, WriteJobDocumentsNamesEveryDocumentByItsTitle) {
+    const QStringList written = WriteJobDocuments(Print001, dir.path());
+    EXPECT_EQ(written, QStringList{QDir(dir.path()).absoluteFilePath("カレンダー１_L.pdf")});
+    EXPECT_EQ(Files(), QStringList{"カレンダー１_L.pdf"});
+}
+
+}  // namespace
