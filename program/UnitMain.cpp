@@ -208,7 +208,8 @@ void TFormMain::FormShow() {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
-    if (!closed_) {
+    // Only a window that has read the settings writes them back.
+    if (shown_ && !closed_) {
         closed_ = true;
         FormClose();
     }

@@ -1,0 +1,546 @@
+// The main window: menu tree, life cycle with the settings file, settings
+// commands and dialogs, preview and print commands.
+#include <QColorDialog>
+#include <QDate>
+#include <QFile>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include "DayCount.h"
+#include "PageTypes.h"
+#include "PreviewImage.h"
+#include "PrintSettings.h"
+#include "SpinEdit.h"
+#include "UnitCalendar.h"
+#include "WindowFixture.h"
+
+namespace {
+
+std::string Utf8(const ShiorigoChar* text) {
+    return text ? QString::fromStdU16String(text).toStdString() : std::string();
+}
+
+// The block's fields as they should mirror the settings.
+struct Mirror {
+    std::int32_t year;
+    std::string pageLR, monJE, dayJE, fontName;
+    bool continuous, startMonday, printRokuyo;
+    std::int32_t xl, xr, y;
+    TColor color1, color2;
+    bool operator==(const Mirror&) const = default;
+};
+
+void PrintTo(const Mirror& m, std::ostream* os) {
+    *os << m.year << ' ' << m.pageLR << ' ' << m.monJE << ' ' << m.dayJE << " [" << m.fontName
+        << "] con=" << m.continuous << " mon=" << m.startMonday << " rok=" << m.printRokuyo
+        << " off=" << m.xl << ',' << m.xr << ',' << m.y << " col=" << m.color1 << ',' << m.color2;
+}
+
+Mirror FromBlock(const TParamList& b) {
+    return {b.ThisYear,    Utf8(b.pageLR), Utf8(b.monJE),   Utf8(b.dayJE),
+            Utf8(b.fontName), b.printCon != 0, b.startMonday != 0, b.printRokuyo != 0,
+            b.pageOffsetXL, b.pageOffsetXR, b.pageOffsetY,    b.userColor1, b.userColor2};
+}
+
+Mirror FromSettings(bool continuous) {
+    return {ThisYear,    pageLR,      monJE,       dayJE,        fontName,    continuous, startMonday,
+            printRokuyo, pageOffsetXL, pageOffsetXR, pageOffsetY, userColor1, userColor2};
+}
+
+int YearOfFirstDay() { return daycount::DecodeDate(static_cast<int>(ARDAYS.at(0).Day)).year; }
+
+// --- Menu tree --------------------------------------------------------------
+
+struct MenuEntry {
+    std::string name;      // "|" for a column break
+    std::string caption;   // "-" for a separator
+    int check;             // -1 no check mark, 0 unchecked, 1 checked
+};
+
+std::vector<MenuEntry> Entries(const QMenu* menu) {
+    std::vector<MenuEntry> entries;
+    for (const QAction* action : menu->actions()) {
+        if (action->property("columnBreak").toBool()) {
+            entries.push_back({"|", "", -1});
+            continue;
+        }
+        entries.push_back({action->objectName().toStdString(),
+                           action->isSeparator() ? "-" : action->text().toStdString(),
+                           action->isCheckable() ? int(action->isChecked()) : -1});
+    }
+    return entries;
+}
+
+void ExpectEntries(const QMenu* menu, const std::vector<MenuEntry>& expected) {
+    const auto actual = Entries(menu);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(actual[i].name, expected[i].name);
+        EXPECT_EQ(actual[i].caption, expected[i].caption);
+        EXPECT_EQ(actual[i].check, expected[i].check);
+    }
+}
+
+std::vector<MenuEntry> PageTypeEntries(char prefix) {
+    const std::pair<int, const char*> order[] = {
+        {1, "カレンダー"}, {2, "カレンダー"}, {0, ""}, {3, "予定表 月/2P"}, {4, "予定表 月/1P"},
+        {12, "予定表 ブロック"}, {18, "予定表 ブロック 月/2P"}, {9, "予定表 週/P"},
+        {10, "予定表 週/P"}, {23, "予定表 週/P"}, {21, "予定表 週/2P"}, {13, "予定表 6月/1P"},
+        {0, ""}, {11, "横罫線 5.4mm"}, {5, "横罫線 6mm"}, {6, "横罫線 8mm"}, {7, "方眼紙 5mm"},
+        {8, "方眼紙 10mm"}, {0, ""}, {14, "ユーザーアカウント管理"}, {15, "アプリケーション管理"},
+        {16, "アドレス帳"}, {22, "クレジットカード管理"}, {17, "会議録"}, {19, "原稿用紙(400字)"},
+        {20, "原稿用紙(200字)"}, {24, "年齢早見表"}, {25, "年齢早見表"}};
+    std::vector<MenuEntry> entries;
+    for (const auto& [number, caption] : order) {
+        if (number == 0)
+            entries.push_back({"|", "", -1});
+        else
+            entries.push_back({"MM" + std::string(1, prefix) + std::to_string(number), caption, -1});
+    }
+    return entries;
+}
+
+TEST_F(WindowTest, MenuBarHasTheFourEntriesInOrder) {
+    Create();
+    const QList<QAction*> bar = form->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 4);
+    const char* const captions[] = {"設定(&E)", "プレビュー(&V)", "印刷(&P)", "バージョン(&Z)"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(bar[i]->text().toStdString(), captions[i]);
+    EXPECT_EQ(bar[0]->menu()->objectName(), "MME");
+    EXPECT_EQ(bar[TFormMain::PreviewIndex]->menu()->objectName(), "MMV");
+    EXPECT_EQ(bar[TFormMain::PrintIndex]->menu()->objectName(), "MMP");
+    EXPECT_EQ(bar[3]->menu(), nullptr);   // a command, no drop-down
+    EXPECT_EQ(bar[3]->objectName(), "MMN");
+}
+
+TEST_F(WindowTest, SettingsMenuItemsCaptionsAndInitialChecks) {
+    Create();
+    ExpectEntries(form->MME, {{"MMEY", "年(西暦)(&Y)", -1},
+                              {"N1", "-", -1},
+                              {"MMEL", "左ページ(&L)", 1},
+                              {"MMER", "右ページ(&R)", 0},
+                              {"MMEN", "連続印刷(&N)", 0},
+                              {"N3", "-", -1},
+                              {"MMEM", "月名 日本語(&M)", 1},
+                              {"MMED", "曜日 日本語(&D)", 1},
+                              {"MMEG", "月曜始まり(&G)", 0},
+                              {"N4", "-", -1},
+                              {"MMEO", "オフセット(&O)", -1},
+                              {"MMEF", "フォント(&F)", -1},
+                              {"MME6", "六曜表示(&6)", 0},
+                              {"MMEC", "罫線カラー(&C)", -1},
+                              {"MMEK", "管理表カラー(&K)", -1},
+                              {"N2", "-", -1},
+                              {"MMEX", "終了(&X)", -1}});
+}
+
+TEST_F(WindowTest, PreviewAndPrintMenusListThePageTypesInColumns) {
+    Create();
+    ExpectEntries(form->MMV, PageTypeEntries('V'));
+    ExpectEntries(form->MMP, PageTypeEntries('P'));
+}
+
+// --- Window and block before the first showing ------------------------------
+
+TEST_F(WindowTest, ClientAreaFitsThePreviewWithItsMargin) {
+    Start();
+    const QWidget* client = form->centralWidget();
+    EXPECT_EQ(client->size(), QSize(548, 768));
+    EXPECT_EQ(form->Image1->geometry(), QRect(1, 1, 524, 744));
+    EXPECT_EQ(form->PreviewPicture().size(), QSize(524, 744));
+    EXPECT_EQ(form->windowTitle().toStdString(), "栞暦");
+}
+
+TEST_F(WindowTest, BlockIsEmptyButForTheCanvasUntilShown) {
+    Create();
+    const TParamList& block = form->pParams->block();
+    ASSERT_NE(block.CP, nullptr);
+    EXPECT_EQ(block.CP->GetDeviceCaps(HORZRES), 524);
+    EXPECT_EQ(block.CP->GetDeviceCaps(VERTRES), 744);
+    const Mirror empty{0, "", "", "", "", false, false, false, 0, 0, 0, 0, 0};
+    EXPECT_EQ(FromBlock(block), empty);
+    EXPECT_EQ(block.pageLR, nullptr);
+    EXPECT_EQ(block.fontName, nullptr);
+}
+
+// --- Life cycle and the settings file ---------------------------------------
+
+TEST_F(WindowTest, FirstRunShowsNextYearWithDefaultsAndWritesTheFileAtClose) {
+    Start();
+    const int nextYear = QDate::currentDate().year() + 1;
+    EXPECT_EQ(ThisYear, nextYear);
+    EXPECT_EQ(YearOfFirstDay(), nextYear);
+    EXPECT_EQ(FromBlock(form->pParams->block()),
+              (Mirror{nextYear, "L", "J", "J", "Tahoma", false, false, false, 3, 3, 0, 0, 0x80}));
+    EXPECT_FALSE(QFile::exists(SettingsFilePath()));
+
+    Stop();
+    EXPECT_TRUE(ARDAYS.empty());
+    QFile file(SettingsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              "[CONFIG]\nPageLR=L\nContinuous=0\nMonJE=J\nDayJE=J\nFontName=Tahoma\n"
+              "PageOffsetXL=3\nPageOffsetXR=3\nPageOffsetY=0\nPrintRokuyo=0\nUserColor1=0\n"
+              "UserColor2=128\nStartMonday=0\n");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WindowTest, SettingsChosenInOneRunAreThereInTheNext) {
+    Start();
+    for (const char* name : {"MMER", "MMEN", "MMEM", "MMED", "MMEG", "MME6"}) Action(name)->trigger();
+    ThisYear = 2050;   // the year is never kept
+    Stop();
+
+    pageLR = monJE = dayJE = "";
+    Start();
+    EXPECT_EQ(ThisYear, QDate::currentDate().year() + 1);
+    EXPECT_FALSE(form->MMEL->isChecked());
+    for (const char* name : {"MMER", "MMEN", "MMEG", "MME6"}) EXPECT_TRUE(Action(name)->isChecked()) << name;
+    for (const char* name : {"MMEM", "MMED"}) EXPECT_FALSE(Action(name)->isChecked()) << name;
+    EXPECT_EQ(FromBlock(form->pParams->block()),
+              (Mirror{ThisYear, "R", "E", "E", "Tahoma", true, true, true, 3, 3, 0, 0, 0x80}));
+}
+
+TEST_F(WindowTest, ValuesOutOfRangeInTheFileAreUsedAsTheyAre) {
+    ASSERT_TRUE(QDir().mkpath(SettingsFolderPath()));
+    QFile file(SettingsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[CONFIG]\nPageLR=X\nMonJE=e\nPageOffsetXL=50\n");
+    file.close();
+    Start();
+    EXPECT_FALSE(form->MMEL->isChecked());
+    EXPECT_TRUE(form->MMER->isChecked());
+    EXPECT_FALSE(form->MMEM->isChecked());
+    EXPECT_EQ(Utf8(form->pParams->block().pageLR), "X");
+    EXPECT_EQ(form->pParams->block().pageOffsetXL, 50);
+}
+
+TEST_F(WindowTest, AFolderThatCannotBeMadeIsReportedAndTheProgramStillEnds) {
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QFile blocker(config + "/KAZEMORI");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("a file where the folder should be");
+    blocker.close();
+
+    Start();
+    Action("MMEX")->trigger();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, "abort");
+    EXPECT_EQ(boxes[0].text, "<" + QDir::toNativeSeparators(config + "/KAZEMORI/") +
+                                 "> が作成できませんでした。\n設定は保存されません。");
+    EXPECT_TRUE(ARDAYS.empty());
+    QFile::remove(config + "/KAZEMORI");
+}
+
+// --- Settings commands keep the block equal to the settings -----------------
+
+void Close(QDialog& dialog) { dialog.close(); }
+
+TEST_F(WindowTest, BlockFollowsEverySettingsCommand) {
+    Start();
+    struct Step {
+        const char* item;
+        std::function<void(WindowTest&)> run;
+    };
+    const auto toggle = [](const char* name) {
+        return [name](WindowTest& t) { t.Action(name)->trigger(); };
+    };
+    const Step steps[] = {
+        {"MMER", toggle("MMER")}, {"MMEL", toggle("MMEL")}, {"MMEN", toggle("MMEN")},
+        {"MMEM", toggle("MMEM")}, {"MMED", toggle("MMED")}, {"MMEG", toggle("MMEG")},
+        {"MME6", toggle("MME6")},
+        {"MMEO typed",
+         [](WindowTest& t) {
+             AnswerModal<TFormOffset>([&] { t.Action("MMEO")->trigger(); }, [](TFormOffset& d) {
+                 d.SpinEditOffsetXL->setValue(-5);
+                 d.SpinEditOffsetXR->setValue(12);
+                 d.SpinEditOffsetY->setValue(20);
+                 d.ButtonOK->click();
+             });
+         }},
+        {"MMEO closed", [](WindowTest& t) {
+             AnswerModal<TFormOffset>([&] { t.Action("MMEO")->trigger(); }, [](TFormOffset& d) {
+                 d.SpinEditOffsetXL->setValue(1);
+                 d.close();
+             });
+         }},
+        {"MMEF chosen", [](WindowTest& t) {
+             AnswerModal<QFontDialog>([&] { t.Action("MMEF")->trigger(); }, [](QFontDialog& d) {
+                 d.setCurrentFont(QFont("IPAexGothic"));
+                 d.accept();
+             });
+         }},
+        {"MMEF cancelled", [](WindowTest& t) {
+             AnswerModal<QFontDialog>([&] { t.Action("MMEF")->trigger(); }, [](QFontDialog& d) {
+                 d.setCurrentFont(QFont("DejaVu Serif"));
+                 d.reject();
+             });
+         }},
+        {"MMEC chosen", [](WindowTest& t) {
+             AnswerModal<QColorDialog>([&] { t.Action("MMEC")->trigger(); }, [](QColorDialog& d) {
+                 d.setCurrentColor(QColor(0x11, 0x22, 0x33));
+                 d.accept();
+             });
+         }},
+        {"MMEK cancelled", [](WindowTest& t) {
+             AnswerModal<QColorDialog>([&] { t.Action("MMEK")->trigger(); }, [](QColorDialog& d) {
+                 d.setCurrentColor(QColor(0x44, 0x55, 0x66));
+                 d.reject();
+             });
+         }},
+        {"MMEK chosen", [](WindowTest& t) {
+             AnswerModal<QColorDialog>([&] { t.Action("MMEK")->trigger(); }, [](QColorDialog& d) {
+                 EXPECT_EQ(d.currentColor(), QColor(0x80, 0, 0));   // preset to the setting
+                 d.setCurrentColor(QColor(0x44, 0x55, 0x66));
+                 d.accept();
+             });
+         }},
+        {"MMEY closed", [](WindowTest& t) {
+             AnswerModal<TFormYear>([&] { t.Action("MMEY")->trigger(); }, Close);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.item);
+        step.run(*this);
+        EXPECT_EQ(FromBlock(form->pParams->block()), FromSettings(form->MMEN->isChecked()));
+    }
+    // What the steps left behind.
+    EXPECT_EQ(FromSettings(form->MMEN->isChecked()),
+              (Mirror{ThisYear, "L", "E", "E", "IPAexGothic", true, true, true, -5, 12, 20,
+                      0x332211, 0x665544}));
+}
+
+TEST_F(WindowTest, TogglingMonthNamesTwiceGivesJapaneseAgain) {
+    Start();
+    form->MMEM->trigger();
+    EXPECT_EQ(monJE, "E");
+    EXPECT_FALSE(form->MMEM->isChecked());
+    form->MMEM->trigger();
+    EXPECT_EQ(monJE, "J");
+    EXPECT_TRUE(form->MMEM->isChecked());
+}
+
+TEST_F(WindowTest, LeftAndRightPageAreExclusive) {
+    Start();
+    for (int round = 0; round < 2; ++round) {
+        form->MMER->trigger();
+        EXPECT_EQ(pageLR, "R");
+        EXPECT_FALSE(form->MMEL->isChecked());
+        EXPECT_TRUE(form->MMER->isChecked());
+    }
+    form->MMEL->trigger();
+    form->MMEL->trigger();
+    EXPECT_EQ(pageLR, "L");
+    EXPECT_TRUE(form->MMEL->isChecked());
+    EXPECT_FALSE(form->MMER->isChecked());
+}
+
+// --- The year and offset dialogs --------------------------------------------
+
+TEST_F(WindowTest, YearDialogClosedWithItsCloseBoxStillRebuildsTheCalendar) {
+    Start();
+    ThisYear = 2030;   // changed without rebuilding
+    ASSERT_NE(YearOfFirstDay(), 2030);
+    AnswerModal<TFormYear>([&] { form->MMEY->trigger(); }, [](TFormYear& d) {
+        EXPECT_EQ(d.SpinEditYear->value(), 2030);
+        d.SpinEditYear->setValue(2044);   // not confirmed
+        d.close();
+    });
+    EXPECT_EQ(ThisYear, 2030);
+    EXPECT_EQ(YearOfFirstDay(), 2030);
+    EXPECT_EQ(form->pParams->block().ThisYear, 2030);
+}
+
+TEST_F(WindowTest, YearDialogConfirmedSetsYearCalendarAndBlock) {
+    Start();
+    AnswerModal<TFormYear>([&] { form->MMEY->trigger(); }, [](TFormYear& d) {
+        d.SpinEditYear->setValue(2031);
+        d.ButtonOK->click();
+    });
+    EXPECT_EQ(ThisYear, 2031);
+    EXPECT_EQ(YearOfFirstDay(), 2031);
+    EXPECT_EQ(form->pParams->block().ThisYear, 2031);
+}
+
+// Types `text` over the field's contents and presses Enter.
+void TypeAndEnter(SpinEdit* field, const char* text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, QString::fromUtf8(text));
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+TEST_F(WindowTest, TypedYearsAreBroughtIntoRangeWhenConfirmedWithEnter) {
+    Start();
+    const std::pair<const char*, int> cases[] = {
+        {"2150", 2099}, {"", 2000}, {"1999", 2000}, {"2061", 2061}, {"99999999999999", 2099}};
+    for (const auto& [typed, expected] : cases) {
+        SCOPED_TRACE(typed);
+        AnswerModal<TFormYear>([&] { form->MMEY->trigger(); },
+                               [&](TFormYear& d) { TypeAndEnter(d.SpinEditYear, typed); });
+        EXPECT_FALSE(year->isVisible());
+        EXPECT_EQ(ThisYear, expected);
+        EXPECT_EQ(form->pParams->block().ThisYear, expected);
+    }
+}
+
+TEST_F(WindowTest, TypedOffsetsAreBroughtIntoRange) {
+    Start();
+    AnswerModal<TFormOffset>([&] { form->MMEO->trigger(); }, [](TFormOffset& d) {
+        EXPECT_EQ(d.SpinEditOffsetXL->value(), 3);   // shows the current offsets
+        EXPECT_EQ(d.SpinEditOffsetY->value(), 0);
+        TypeAndEnter(d.SpinEditOffsetY, "-35");
+    });
+    EXPECT_EQ(pageOffsetY, -20);
+    AnswerModal<TFormOffset>([&] { form->MMEO->trigger(); }, [](TFormOffset& d) {
+        d.SpinEditOffsetXL->setFocus();
+        d.SpinEditOffsetXL->selectAll();
+        QTest::keyClicks(d.SpinEditOffsetXL, "35");
+        d.SpinEditOffsetXR->setFocus();
+        d.SpinEditOffsetXR->selectAll();
+        QTest::keyClick(d.SpinEditOffsetXR, Qt::Key_Delete);
+        d.ButtonOK->click();
+    });
+    EXPECT_EQ(pageOffsetXL, 20);
+    EXPECT_EQ(pageOffsetXR, -20);
+    EXPECT_EQ(pageOffsetY, -20);
+    EXPECT_EQ(form->pParams->block().pageOffsetXR, -20);
+}
+
+// --- Preview, print and version ---------------------------------------------
+
+std::vector<int> previewed;
+std::vector<bool> busyDuring;
+
+bool Busy() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+}
+
+template <int N>
+void RecordPreview(Canvas& canvas) {
+    previewed.push_back(N);
+    busyDuring.push_back(Busy());
+    canvas.Brush.Color = 0x0000FF;
+    canvas.FillRect({0, 0, N, N});
+    if (N == 13) throw std::runtime_error("描画できません");
+}
+
+template <int... I>
+constexpr std::array<PreviewRoutine, 25> MakeRecorders(std::integer_sequence<int, I...>) {
+    return {&RecordPreview<I + 1>...};
+}
+constexpr auto Recorders = MakeRecorders(std::make_integer_sequence<int, 25>{});
+
+TEST_F(WindowTest, EachPreviewItemRunsItsPageTypeWithTheBusyCursor) {
+    Start();
+    form->SetPreviewRoutines(Recorders);
+    previewed.clear();
+    busyDuring.clear();
+    for (const PageTypeItem& page : PageTypeMenu) {
+        form->findChild<QAction*>(QStringLiteral("MMV%1").arg(page.number))->trigger();
+        ASSERT_FALSE(previewed.empty());
+        EXPECT_EQ(previewed.back(), page.number);
+        EXPECT_EQ(form->PreviewPicture().pixelColor(page.number - 1, 0), QColor(Qt::red));
+    }
+    EXPECT_EQ(previewed.size(), 25u);
+    EXPECT_EQ(std::count(busyDuring.begin(), busyDuring.end(), true), 25);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(WindowTest, AFailingPreviewIsShownAndTheCursorRestored) {
+    Start();
+    form->SetPreviewRoutines(Recorders);
+    form->findChild<QAction*>("MMV13")->trigger();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, "error");
+    EXPECT_EQ(boxes[0].text.toStdString(), "描画できません");
+    form->findChild<QAction*>("MMV5")->trigger();   // the program goes on
+    EXPECT_EQ(previewed.back(), 5);
+}
+
+TEST_F(WindowTest, RealPreviewDrawsOnTheWindowsPicture) {
+    Start();
+    const QImage before = form->PreviewPicture().copy();
+    form->findChild<QAction*>("MMV1")->trigger();
+    EXPECT_NE(form->PreviewPicture(), before);
+    const QImage first = form->PreviewPicture().copy();
+    form->findChild<QAction*>("MMV5")->trigger();
+    form->findChild<QAction*>("MMV1")->trigger();
+    EXPECT_EQ(form->PreviewPicture(), first);
+    EXPECT_TRUE(boxes.empty());
+}
+
+struct PrintCall {
+    int pageType;
+    bool continuous;
+    bool busy;
+};
+
+class PrintTest : public WindowTest {
+protected:
+    void Start() {
+        WindowTest::Start();
+        form->SetPrintRunner(
+            [this](int pageType, bool continuous, QPrinter&, QWidget*) {
+                calls.push_back({pageType, continuous, Busy()});
+                if (pageType == 7) throw std::runtime_error("プリンタがありません");
+            },
+            [](int pageType) { return pageType != 25; });
+    }
+    void Print(const char* item, bool accept) {
+        AnswerModal<QPrintDialog>([&] { Action(item)->trigger(); },
+                                  [&](QPrintDialog& d) { accept ? d.accept() : d.reject(); });
+    }
+    std::vector<PrintCall> calls;
+};
+
+TEST_F(PrintTest, CancellingThePrinterDialogPrintsNothing) {
+    Start();
+    Print("MMP4", false);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PrintTest, AcceptedDialogRunsThePageTypesJobWithTheContinuousMark) {
+    Start();
+    Print("MMP21", true);
+    form->MMEN->trigger();
+    Print("MMP3", true);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].pageType, 21);
+    EXPECT_FALSE(calls[0].continuous);
+    EXPECT_TRUE(calls[0].busy);
+    EXPECT_EQ(calls[1].pageType, 3);
+    EXPECT_TRUE(calls[1].continuous);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PrintTest, AFailingJobIsShownAndItemsWithoutAJobAreDisabled) {
+    Start();
+    Print("MMP7", true);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, "error");
+    EXPECT_EQ(boxes[0].text.toStdString(), "プリンタがありません");
+    EXPECT_FALSE(Action("MMP25")->isEnabled());
+    EXPECT_TRUE(Action("MMP24")->isEnabled());
+}
+
+TEST_F(WindowTest, VersionBoxTellsNameAndVersion) {
+    Start();
+    form->MMN->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, "information");
+    EXPECT_EQ(boxes[0].text.toStdString(), "栞暦 (Shiorigo)\nv.0.51 2016/09, 2017/06");
+}
+
+}  // namespace
