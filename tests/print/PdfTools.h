@@ -42,6 +42,22 @@ inline std::string PdfFonts(const QString& file) {
     return CommandOutput("pdffonts " + Quoted(file) + " 2>&1");
 }
 
+// The share of the first page's pixels that are darker than mid-grey, from
+// a small greyscale rendering; 0 for a blank page.
+inline double InkShare(const QString& file) {
+    const std::string pgm =
+        CommandOutput("pdftoppm -f 1 -l 1 -r 30 -gray " + Quoted(file) + " 2>/dev/null");
+    int width = 0, height = 0, max = 0, header = 0;
+    if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &max, &header) != 3) return 0;
+    const std::size_t start = static_cast<std::size_t>(header) + 1;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (count == 0 || pgm.size() < start + count) return 0;
+    std::size_t dark = 0;
+    for (std::size_t i = start; i < start + count; ++i)
+        if (static_cast<unsigned char>(pgm[i]) < 128) ++dark;
+    return static_cast<double>(dark) / static_cast<double>(count);
+}
+
 // Whether a pdfinfo page size such as "420 x 595 pts (A5)" is A5 portrait.
 inline bool IsA5Portrait(const std::string& pageSize) {
     double width = 0, height = 0;
