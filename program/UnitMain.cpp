@@ -11,6 +11,7 @@
 
 #include "BusyCursor.h"
 #include "DialogColor.h"
+#include "MenuColumns.h"
 #include "PageTypes.h"
 #include "PreviewImage.h"
 #include "PrintCommands.h"
@@ -34,12 +35,6 @@ const char* const VersionText = "栞暦 (Shiorigo)\nv.0.51 2016/09, 2017/06";
 QString SettingsNotSavedText(const QString& folder) {
     return QStringLiteral("<") + QDir::toNativeSeparators(folder) +
            QStringLiteral("> が作成できませんでした。\n設定は保存されません。");
-}
-
-// Qt menus have no column break: a separator marked as one stands in.
-void AddColumnBreak(QMenu* menu) {
-    QAction* separator = menu->addSeparator();
-    separator->setProperty("columnBreak", true);
 }
 
 }  // namespace
@@ -139,7 +134,7 @@ QMenu* TFormMain::CreatePageTypeMenu(const char* name, const QString& title, cha
     QMenu* menu = menuBar()->addMenu(title);
     menu->setObjectName(QLatin1String(name));
     for (const PageTypeItem& page : PageTypeMenu) {
-        if (page.columnBreak) AddColumnBreak(menu);
+        if (page.columnBreak) AddColumnBreak(*menu);
         QAction* action = menu->addAction(QString::fromUtf8(page.caption));
         action->setObjectName(QStringLiteral("MM%1%2").arg(prefix).arg(page.number));
         connect(action, &QAction::triggered, this, [this, click, number = page.number] {

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "DayCount.h"
+#include "MenuColumns.h"
 #include "PageTypes.h"
 #include "PreviewImage.h"
 #include "PrintSettings.h"
@@ -64,7 +65,7 @@ struct MenuEntry {
 std::vector<MenuEntry> Entries(const QMenu* menu) {
     std::vector<MenuEntry> entries;
     for (const QAction* action : menu->actions()) {
-        if (action->property("columnBreak").toBool()) {
+        if (IsColumnBreak(action)) {
             entries.push_back({"|", "", -1});
             continue;
         }
@@ -143,6 +144,27 @@ TEST_F(WindowTest, PreviewAndPrintMenusListThePageTypesInColumns) {
     Create();
     ExpectEntries(form->MMV, PageTypeEntries('V'));
     ExpectEntries(form->MMP, PageTypeEntries('P'));
+}
+
+TEST_F(WindowTest, LibraryItemsGoAfterTheBuiltInOnesEachBlockInAColumnOfItsOwn) {
+    Create();
+    // Two libraries loaded in order a, b, each inserting from position 25.
+    const std::pair<const char*, const char*> loads[][2] = {
+        {{"a0V", "Year"}, {"a1V", "Week"}},
+        {{"b0V", "Month"}, {"b1V", "Day"}},
+    };
+    for (const auto& library : loads) {
+        for (int j = 0; j < 2; ++j) {
+            auto* item = new QAction(library[j].second, form.get());
+            item->setObjectName(library[j].first);
+            InsertMenuItem(*form->MMV, TFormMain::PreviewItems + j, item, j == 0);
+        }
+    }
+    std::vector<MenuEntry> expected = PageTypeEntries('V');
+    for (MenuEntry entry : std::vector<MenuEntry>{{"|", "", -1}, {"b0V", "Month", -1}, {"b1V", "Day", -1},
+                                                  {"|", "", -1}, {"a0V", "Year", -1}, {"a1V", "Week", -1}})
+        expected.push_back(entry);
+    ExpectEntries(form->MMV, expected);
 }
 
 // --- Window and block before the first showing ------------------------------
