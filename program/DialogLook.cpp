@@ -4,18 +4,22 @@
 #include <QFont>
 #include <QScreen>
 
-void SetDialogLook(QDialog& dialog, int clientWidth, int clientHeight) {
+QFont FormFont() {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
-    dialog.setFont(font);
+    return font;
+}
+
+void SetDialogLook(QDialog& dialog, int clientWidth, int clientHeight) {
+    dialog.setFont(FormFont());
     dialog.setFixedSize(clientWidth, clientHeight);
     dialog.setModal(true);
 }
 
-void CentreOnScreen(QDialog& dialog) {
-    const QScreen* screen = dialog.screen();
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
     if (screen == nullptr) return;
-    QRect frame = dialog.frameGeometry();
+    QRect frame = window.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
-    dialog.move(frame.topLeft());
+    window.move(frame.topLeft());
 }

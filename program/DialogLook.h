@@ -1,8 +1,16 @@
-// What the settings dialogs share: their font, fixed client size and place
-// in the centre of the screen.
+// What the program's windows share: the font of their controls; and what
+// the settings dialogs share: a fixed client size and a place in the centre
+// of the screen.
 #pragma once
 
+#include <QFont>
+
 class QDialog;
+class QWidget;
+
+// Tahoma at 11 pixels (8 points at 96 dots per inch).
+QFont FormFont();
 
 void SetDialogLook(QDialog& dialog, int clientWidth, int clientHeight);
-void CentreOnScreen(QDialog& dialog);
+// Moves a top-level window to the centre of its screen.
+void CentreOnScreen(QWidget& window);

@@ -7,10 +7,11 @@
 #include <QFontDialog>
 #include <QMenuBar>
 #include <QPrintDialog>
-#include <QScreen>
+#include <QScopeGuard>
 
 #include "BusyCursor.h"
 #include "DialogColor.h"
+#include "DialogLook.h"
 #include "MenuColumns.h"
 #include "PageTypes.h"
 #include "PreviewImage.h"
@@ -39,8 +40,7 @@ QString SettingsNotSavedText(const QString& folder) {
 
 }  // namespace
 
-TFormMain::TFormMain(QWidget* parent)
-    : QMainWindow(parent) {
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("栞暦"));
     CreatePreviewArea();
     pParams = std::make_unique<ParamBlock>(&surface_.canvas());
@@ -64,9 +64,7 @@ void TFormMain::CreatePreviewArea() {
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setAutoFillBackground(true);
     client->setBackgroundRole(QPalette::Dark);   // the button-shadow grey
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    client->setFont(font);
+    client->setFont(FormFont());
 
     Image1 = new PreviewImage(surface_.image(), client);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -180,16 +178,8 @@ void TFormMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    CentreOnScreen();
+    CentreOnScreen(*this);
     FormShow();
-}
-
-void TFormMain::CentreOnScreen() {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void TFormMain::FormShow() {
@@ -236,11 +226,9 @@ void TFormMain::WriteIni() {
 // Preview, print and version -----------------------------------------------
 
 void TFormMain::PreviewClick(int pageType) {
-    {
-        BusyCursor busy;
-        previewRoutines_[pageType - 1](surface_.canvas());
-    }
-    Image1->update();
+    BusyCursor busy;
+    const auto refresh = qScopeGuard([this] { Image1->update(); });
+    previewRoutines_[pageType - 1](surface_.canvas());
 }
 
 void TFormMain::PrintClick(int pageType) {

@@ -96,7 +96,6 @@ private:
     QMenu* CreatePageTypeMenu(const char* name, const QString& title, char prefix,
                               void (TFormMain::*click)(int));
     void CreateVersionCommand();
-    void CentreOnScreen();
     // Runs a command; an exception it throws is shown and the program goes on.
     void Guarded(const std::function<void()>& command);
     void ChooseColor(TColor& color);

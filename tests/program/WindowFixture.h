@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include <functional>
@@ -64,6 +65,7 @@ class WindowTest : public ::testing::Test {
 public:
     void SetUp() override {
         QDir(SettingsFolderPath()).removeRecursively();
+        QFile::remove(SettingsFolderPath().chopped(1));   // a file in the folder's place
     }
 
     void TearDown() override {

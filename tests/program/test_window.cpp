@@ -257,7 +257,6 @@ TEST_F(WindowTest, AFolderThatCannotBeMadeIsReportedAndTheProgramStillEnds) {
     EXPECT_EQ(boxes[0].text, "<" + QDir::toNativeSeparators(config + "/KAZEMORI/") +
                                  "> が作成できませんでした。\n設定は保存されません。");
     EXPECT_TRUE(ARDAYS.empty());
-    QFile::remove(config + "/KAZEMORI");
 }
 
 // --- Settings commands keep the block equal to the settings -----------------
