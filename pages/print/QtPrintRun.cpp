@@ -69,7 +69,7 @@ QStringList WriteJobDocuments(PrintJob job, const QString& folder) {
     return RunIntoFiles(job, printer, files, answers, [](int) {});
 }
 
-void WriteSheetPdf(PrintJob job, int sheet, const QString& file) {
+int WriteSheetPdf(PrintJob job, int sheet, const QString& file) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdfPrinter(printer);
     printer.setOutputFileName(file);
@@ -78,7 +78,5 @@ void WriteSheetPdf(PrintJob job, int sheet, const QString& file) {
     AnswerOk answers;
     PrintContext context{picker, answers, [](int) {}};
     job(context);
-    if (sheet < 1 || sheet > picker.SheetsSeen())
-        throw std::out_of_range("there are " + std::to_string(picker.SheetsSeen()) +
-                                " sheets");
+    return picker.SheetsSeen();
 }

@@ -31,7 +31,7 @@ void SetUpPdfPrinter(QPrinter& printer);
 // their titles; every confirmation is answered OK and nothing pauses.
 QStringList WriteJobDocuments(PrintJob job, const QString& folder);
 
-// Sheet `sheet` (from 1) of what `job` prints, as a one-page PDF file.
-// Throws std::out_of_range naming the number of sheets when the job prints
-// fewer.
-void WriteSheetPdf(PrintJob job, int sheet, const QString& file);
+// Sheet `sheet` (from 1) of what `job` prints, as a one-page PDF file
+// titled as the sheet was.  Returns the number of sheets the job printed;
+// no file is written when that is fewer than `sheet`.
+int WriteSheetPdf(PrintJob job, int sheet, const QString& file);

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdio>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -40,6 +43,23 @@ inline std::string PdfText(const QString& file) {
 
 inline std::string PdfFonts(const QString& file) {
     return CommandOutput("pdffonts " + Quoted(file) + " 2>&1");
+}
+
+// Whether pdffonts lists at least one font and every font it lists is
+// embedded in the file.
+inline bool AllFontsEmbedded(const std::string& pdffonts) {
+    const std::size_t rule = pdffonts.find("\n---");
+    if (rule == std::string::npos) return false;
+    std::istringstream lines(pdffonts.substr(pdffonts.find('\n', rule + 1) + 1));
+    int fonts = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> columns{std::istream_iterator<std::string>(words), {}};
+        // The last five columns: emb, sub, uni, object number, generation.
+        if (columns.size() < 6 || columns[columns.size() - 5] != "yes") return false;
+        ++fonts;
+    }
+    return fonts > 0;
 }
 
 // The share of the first page's pixels that are darker than mid-grey, from

@@ -124,14 +124,13 @@ TEST_F(QtPrintTest, PdfTextIsTextInEmbeddedSubsetFonts) {
     RunPrintJob(Print002, printer, rig.prompter, [](int) {});
     const std::string fonts = PdfFonts(Path("calendar.pdf"));
     EXPECT_NE(fonts.find("IPAexGothic"), std::string::npos) << fonts;
-    EXPECT_NE(fonts.find("CID TrueType      Identity-H       yes"), std::string::npos)
-        << "embedded:\n" << fonts;
+    EXPECT_TRUE(AllFontsEmbedded(fonts)) << fonts;
     // The typeface file is 4 MB; only the glyphs drawn go into the PDF.
     EXPECT_LT(QFileInfo(Path("calendar.pdf")).size(), 200 * 1024);
 }
 
 TEST_F(QtPrintTest, WriteSheetPdfWritesTheOneSheetAsked) {
-    WriteSheetPdf(ThreeDocuments, 3, Path("sheet.pdf"));
+    EXPECT_EQ(WriteSheetPdf(ThreeDocuments, 3, Path("sheet.pdf")), 4);
     EXPECT_EQ(Files(), QStringList{"sheet.pdf"});
     EXPECT_EQ(PdfInfo(Path("sheet.pdf"), "Pages"), "1");
     EXPECT_TRUE(IsA5Portrait(PdfInfo(Path("sheet.pdf"), "Page size")));
@@ -140,8 +139,8 @@ TEST_F(QtPrintTest, WriteSheetPdfWritesTheOneSheetAsked) {
     EXPECT_NE(text.find("third"), std::string::npos) << text;
     EXPECT_EQ(text.find("second"), std::string::npos) << text;
 
-    EXPECT_THROW(WriteSheetPdf(ThreeDocuments, 5, Path("none.pdf")), std::out_of_range);
-    EXPECT_THROW(WriteSheetPdf(ThreeDocuments, 0, Path("none.pdf")), std::out_of_range);
+    EXPECT_EQ(WriteSheetPdf(ThreeDocuments, 5, Path("none.pdf")), 4);
+    EXPECT_FALSE(QFileInfo::exists(Path("none.pdf")));
 }
 
 TEST_F(QtPrintTest, WriteJobDocumentsNamesEveryDocumentByItsTitle) {

@@ -1,55 +1,82 @@
-// shiorigo-export page N --out FILE.png [--year Y] [--side L|R]
-// [--settings FILE]: the preview picture of page type N, exactly as the main
-// window shows it with the settings of the program's settings file.
-#include <QGuiApplication>
+// shiorigo-export page N --out FILE.png|FILE.pdf [--sheet K] [--year Y]
+// [--side L|R] [--settings FILE] [setting options]: one sheet of page type
+// N.  A PNG is the preview picture, exactly as the main window shows it; a
+// PDF is the sheet as the print job prints it, on one A5 page without
+// margins.  --sheet picks a sheet of the print job other than the first.
 #include <QString>
-#include <cstdlib>
-#include <memory>
+#include <stdexcept>
 
+#include "AnswerOk.h"
 #include "ExportCommand.h"
+#include "ExportSession.h"
 #include "PageOptions.h"
 #include "PreviewSurface.h"
+#include "PrintJobs.h"
 #include "PrintSettings.h"
-#include "Settings.h"
-#include "SettingsPath.h"
+#include "QtPrintRun.h"
+#include "SettingOptions.h"
+#include "SheetPicker.h"
+#include "SurfacePrinter.h"
 #include "UnitCalendar.h"
-#include "UnitKyureki.h"
 #include "UnitPreview.h"
 
 namespace {
 
-// The settings file the program itself reads at start.
-QString ProgramSettingsFile() { return SettingsFolder() + QStringLiteral("shiorigo.ini"); }
+PrintJob JobOf(const PageOptions& options) {
+    const PrintJob job = FindPrintJob(options.pageType, false);
+    if (!job)
+        throw std::runtime_error("page type " + std::to_string(options.pageType) +
+                                 " has no print job yet");
+    return job;
+}
 
-// Text and images need a GUI application; without a display it draws off screen.
-std::unique_ptr<QGuiApplication> StartGui() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "shiorigo-export";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+UsageError NoSuchSheet(const PageOptions& options, int sheets) {
+    return UsageError("page type " + std::to_string(options.pageType) + " has " +
+                      std::to_string(sheets) + " sheet" + (sheets == 1 ? "" : "s") +
+                      ", not " + std::to_string(options.sheet));
+}
+
+void WritePdf(const PageOptions& options) {
+    const int sheets =
+        WriteSheetPdf(JobOf(options), options.sheet, QString::fromStdString(options.out));
+    if (options.sheet > sheets) throw NoSuchSheet(options, sheets);
+}
+
+// The preview of the first sheet, or sheet K of the print job drawn on the
+// preview picture.
+void DrawPng(const PageOptions& options, PreviewSurface& surface) {
+    if (options.sheet == 1) {
+        PreviewRoutines[options.pageType - 1](surface.canvas());
+        return;
+    }
+    SurfacePrinter printer(surface);
+    SheetPicker picker(printer, options.sheet);
+    AnswerOk answers;
+    PrintContext context{picker, answers, [](int) {}};
+    JobOf(options)(context);
+    if (options.sheet > picker.SheetsSeen()) throw NoSuchSheet(options, picker.SheetsSeen());
 }
 
 }  // namespace
 
 int ExportPage(Args args, std::ostream&) {
-    const PageOptions options = ParsePageOptions(args);
+    SettingOverrides overrides;
+    const std::vector<std::string_view> words = TakeSettingOptions(args, overrides);
+    const PageOptions options = ParsePageOptions(words);
     const auto app = StartGui();
-    ReadSettingsFile(options.settings ? QString::fromStdString(*options.settings)
-                                      : ProgramSettingsFile());
+    ReadExportSettings(options.settings);
+    ApplySettingOverrides(overrides);
     if (options.side) pageLR = *options.side;
     ThisYear = options.year;
-    SetHenkan();
-    MakeCalendar();
+    const CalendarOfYear calendar;
 
+    if (options.pdf) {
+        WritePdf(options);
+        return 0;
+    }
     PreviewSurface surface;
-    PreviewRoutines[options.pageType - 1](surface.canvas());
-    const bool saved = surface.image().save(QString::fromStdString(options.out), "PNG");
-
-    DestroyCalendar();
-    ResetHenkan();
-    if (!saved) throw std::runtime_error("cannot write '" + options.out + "'");
+    DrawPng(options, surface);
+    if (!surface.image().save(QString::fromStdString(options.out), "PNG"))
+        throw std::runtime_error("cannot write '" + options.out + "'");
     return 0;
 }

@@ -14,8 +14,10 @@ struct PageOptions {
     std::int32_t year = 0;               // --year, else the year after the current one
     std::optional<std::string> side;     // --side L|R, else the settings' side
     std::optional<std::string> settings; // --settings FILE, else the program's own file
+    int sheet = 1;                       // --sheet K: the sheet of a multi-sheet type
+    bool pdf = false;                    // out names a .pdf file: the printed sheet
 };
 
-// "N --out FILE.png [--year Y] [--side L|R] [--settings FILE]"; UsageError
-// on anything else.
+// "N --out FILE.png|FILE.pdf [--sheet K] [--year Y] [--side L|R]
+// [--settings FILE]"; UsageError on anything else.
 PageOptions ParsePageOptions(Args args);

@@ -5,17 +5,26 @@
 #include <vector>
 
 #include "ExportCommand.h"
+#include "SettingOptions.h"
 
 namespace {
 
 constexpr ExportCommand Commands[] = {
     {"days", "days [--year Y]", ExportDays},
-    {"page", "page N --out FILE.png [--year Y] [--side L|R] [--settings FILE]", ExportPage},
+    {"page",
+     "page N --out FILE.png|FILE.pdf [--sheet K] [--year Y] [--side L|R] [--settings FILE] "
+     "[setting options]",
+     ExportPage},
+    {"job",
+     "job N [--continuous] --dir DIR [--year Y] [--side L|R] [--settings FILE] "
+     "[setting options]",
+     ExportJob},
 };
 
 void PrintUsage(std::ostream& out) {
     out << "usage: shiorigo-export COMMAND [OPTIONS]\n";
     for (const auto& c : ExportCommands()) out << "  shiorigo-export " << c.usage << '\n';
+    out << "setting options: " << SettingOptionsUsage << '\n';
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// Writing sheets and whole print jobs as PDF files through the printer
+// path, for each page type that has a print job.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "PrintJobs.h"
+#include "PrintSettings.h"
+#include "QtPrintRun.h"
+#include "UnitCalendar.h"
+#include "UnitKyureki.h"
+
+namespace {
+
+void UseSettings() {
+    pageLR = "L";
+    monJE = "J";
+    dayJE = "J";
+    fontName = "IPAexGothic";
+    pageOffsetXL = 3;
+    pageOffsetXR = 3;
+    ThisYear = 2018;
+    SetHenkan();
+    MakeCalendar();
+}
+
+// One sheet of page type `range(0)` as a one-page PDF file.
+void BM_SheetPdf(benchmark::State& state) {
+    const PrintJob job = FindPrintJob(static_cast<int>(state.range(0)), false);
+    QTemporaryDir dir;
+    for (auto _ : state) WriteSheetPdf(job, 1, dir.filePath("sheet.pdf"));
+}
+
+// Every document of page type `range(0)`'s print job, as PDF files.
+void BM_JobDocuments(benchmark::State& state) {
+    const PrintJob job = FindPrintJob(static_cast<int>(state.range(0)), false);
+    QTemporaryDir dir;
+    for (auto _ : state) benchmark::DoNotOptimize(WriteJobDocuments(job, dir.path()));
+}
+
+void PageTypesWithJobs(benchmark::internal::Benchmark* b) {
+    for (int type = 1; type <= 25; ++type)
+        if (FindPrintJob(type, false)) b->Arg(type);
+}
+
+BENCHMARK(BM_SheetPdf)->Apply(PageTypesWithJobs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JobDocuments)->Apply(PageTypesWithJobs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    UseSettings();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Times whole shiorigo-export processes writing every document of the print
+# job of each page type that has one (both jobs where a type has two).
+# Usage: bench/export/time-export-jobs.sh [BUILD_DIR]   (default build/release)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+tool=${1:-build/release}/tools/export/shiorigo-export
+[ -x "$tool" ] || { echo "no $tool: build it first" >&2; exit 1; }
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$out
+printf '%-6s %-12s %9s %6s\n' type job seconds files
+for type in $(seq 1 25); do
+  for mode in "" --continuous; do
+    dir="$out/$type$mode"
+    start=$(date +%s.%N)
+    if ! "$tool" job "$type" $mode --year 2018 --settings "$out/none.ini" --dir "$dir" \
+         >/dev/null 2>"$out/err"; then
+      grep -q 'no print job yet' "$out/err" && continue
+      cat "$out/err" >&2; exit 1
+    fi
+    end=$(date +%s.%N)
+    printf '%-6s %-12s %9.3f %6d\n' "$type" "${mode:-sheets}" "$(awk "BEGIN { print $end - $start }")" \
+      "$(ls "$dir" | wc -l)"
+  done
+done

@@ -1,0 +1,51 @@
+// The setting options of the export tool, taken out of the words and laid
+// over the print settings.
+#include <gtest/gtest.h>
+
+#include "PrintSettings.h"
+#include "SettingOptions.h"
+
+namespace {
+
+TEST(SettingOptions, OverrideOnlyTheSettingsGiven) {
+    pageLR = "L";
+    monJE = "J";
+    dayJE = "J";
+    startMonday = false;
+    printRokuyo = false;
+    fontName = "Tahoma";
+    pageOffsetXL = 3;
+    pageOffsetXR = 3;
+    pageOffsetY = 0;
+    userColor1 = 0;
+    userColor2 = 0x80;
+    const std::vector<std::string_view> words = {
+        "1", "--ruled-color", "123456", "--out", "a.pdf", "--rokuyo", "--english-days",
+        "--offsets", "-20,20,-3", "--font", "IPAexMincho"};
+    SettingOverrides overrides;
+    const auto rest = TakeSettingOptions(words, overrides);
+    ApplySettingOverrides(overrides);
+
+    EXPECT_EQ(rest, (std::vector<std::string_view>{"1", "--out", "a.pdf"}));
+    EXPECT_EQ(userColor1, 0x00563412u) << "RRGGBB becomes 0x00BBGGRR";
+    EXPECT_EQ(userColor2, 0x80u);
+    EXPECT_TRUE(printRokuyo);
+    EXPECT_EQ(dayJE, "E");
+    EXPECT_EQ(monJE, "J");
+    EXPECT_FALSE(startMonday);
+    EXPECT_EQ(fontName, "IPAexMincho");
+    EXPECT_EQ(pageOffsetXL, -20);
+    EXPECT_EQ(pageOffsetXR, 20);
+    EXPECT_EQ(pageOffsetY, -3);
+}
+
+TEST(SettingOptions, ColoursAreSixHexDigits) {
+    struct Case { const char* text; TColor color; };
+    for (const Case c : {Case{"FF0000", 0x000000FF}, Case{"00ff00", 0x0000FF00},
+                         Case{"0000FF", 0x00FF0000}, Case{"B22222", 0x002222B2}})
+        EXPECT_EQ(ParseColor(c.text), c.color) << c.text;
+    for (const char* bad : {"", "FFF", "FF00000", "GG0000", "+F0000", "-10000", "0x1234"})
+        EXPECT_THROW(ParseColor(bad), UsageError) << bad;
+}
+
+}  // namespace

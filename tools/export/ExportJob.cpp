@@ -1,0 +1,79 @@
+// shiorigo-export job N [--continuous] --dir DIR [--year Y] [--side L|R]
+// [--settings FILE] [setting options]: every document the print job of page
+// type N would send to the printer, as PDF files in DIR named after the
+// documents' titles, without confirmations and without pauses.  Prints the
+// files written, one a line.
+#include <algorithm>
+
+#include <QDir>
+
+#include "ExportCommand.h"
+#include "ExportSession.h"
+#include "OptionParser.h"
+#include "PrintJobs.h"
+#include "PrintSettings.h"
+#include "QtPrintRun.h"
+#include "SettingOptions.h"
+#include "UnitCalendar.h"
+
+namespace {
+
+// Removes the word from the list; whether it was there.
+bool TakeFlag(std::vector<std::string_view>& words, std::string_view flag) {
+    const auto found = std::find(words.begin(), words.end(), flag);
+    if (found == words.end()) return false;
+    words.erase(found);
+    if (std::find(words.begin(), words.end(), flag) != words.end())
+        throw UsageError(std::string(flag) + " given twice");
+    return true;
+}
+
+struct JobOptions {
+    int pageType = 0;
+    bool continuous = false;
+    QString dir;
+    std::int32_t year = 0;
+    std::optional<std::string> side;
+    std::optional<std::string> settings;
+};
+
+JobOptions ParseJobOptions(std::vector<std::string_view> words) {
+    JobOptions options;
+    options.continuous = TakeFlag(words, "--continuous");
+    const ParsedOptions parsed = ParseOptions(words, {"--dir", "--year", "--side", "--settings"});
+    if (parsed.positional.size() != 1) throw UsageError("job needs exactly one page type (1 to 25)");
+    options.pageType = ParseNumber(parsed.positional[0], 1, 25, "page type");
+    const auto dir = parsed.Value("--dir");
+    if (!dir || dir->empty()) throw UsageError("job needs --dir DIR");
+    options.dir = QString::fromUtf8(dir->data(), static_cast<qsizetype>(dir->size()));
+    const auto year = parsed.Value("--year");
+    options.year = year ? ParseYear(*year) : DefaultYear();
+    if (const auto side = parsed.Value("--side")) {
+        if (*side != "L" && *side != "R") throw UsageError("--side must be L or R");
+        options.side = std::string(*side);
+    }
+    if (const auto settings = parsed.Value("--settings")) options.settings = std::string(*settings);
+    return options;
+}
+
+}  // namespace
+
+int ExportJob(Args args, std::ostream& out) {
+    SettingOverrides overrides;
+    const JobOptions options = ParseJobOptions(TakeSettingOptions(args, overrides));
+    const auto app = StartGui();
+    const bool continuousMark = ReadExportSettings(options.settings);
+    ApplySettingOverrides(overrides);
+    if (options.side) pageLR = *options.side;
+    ThisYear = options.year;
+    const CalendarOfYear calendar;
+
+    const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark);
+    if (!job)
+        throw std::runtime_error("page type " + std::to_string(options.pageType) +
+                                 " has no print job yet");
+    if (!QDir().mkpath(options.dir))
+        throw std::runtime_error("cannot make the folder '" + options.dir.toStdString() + "'");
+    for (const QString& file : WriteJobDocuments(job, options.dir)) out << file.toStdString() << '\n';
+    return out ? 0 : 1;
+}

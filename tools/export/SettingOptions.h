@@ -1,0 +1,42 @@
+// The print settings as options of the export commands.  They override the
+// settings file: --monday, --english-months, --english-days, --rokuyo,
+// --font NAME, --offsets XL,XR,Y, --ruled-color RRGGBB, --record-color
+// RRGGBB.  (--year and --side belong to each command's own words.)
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+#include "ExportCommand.h"
+
+struct SettingOverrides {
+    bool monday = false;
+    bool englishMonths = false;
+    bool englishDays = false;
+    bool rokuyo = false;
+    std::optional<std::string> font;
+    std::optional<std::array<int, 3>> offsets;   // left, right, vertical; mm
+    std::optional<TColor> ruledColor;
+    std::optional<TColor> recordColor;
+};
+
+// The usage text of the options.
+inline constexpr std::string_view SettingOptionsUsage =
+    "[--monday] [--english-months] [--english-days] [--rokuyo] [--font NAME] "
+    "[--offsets XL,XR,Y] [--ruled-color RRGGBB] [--record-color RRGGBB]";
+
+// Takes the setting options out of `args` into `overrides` and returns the
+// other words in order.  A bad value is a UsageError.
+std::vector<std::string_view> TakeSettingOptions(Args args, SettingOverrides& overrides);
+
+// Sets the print settings the options name; the others keep their values.
+void ApplySettingOverrides(const SettingOverrides& overrides);
+
+// "RRGGBB" in hexadecimal as a colour 0x00BBGGRR; UsageError otherwise.
+TColor ParseColor(std::string_view text);
+
+// "XL,XR,Y", each a whole number of millimetres from -20 to 20.
+std::array<int, 3> ParseOffsets(std::string_view text);
