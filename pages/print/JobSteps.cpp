@@ -27,3 +27,8 @@ void SingleSheetJob(PrintContext& context, const Sheet& sheet) {
     if (ConfirmSide(context, sheet.subject, pageLR))
         PrintSheet(context, sheet.titlePrefix + pageLR, sheet.draw);
 }
+
+void SingleSheetJobAfterNotice(PrintContext& context, std::string_view notice, const Sheet& sheet) {
+    context.prompter.Inform(std::string(notice));
+    SingleSheetJob(context, sheet);
+}

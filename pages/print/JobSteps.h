@@ -36,6 +36,10 @@ void PrintSheet(PrintContext& context, const std::string& title, const DrawSheet
 // Paper set-up, one confirmation and one sheet, all on the side of pageLR.
 void SingleSheetJob(PrintContext& context, const Sheet& sheet);
 
+// An information box with `notice`, whatever the user then answers, and
+// then a single-sheet job.
+void SingleSheetJobAfterNotice(PrintContext& context, std::string_view notice, const Sheet& sheet);
+
 // One unit of an alternating run: a month, a week or a half-year, printed
 // as one sheet or as two sheets on the two sides.
 struct SheetPair {

@@ -101,6 +101,18 @@ TEST(AlternatingJob, UnitsStartingFromPageLRKeepItsValue) {
     EXPECT_EQ(wkPageLR, "L") << "the side is left as the last flip left it";
 }
 
+TEST(SingleSheetJobAfterNotice, TheNoticeComesFirstEvenWhenThePrintIsCancelled) {
+    UsePrintTestState(2018, "L");
+    for (const bool ok : {true, false}) {
+        PrintRig rig({ok});
+        auto context = rig.Context();
+        SingleSheetJobAfterNotice(context, "大切な注意", Named("管理ページを", "管理_", "sheet"));
+        EXPECT_EQ(rig.prompter.boxes,
+                  (std::vector<std::string>{"(i) 大切な注意", "管理ページを左ページに印刷します" + Paper}));
+        EXPECT_EQ(rig.printer.Titles(), ok ? std::vector<std::string>{"管理_L"} : std::vector<std::string>{});
+    }
+}
+
 SheetRun NumberedRun(const std::string& subject, const std::string& prefix, int count) {
     SheetRun run{subject, {}};
     for (int i = 1; i <= count; ++i)
