@@ -11,7 +11,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path SettingsPath() { return fs::temp_directory_path() / "shiorigo-test-settings.ini"; }
+// Files of the running test only: ctest runs the tests of this file side by side.
+fs::path TestFile(const std::string& name) {
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    return fs::temp_directory_path() / ("shiorigo-export-page-" + test + "-" + name);
+}
+
+fs::path SettingsPath() { return TestFile("settings.ini"); }
 
 // Runs the tool on a settings file of its own (missing unless a test writes
 // it), so that the user's settings never reach the pictures.
@@ -23,9 +29,7 @@ int Export(const std::string& words) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-fs::path TempPng(const std::string& name) {
-    return fs::temp_directory_path() / ("shiorigo-test-" + name + ".png");
-}
+fs::path TempPng(const std::string& name) { return TestFile(name + ".png"); }
 
 // Leftmost column holding a non-white pixel, -1 for a blank picture.
 int LeftmostInk(const QImage& image) {
