@@ -18,7 +18,9 @@ struct Result {
 };
 
 Result Export(const std::string& args) {
-    const std::string errFile = testing::TempDir() + "export_days_err.txt";
+    // One error file per test: ctest runs the tests of this file side by side.
+    const std::string errFile = testing::TempDir() + "export_days_" +
+                                testing::UnitTest::GetInstance()->current_test_info()->name() + ".err";
     const std::string command = std::string(SHIORIGO_EXPORT) + " " + args + " 2>" + errFile;
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
