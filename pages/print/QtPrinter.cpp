@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -13,7 +14,14 @@ QtPrinter::QtPrinter(QPrinter& printer, DocumentFiles* files)
 
 QtPrinter::~QtPrinter() {
     canvas_.reset();
-    if (painter_ && painter_->isActive()) painter_->end();
+    if (!painter_ || !painter_->isActive()) return;
+    // A document still open here was cut short by an error while its sheet
+    // was drawn: cancel it rather than send a half-drawn sheet, and remove
+    // the file of it when printing to a file.
+    printer_.abort();
+    painter_->end();
+    const QString file = printer_.outputFileName();
+    if (!file.isEmpty()) QFile::remove(file);
 }
 
 void QtPrinter::SetA5Portrait() {

@@ -3,6 +3,8 @@
 // to a file, and single sheets for the export tool.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -34,6 +36,15 @@ void ThreeDocuments(PrintContext& context) {
     DrawName(context.printer.PageCanvas(), "third");
     context.printer.EndDoc();
     PrintSheet(context, "repeat", [](Canvas& c) { DrawName(c, "fourth"); });
+}
+
+// The second document's drawing fails half way.
+void FailsOnTheSecondSheet(PrintContext& context) {
+    PrintSheet(context, "good", [](Canvas& c) { DrawName(c, "good"); });
+    PrintSheet(context, "broken", [](Canvas& c) {
+        DrawName(c, "half");
+        throw std::runtime_error("drawing failed");
+    });
 }
 
 DeviceCaps capsSeen;
@@ -93,6 +104,19 @@ TEST_F(QtPrintTest, SeveralDocumentsGoToFilesNamedAfterTheirTitles) {
     EXPECT_EQ(rig.prompter.boxes,
               std::vector<std::string>{"(i) " + SavedDocumentsText(3, QDir(dir.path()).absolutePath())});
     EXPECT_EQ(printer.outputFileName(), Path("chosen.pdf")) << "the user's choice stays for next time";
+}
+
+TEST_F(QtPrintTest, ADocumentCutShortByAnErrorIsNotKept) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(Path("chosen.pdf"));
+    PrintRig rig;
+    EXPECT_THROW(RunPrintJob(FailsOnTheSecondSheet, printer, rig.prompter, [](int) {}),
+                 std::runtime_error);
+    EXPECT_EQ(Files(), QStringList{"good.pdf"}) << "the finished document is kept, the broken one not";
+    EXPECT_NE(PdfText(Path("good.pdf")).find("good"), std::string::npos);
+
+    EXPECT_THROW(WriteSheetPdf(FailsOnTheSecondSheet, 2, Path("sheet.pdf")), std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(Path("sheet.pdf")));
 }
 
 TEST_F(QtPrintTest, TheCanvasReportsThePrintableAreaOfTheJobsA5Paper) {
