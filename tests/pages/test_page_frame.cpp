@@ -2,7 +2,7 @@
 // the shared drawing idioms, on a recording canvas.
 #include <gtest/gtest.h>
 
-#include "PageTestState.h"
+#include "DrawingTestState.h"
 #include "RecordingCanvas.h"
 #include "UnitPrint.h"
 
@@ -18,7 +18,7 @@ class PageOriginTest : public testing::TestWithParam<OriginCase> {};
 
 TEST_P(PageOriginTest, OriginOnATenPixelPerMillimetreDevice) {
     const OriginCase c = GetParam();
-    UsePageTestState();
+    UseDrawingTestState();
     pageOffsetXL = c.offsetXL;
     pageOffsetXR = c.offsetXR;
     pageOffsetY = c.offsetY;
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OriginCase{"L", -20, 0, -3, 0, 0, -200, -30}));
 
 TEST(PageFrame, NegativeOffsetTruncatesTowardZero) {
-    UsePageTestState();
+    UseDrawingTestState();
     RecordingCanvas canvas;
     canvas.SetDeviceCaps(148, 210, 524, 744);   // 3.5405... pixels per mm
     SetPrintValues(canvas);
@@ -55,7 +55,7 @@ TEST(PageFrame, NegativeOffsetTruncatesTowardZero) {
 }
 
 TEST(PageFrame, SetPrintValuesMeasuresThePrintableArea) {
-    UsePageTestState();
+    UseDrawingTestState();
     RecordingCanvas canvas;
     canvas.SetDeviceCaps(139, 201, 3307, 4760);
     SetPrintValues(canvas);
@@ -72,7 +72,7 @@ TEST(PageFrame, SetPrintValuesMeasuresThePrintableArea) {
 }
 
 TEST(PageFrame, SetPrintValuesSetsTheStartingToolsWithoutClearing) {
-    UsePageTestState();
+    UseDrawingTestState();
     fontName = "Some Face";
     RecordingCanvas canvas;
     canvas.Font = CanvasFont{"Other", 20, fsBold, HolidayColor};
@@ -119,7 +119,7 @@ TEST(PageFrame, ClearCanvasWhitensTheClipRectangleAndResetsTheTools) {
 
 // Recording metrics: a character is Font.Size wide, a line 2 x Font.Size high.
 TEST(DrawIdioms, TextPlacementHalvesTowardZero) {
-    UsePageTestState();
+    UseDrawingTestState();
     RecordingCanvas canvas(10);
     SetPrintValues(canvas);
     canvas.Font.Size = 7;   // "123": 21 x 14

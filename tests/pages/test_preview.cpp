@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "PageTestState.h"
+#include "DrawingTestState.h"
 #include "PreviewSurface.h"
 #include "RecordingCanvas.h"
 #include "UnitPreview.h"
@@ -12,7 +12,7 @@
 namespace {
 
 TEST(Preview, SetPreviewValuesFixesAnA5PageAtNinetyDotsPerInch) {
-    UsePageTestState();
+    UseDrawingTestState();
     fontName = "Some Face";
     RecordingCanvas canvas(10);
     canvas.Pen.Width = 3;
@@ -32,7 +32,7 @@ TEST(Preview, SetPreviewValuesFixesAnA5PageAtNinetyDotsPerInch) {
 }
 
 TEST(Preview, RoutinesSetTheRunStateTheirSheetsRead) {
-    UsePageTestState();
+    UseDrawingTestState();
     pageLR = "R";
     const int setsSide[] = {3, 4, 12, 13, 18, 21};
     const int resetsDay[] = {9, 10, 23};
@@ -51,7 +51,7 @@ TEST(Preview, RoutinesSetTheRunStateTheirSheetsRead) {
 }
 
 TEST(Preview, YearCalendarsDrawOnThePreviewScale) {
-    UsePageTestState();
+    UseDrawingTestState();
     pageOffsetXL = 3;
     RecordingCanvas canvas(10);
     Preview001(canvas);
@@ -64,7 +64,7 @@ TEST(Preview, YearCalendarsDrawOnThePreviewScale) {
 }
 
 TEST(Preview, PreviewingTwiceGivesTheIdenticalPicture) {
-    UsePageTestState();
+    UseDrawingTestState();
     PreviewSurface surface;
     ASSERT_EQ(surface.image().size(), QSize(524, 744));
     for (const PreviewRoutine routine : {Preview001, Preview002}) {
@@ -81,7 +81,7 @@ TEST(Preview, PreviewingTwiceGivesTheIdenticalPicture) {
 }
 
 TEST(Preview, BlankPageClearsThePreviousPicture) {
-    UsePageTestState();
+    UseDrawingTestState();
     PreviewSurface surface;
     Preview001(surface.canvas());
     Preview005(surface.canvas());

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "PageTestState.h"
+#include "DrawingTestState.h"
 #include "RecordingCanvas.h"
 #include "YearCalendars.h"
 
@@ -17,7 +17,7 @@ using Layout = void (*)(Canvas&);
 class YearCalendarTest : public testing::Test {
 protected:
     void SetUp() override {
-        UsePageTestState(2018);
+        UseDrawingTestState(2018);
         pageOffsetXL = 3;
         pageOffsetXR = 3;
         SetPrintValues(canvas);
@@ -188,7 +188,7 @@ TEST_F(YearCalendarTest, SecondDesignMondayStartColoursColumnFive) {
 TEST_F(YearCalendarTest, SixWeekRowMonthOnAScaledDevice) {
     // A printable area of 139 mm over 3307 pixels; 2017 starts on a Sunday
     // and its July (1st a Saturday, 31 days) needs six week rows.
-    UsePageTestState(2017);
+    UseDrawingTestState(2017);
     RecordingCanvas device;
     device.SetDeviceCaps(139, 210, 3307, 2100);
     SetPrintValues(device);

@@ -5,7 +5,7 @@
 
 #include "FakePrinter.h"
 #include "PrintJobs.h"
-#include "PrintTestState.h"
+#include "DrawingTestState.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class CalendarJobTest : public ::testing::TestWithParam<CalendarJobCase> {};
 
 TEST_P(CalendarJobTest, ConfirmsTheSideThenPrintsOneTitledSheet) {
     const auto& c = GetParam();
-    UsePrintTestState(2018, c.side);
+    UseDrawingTestState(2018, c.side);
     PrintRig rig;
     auto context = rig.Context();
     c.job(context);
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "カレンダー２_X"}));
 
 TEST(CalendarJob, CancelSetsUpThePaperButPrintsNothing) {
-    UsePrintTestState();
+    UseDrawingTestState();
     PrintRig rig({false});
     auto context = rig.Context();
     Print001(context);

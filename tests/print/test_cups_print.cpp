@@ -24,7 +24,7 @@
 #include "JobSteps.h"
 #include "PdfTools.h"
 #include "PrintJobs.h"
-#include "PrintTestState.h"
+#include "DrawingTestState.h"
 #include "QtPrintRun.h"
 #include "YearCalendars.h"
 
@@ -139,7 +139,7 @@ protected:
 
     void SetUp() override {
         if (!spoolerProblem.empty()) GTEST_SKIP() << "no print spooler: " << spoolerProblem;
-        UsePrintTestState(2018);
+        UseDrawingTestState(2018);
     }
 
     // Prints the job on the queue and returns the job and its PDF.

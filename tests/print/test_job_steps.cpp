@@ -4,7 +4,7 @@
 
 #include "FakePrinter.h"
 #include "JobSteps.h"
-#include "PrintTestState.h"
+#include "DrawingTestState.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(SideWords, LIsTheLeftPageAndEveryOtherValueTheRight) {
 }
 
 TEST(AlternatingJob, MonthsAlternateFromTheRightWhenPageLRIsR) {
-    UsePrintTestState(2018, "R");
+    UseDrawingTestState(2018, "R");
     PrintRig rig;
     auto context = rig.Context();
     AlternatingJob(context, Months());
@@ -64,7 +64,7 @@ TEST(AlternatingJob, MonthsAlternateFromTheRightWhenPageLRIsR) {
 }
 
 TEST(AlternatingJob, CancelledSheetStillFlipsTheSideAndTheNextIsAsked) {
-    UsePrintTestState(2018, "L");
+    UseDrawingTestState(2018, "L");
     PrintRig rig({false, true, false});
     auto context = rig.Context();
     AlternatingJob(context, Months());
@@ -78,7 +78,7 @@ TEST(AlternatingJob, CancelledSheetStillFlipsTheSideAndTheNextIsAsked) {
 }
 
 TEST(AlternatingJob, PairsPrintTheirFirstSheetOnTheSideOfPageLR) {
-    UsePrintTestState(2018, "L");
+    UseDrawingTestState(2018, "L");
     PrintRig rig;
     auto context = rig.Context();
     AlternatingJob(context, Pairs(3), PairSides::FlipBack);
@@ -92,7 +92,7 @@ TEST(AlternatingJob, PairsPrintTheirFirstSheetOnTheSideOfPageLR) {
 TEST(AlternatingJob, UnitsStartingFromPageLRKeepItsValue) {
     // Flipping back would turn an unusual side into "R"; starting every
     // unit again from pageLR keeps "X" on every first sheet.
-    UsePrintTestState(2018, "X");
+    UseDrawingTestState(2018, "X");
     PrintRig rig;
     auto context = rig.Context();
     AlternatingJob(context, Pairs(2), PairSides::StartFromPageLR);
@@ -102,7 +102,7 @@ TEST(AlternatingJob, UnitsStartingFromPageLRKeepItsValue) {
 }
 
 TEST(SingleSheetJobAfterNotice, TheNoticeComesFirstEvenWhenThePrintIsCancelled) {
-    UsePrintTestState(2018, "L");
+    UseDrawingTestState(2018, "L");
     for (const bool ok : {true, false}) {
         PrintRig rig({ok});
         auto context = rig.Context();
@@ -121,7 +121,7 @@ SheetRun NumberedRun(const std::string& subject, const std::string& prefix, int 
 }
 
 TEST(ContinuousJob, EachRunIsOneDocumentNamedAfterItsFirstSheet) {
-    UsePrintTestState(2018, "L");
+    UseDrawingTestState(2018, "L");
     PrintRig rig;
     auto context = rig.Context();
     const std::string paper = "用紙を用意して下さい (6ページ必要です)";
@@ -141,7 +141,7 @@ TEST(ContinuousJob, EachRunIsOneDocumentNamedAfterItsFirstSheet) {
 }
 
 TEST(ContinuousJob, CancellingTheFirstRunStillPrintsTheSecondOnTheOtherSide) {
-    UsePrintTestState(2018, "R");
+    UseDrawingTestState(2018, "R");
     PrintRig rig({false});
     auto context = rig.Context();
     ContinuousJob(context, NumberedRun("上旬を", "a", 2), NumberedRun("下旬を", "b", 2), "用紙を用意して下さい");

@@ -14,7 +14,7 @@
 #include "JobSteps.h"
 #include "PdfTools.h"
 #include "PrintJobs.h"
-#include "PrintTestState.h"
+#include "DrawingTestState.h"
 #include "QtCanvas.h"
 #include "QtPrintRun.h"
 
@@ -60,7 +60,7 @@ class QtPrintTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        UsePrintTestState(2018);
+        UseDrawingTestState(2018);
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
     QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakePrinter.h"
-#include "PrintTestState.h"
+#include "DrawingTestState.h"
 #include "WeeklyJob.h"
 
 namespace {
@@ -24,7 +24,7 @@ class WeeklyJobTest : public ::testing::TestWithParam<WeeksCase> {};
 
 TEST_P(WeeklyJobTest, SheetBySheetPrintsOneDocumentPerWeekAndPausesOnce) {
     const auto& c = GetParam();
-    UsePrintTestState(c.year);
+    UseDrawingTestState(c.year);
     PrintRig rig;
     auto context = rig.Context();
     WeeklyJob(context, false, WeekSheet);
@@ -45,7 +45,7 @@ TEST_P(WeeklyJobTest, SheetBySheetPrintsOneDocumentPerWeekAndPausesOnce) {
 
 TEST_P(WeeklyJobTest, ContinuousPrintsEveryWeekInOneDocumentWithoutABlankPage) {
     const auto& c = GetParam();
-    UsePrintTestState(c.year);
+    UseDrawingTestState(c.year);
     PrintRig rig;
     auto context = rig.Context();
     WeeklyJob(context, true, WeekSheet);
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Years, WeeklyJobTest,
                                            WeeksCase{2028, 58, "54", 54})); // leap, Saturday to Sunday
 
 TEST(WeeklyJob, CancelEndsTheJob) {
-    UsePrintTestState(2018, "R");
+    UseDrawingTestState(2018, "R");
     PrintRig rig({false});
     auto context = rig.Context();
     WeeklyJob(context, true, WeekSheet);
@@ -74,7 +74,7 @@ TEST(WeeklyJob, CancelEndsTheJob) {
 }
 
 TEST(WeeklyJob, ASheetThatLeavesTheDayListEndsTheRun) {
-    UsePrintTestState(2018);
+    UseDrawingTestState(2018);
     PrintRig rig;
     auto context = rig.Context();
     WeeklyJob(context, false, [](Canvas&) { day += 1000; });
@@ -82,9 +82,9 @@ TEST(WeeklyJob, ASheetThatLeavesTheDayListEndsTheRun) {
 }
 
 TEST(PresentWeekRows, AllFiftyFourRowsOnlyWhenTheYearReachesTheLastRow) {
-    UsePrintTestState(2040);   // leap year from a Sunday: 31 December is row 53's Monday
+    UseDrawingTestState(2040);   // leap year from a Sunday: 31 December is row 53's Monday
     EXPECT_EQ(PresentWeekRows(), 54);
-    UsePrintTestState(2018);   // from a Monday: 31 December is row 52's Monday
+    UseDrawingTestState(2018);   // from a Monday: 31 December is row 52's Monday
     EXPECT_EQ(PresentWeekRows(), 53);
 }
 

@@ -32,9 +32,7 @@ struct JobOptions {
     int pageType = 0;
     bool continuous = false;
     QString dir;
-    std::int32_t year = 0;
-    std::optional<std::string> side;
-    std::optional<std::string> settings;
+    SessionOptions session;
 };
 
 JobOptions ParseJobOptions(std::vector<std::string_view> words) {
@@ -46,13 +44,7 @@ JobOptions ParseJobOptions(std::vector<std::string_view> words) {
     const auto dir = parsed.Value("--dir");
     if (!dir || dir->empty()) throw UsageError("job needs --dir DIR");
     options.dir = QString::fromUtf8(dir->data(), static_cast<qsizetype>(dir->size()));
-    const auto year = parsed.Value("--year");
-    options.year = year ? ParseYear(*year) : DefaultYear();
-    if (const auto side = parsed.Value("--side")) {
-        if (*side != "L" && *side != "R") throw UsageError("--side must be L or R");
-        options.side = std::string(*side);
-    }
-    if (const auto settings = parsed.Value("--settings")) options.settings = std::string(*settings);
+    options.session = ParseSessionOptions(parsed);
     return options;
 }
 
@@ -62,10 +54,7 @@ int ExportJob(Args args, std::ostream& out) {
     SettingOverrides overrides;
     const JobOptions options = ParseJobOptions(TakeSettingOptions(args, overrides));
     const auto app = StartGui();
-    const bool continuousMark = ReadExportSettings(options.settings);
-    ApplySettingOverrides(overrides);
-    if (options.side) pageLR = *options.side;
-    ThisYear = options.year;
+    const bool continuousMark = ApplySession(options.session, overrides);
     const CalendarOfYear calendar;
 
     const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark);

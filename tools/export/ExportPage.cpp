@@ -64,10 +64,7 @@ int ExportPage(Args args, std::ostream&) {
     const std::vector<std::string_view> words = TakeSettingOptions(args, overrides);
     const PageOptions options = ParsePageOptions(words);
     const auto app = StartGui();
-    ReadExportSettings(options.settings);
-    ApplySettingOverrides(overrides);
-    if (options.side) pageLR = *options.side;
-    ThisYear = options.year;
+    ApplySession(options.session, overrides);
     const CalendarOfYear calendar;
 
     if (options.pdf) {

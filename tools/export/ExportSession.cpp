@@ -1,5 +1,6 @@
 #include "ExportSession.h"
 
+#include "PrintSettings.h"
 #include "Settings.h"
 #include "SettingsPath.h"
 #include "UnitCalendar.h"
@@ -17,8 +18,25 @@ std::unique_ptr<QGuiApplication> StartGui() {
 
 QString ProgramSettingsFile() { return SettingsFolder() + QStringLiteral("shiorigo.ini"); }
 
-bool ReadExportSettings(const std::optional<std::string>& file) {
-    return ReadSettingsFile(file ? QString::fromStdString(*file) : ProgramSettingsFile());
+SessionOptions ParseSessionOptions(const ParsedOptions& parsed) {
+    SessionOptions session;
+    const auto year = parsed.Value("--year");
+    session.year = year ? ParseYear(*year) : DefaultYear();
+    if (const auto side = parsed.Value("--side")) {
+        if (*side != "L" && *side != "R") throw UsageError("--side must be L or R");
+        session.side = std::string(*side);
+    }
+    if (const auto settings = parsed.Value("--settings")) session.settings = std::string(*settings);
+    return session;
+}
+
+bool ApplySession(const SessionOptions& session, const SettingOverrides& overrides) {
+    const bool continuous = ReadSettingsFile(
+        session.settings ? QString::fromStdString(*session.settings) : ProgramSettingsFile());
+    ApplySettingOverrides(overrides);
+    if (session.side) pageLR = *session.side;
+    ThisYear = session.year;
+    return continuous;
 }
 
 CalendarOfYear::CalendarOfYear() {

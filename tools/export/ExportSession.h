@@ -2,6 +2,7 @@
 // and painting, and the settings of the program's settings file.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,15 +10,29 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include "OptionParser.h"
+#include "SettingOptions.h"
+
+// The words every drawing command takes besides its own.
+struct SessionOptions {
+    std::int32_t year = 0;                // --year Y, else the year after the current one
+    std::optional<std::string> side;      // --side L|R, else the settings' side
+    std::optional<std::string> settings;  // --settings FILE, else the program's own file
+};
+
+// Reads --year, --side and --settings (which the command must have accepted)
+// from the parsed words.
+SessionOptions ParseSessionOptions(const ParsedOptions& parsed);
+
 // A GUI application; without a display it draws off screen.
 std::unique_ptr<QGuiApplication> StartGui();
 
 // The settings file the program itself reads at start.
 QString ProgramSettingsFile();
 
-// Reads `file` (the program's own when not given) into the print settings
-// and returns the continuous-printing mark.
-bool ReadExportSettings(const std::optional<std::string>& file);
+// Reads the settings file into the print settings, puts the overrides, the
+// side and the year on top, and returns the continuous-printing mark.
+bool ApplySession(const SessionOptions& session, const SettingOverrides& overrides);
 
 // The calendar of ThisYear with its lunisolar table, for as long as it lives.
 struct CalendarOfYear {

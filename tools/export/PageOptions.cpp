@@ -15,12 +15,6 @@ PageOptions ParsePageOptions(Args args) {
     options.pdf = out->ends_with(".pdf");
     if (const auto sheet = parsed.Value("--sheet")) options.sheet = ParseNumber(*sheet, 1, 999, "--sheet");
     options.out = std::string(*out);
-    const auto year = parsed.Value("--year");
-    options.year = year ? ParseYear(*year) : DefaultYear();
-    if (const auto side = parsed.Value("--side")) {
-        if (*side != "L" && *side != "R") throw UsageError("--side must be L or R");
-        options.side = std::string(*side);
-    }
-    if (const auto settings = parsed.Value("--settings")) options.settings = std::string(*settings);
+    options.session = ParseSessionOptions(parsed);
     return options;
 }

@@ -2,18 +2,15 @@
 // year and side, and where to write it.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include "ExportCommand.h"
+#include "ExportSession.h"
 
 struct PageOptions {
     int pageType = 0;                    // 1..25
     std::string out;                     // output file
-    std::int32_t year = 0;               // --year, else the year after the current one
-    std::optional<std::string> side;     // --side L|R, else the settings' side
-    std::optional<std::string> settings; // --settings FILE, else the program's own file
+    SessionOptions session;              // --year, --side, --settings
     int sheet = 1;                       // --sheet K: the sheet of a multi-sheet type
     bool pdf = false;                    // out names a .pdf file: the printed sheet
 };

@@ -1,12 +1,14 @@
-// Settings and calendar every print test starts from: a left page, Japanese
-// names, no offsets and the calendar of the given year.
+// Settings, run state and calendar that every drawing and printing test
+// starts from: Japanese names, Sunday-first weeks, no offsets, the IPAex
+// typeface, no rokuyo, the run state cleared (jobs and previews set it), and
+// the calendar of the given year.
 #pragma once
 
 #include "PageFrame.h"
 #include "PrintSettings.h"
 #include "UnitCalendar.h"
 
-inline void UsePrintTestState(int year = 2018, const char* side = "L") {
+inline void UseDrawingTestState(int year = 2018, const char* side = "L") {
     pageLR = side;
     monJE = "J";
     dayJE = "J";
