@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -75,8 +76,7 @@ TEST(ExportDays, WithoutYearUsesNextYear) {
     const Result run = Export("days");
     ASSERT_EQ(run.status, 0) << run.err;
     const time_t now = time(nullptr);
-    tm local{};
-    gmtime_r(&now, &local);
+    const tm local = *std::localtime(&now);
     const auto lines = Lines(run.out);
     ASSERT_GT(lines.size(), 1u);
     EXPECT_EQ(lines[1].substr(0, 10), std::to_string(local.tm_year + 1900 + 1) + "-01-01");

@@ -1,5 +1,5 @@
 #include <charconv>
-#include <chrono>
+#include <ctime>
 
 #include "ExportCommand.h"
 
@@ -15,7 +15,8 @@ std::int32_t ParseYear(std::string_view text) {
 }
 
 std::int32_t DefaultYear() {
-    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    const std::chrono::year_month_day ymd{today};
-    return static_cast<int>(ymd.year()) + 1;
+    // The local calendar year, as the window takes it: on New Year's morning
+    // in Japan the UTC date is still in the old year.
+    const std::time_t now = std::time(nullptr);
+    return std::localtime(&now)->tm_year + 1900 + 1;
 }
