@@ -43,25 +43,30 @@ QFont QtCanvas::CurrentFont() const {
     return font;
 }
 
-void QtCanvas::SelectFont() {
-    painter_.setFont(CurrentFont());
-    painter_.setPen(ToQColor(Font.Color));
+const QFontMetrics& QtCanvas::SelectFont() {
+    const bool same = metrics_ && Font.Name == selected_.Name && Font.Size == selected_.Size &&
+                      Font.Style == selected_.Style;
+    if (!same) {
+        painter_.setFont(CurrentFont());
+        metrics_.emplace(painter_.fontMetrics());
+        selected_ = Font;
+    }
+    return *metrics_;
 }
 
 void QtCanvas::TextOut(int x, int y, std::string_view utf8) {
-    SelectFont();
+    const int ascent = SelectFont().ascent();
+    painter_.setPen(ToQColor(Font.Color));
     // drawText places the baseline; the canvas places the top-left corner.
-    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), ToQString(utf8));
+    painter_.drawText(QPoint(x, y + ascent), ToQString(utf8));
 }
 
 int QtCanvas::TextWidth(std::string_view utf8) {
-    SelectFont();
-    return painter_.fontMetrics().horizontalAdvance(ToQString(utf8));
+    return SelectFont().horizontalAdvance(ToQString(utf8));
 }
 
 int QtCanvas::TextHeight(std::string_view) {
-    SelectFont();
-    const QFontMetrics metrics = painter_.fontMetrics();
+    const QFontMetrics& metrics = SelectFont();
     return metrics.ascent() + metrics.descent();
 }
 

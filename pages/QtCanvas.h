@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <optional>
 
 #include "Canvas.h"
 
@@ -41,11 +43,16 @@ public:
 
 private:
     QFont CurrentFont() const;
-    void SelectFont();
+    // Gives the painter the font of Font and returns its metrics.  The font
+    // is resolved only when Font's typeface, size or style changed since the
+    // last call: resolving a font costs more than drawing a short text.
+    const QFontMetrics& SelectFont();
 
     QPainter& painter_;
     int dpi_;
     DeviceCaps caps_;
     int penX_ = 0;
     int penY_ = 0;
+    CanvasFont selected_;                  // what the painter's font was made from
+    std::optional<QFontMetrics> metrics_;  // of the painter's font; empty before the first text
 };

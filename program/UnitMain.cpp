@@ -58,6 +58,7 @@ TFormMain::~TFormMain() {
     surface_.canvas().ResetTools();
     Image1->update();
     pParams.reset();
+    delete PrintDialog1;   // before the printer it shows
 }
 
 void TFormMain::CreatePreviewArea() {
@@ -75,8 +76,6 @@ void TFormMain::CreatePreviewArea() {
 }
 
 void TFormMain::CreateDialogs() {
-    PrintDialog1 = new QPrintDialog(&printer_, this);
-    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
     FontDialog1 = new QFontDialog(this);
     FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
     FontDialog1->setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
@@ -237,10 +236,19 @@ void TFormMain::PreviewClick(int pageType) {
     runPreview_(pageType, surface_.canvas());
 }
 
+QPrintDialog& TFormMain::PrinterDialog() {
+    if (PrintDialog1 == nullptr) {
+        printer_ = std::make_unique<QPrinter>();
+        PrintDialog1 = new QPrintDialog(printer_.get(), this);
+        PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+    }
+    return *PrintDialog1;
+}
+
 void TFormMain::PrintClick(int pageType) {
-    if (PrintDialog1->exec() != QDialog::Accepted) return;
+    if (PrinterDialog().exec() != QDialog::Accepted) return;
     BusyCursor busy;
-    runPrint_(pageType, MMEN->isChecked(), printer_, this);
+    runPrint_(pageType, MMEN->isChecked(), *printer_, this);
 }
 
 void TFormMain::MMNClick() { boxes_->Information(this, QString::fromUtf8(VersionText)); }

@@ -37,6 +37,9 @@ public:
 
     // Components.
     PreviewImage* Image1 = nullptr;
+    // Made with its printer by the first print command: asking the print
+    // system for its printers is most of what starting the window would
+    // otherwise cost.  The choices made in it stay for later commands.
     QPrintDialog* PrintDialog1 = nullptr;
     QFontDialog* FontDialog1 = nullptr;
     QColorDialog* ColorDialog1 = nullptr;
@@ -93,6 +96,7 @@ protected:
 private:
     void CreatePreviewArea();
     void CreateDialogs();
+    QPrintDialog& PrinterDialog();
     void CreateSettingsMenu();
     QMenu* CreatePageTypeMenu(const char* name, const QString& title, char prefix,
                               void (TFormMain::*click)(int));
@@ -102,7 +106,7 @@ private:
     void ChooseColor(TColor& color);
 
     PreviewSurface surface_;
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<MessageBoxes> boxes_ = std::make_unique<QtMessageBoxes>();
     PreviewRunner runPreview_;
     PrintRunner runPrint_;
