@@ -1,5 +1,7 @@
 #include "PageTypes.h"
 
+#include "AgeTables.h"
+#include "RecordSheets.h"
 #include "YearCalendars.h"
 
 namespace {
@@ -26,15 +28,15 @@ constexpr std::array<PageType, PageTypeCount> Table{{
     {6, "横罫線 8mm", false, None, nullptr, nullptr, nullptr},
     {7, "方眼紙 5mm", false, None, nullptr, nullptr, nullptr},
     {8, "方眼紙 10mm", false, None, nullptr, nullptr, nullptr},
-    {14, "ユーザーアカウント管理", true, None, nullptr, nullptr, nullptr},
-    {15, "アプリケーション管理", false, None, nullptr, nullptr, nullptr},
-    {16, "アドレス帳", false, None, nullptr, nullptr, nullptr},
-    {22, "クレジットカード管理", false, None, nullptr, nullptr, nullptr},
-    {17, "会議録", false, None, nullptr, nullptr, nullptr},
+    {14, "ユーザーアカウント管理", true, None, Canvas014, Print014, nullptr},
+    {15, "アプリケーション管理", false, None, Canvas015, Print015, nullptr},
+    {16, "アドレス帳", false, None, Canvas016, Print016, nullptr},
+    {22, "クレジットカード管理", false, None, Canvas022, Print022, nullptr},
+    {17, "会議録", false, None, Canvas017, Print017, nullptr},
     {19, "原稿用紙(400字)", false, None, nullptr, nullptr, nullptr},
     {20, "原稿用紙(200字)", false, None, nullptr, nullptr, nullptr},
-    {24, "年齢早見表", false, None, nullptr, nullptr, nullptr},
-    {25, "年齢早見表", false, None, nullptr, nullptr, nullptr},
+    {24, "年齢早見表", false, None, Canvas024, Print024, nullptr},
+    {25, "年齢早見表", false, None, Canvas025, Print025, nullptr},
 }};
 
 // Every number 1..25 has exactly one row.  (That a type has its first sheet
