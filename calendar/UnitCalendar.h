@@ -23,6 +23,11 @@ struct RECDAY {
     std::string_view Holiday;    // the holiday's name, empty on other days
 };
 
+// Day of the month (1..31) of a day record.
+inline int DayOfMonth(const RECDAY& d) {
+    return daycount::DecodeDate(daycount::WholeDay(d.Day)).day;
+}
+
 // Month positions: 0..11 January..December of ThisYear, 12 January of the next.
 inline constexpr int MonthPositions = 13;
 inline constexpr int GridRows = 6;

@@ -10,7 +10,7 @@
 #include "ExportCommand.h"
 #include "ExportSession.h"
 #include "OptionParser.h"
-#include "PrintJobs.h"
+#include "PageTypes.h"
 #include "PrintSettings.h"
 #include "QtPrintRun.h"
 #include "SettingOptions.h"
