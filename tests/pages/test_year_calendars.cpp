@@ -205,19 +205,17 @@ TEST_F(YearCalendarTest, SixWeekRowMonthOnAScaledDevice) {
 }
 
 // 2027 (1 January a Friday) under both rules: the era under the heading,
-// and 23 February (Tuesday; row 3, column 2 of the February box) and
-// 23 December (Thursday; row 3, column 4 of the December box) of the first
-// design.  Both day numbers are two characters of 7 pixels.
+// 23 February (a Tuesday, week row 4) and 23 December (a Thursday, week
+// row 4) of the first design.
 TEST_F(YearCalendarTest, ChosenRulesGiveTheHolidaysAndTheEra) {
     struct Case {
         CalendarRules rules;
-        const char* era;   // 6 or 7 characters of 14 pixels, centred on 670
-        int eraLeft;
+        const char* era;
         TColor february23, december23;
     };
     const Case cases[] = {
-        {CalendarRules::Current, "令和 9 年", 670 - 42, HolidayColor, clBlack},
-        {CalendarRules::Fixed2018, "新元号 9 年", 670 - 49, clBlack, HolidayColor},
+        {CalendarRules::Current, "令和 9 年", HolidayColor, clBlack},
+        {CalendarRules::Fixed2018, "新元号 9 年", clBlack, HolidayColor},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.era);
@@ -226,13 +224,9 @@ TEST_F(YearCalendarTest, ChosenRulesGiveTheHolidaysAndTheEra) {
         MakeCalendar();
         canvas.ops.clear();
         Canvas001(canvas);
-        EXPECT_EQ(TextAt(c.eraLeft, 135).text, c.era);
-        const DrawOp& february23 = TextAt(500 + 25 + 2 * 50 - 7, 300 + 75 + 3 * 50 - 7);
-        EXPECT_EQ(february23.text, "23");
-        EXPECT_EQ(february23.font.Color, c.february23);
-        const DrawOp& december23 = TextAt(930 + 25 + 4 * 50 - 7, 1590 + 75 + 3 * 50 - 7);
-        EXPECT_EQ(december23.text, "23");
-        EXPECT_EQ(december23.font.Color, c.december23);
+        EXPECT_TRUE(TextCentredXAt(canvas, c.era, {67, 13.5}));
+        ExpectCell("23", CellCentre(1, 4, 2), c.february23);
+        ExpectCell("23", CellCentre(11, 4, 4), c.december23);
     }
     calendarRules = CalendarRules::Current;
 }
