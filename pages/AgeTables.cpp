@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "UnitPrint.h"
 
@@ -58,10 +59,20 @@ struct Design {
 
 int BirthYear(int age) { return ThisYear - age; }
 
+// The era year as GetGengo writes it without the closing " 年": "平成 30".
+std::string EraYearText(int year) {
+    constexpr std::string_view YearWord = " 年";
+    std::string text = GetGengo(year);
+    if (text.ends_with(YearWord)) text.resize(text.size() - YearWord.size());
+    return text;
+}
+
 std::string AgeText(int age) { return std::to_string(age); }
 std::string BirthYearText(int age) { return std::to_string(BirthYear(age)); }
 std::string EraText(int age) { return EraYearText(BirthYear(age)); }
-std::string ShortEraOfAge(int age) { return ShortEraText(EraYearText(BirthYear(age))); }
+// The era's letter and the year ("H30"), or the name written out where the
+// era has no letter.
+std::string ShortEraOfAge(int age) { return GetGengoShort(BirthYear(age)); }
 
 void DrawTitle(Canvas& canvas, PageOrigin origin, const std::string& title) {
     canvas.Pen.Color = clBlack;
@@ -152,16 +163,6 @@ constexpr RowText MarkRow[] = {
 // Dotted lines between the columns era, age, men, women, celebrations.
 constexpr double ColumnSeparators[] = {8.9, 16.3, 23.8, 31.3};
 
-// Era names and the letter that stands for each in the short form.  The
-// era that GetGengo calls "新元号" has no letter and stays written out.
-struct EraLetter {
-    std::string_view era;
-    std::string_view letter;
-};
-constexpr EraLetter EraLetters[] = {
-    {"令和 ", "R"}, {"平成 ", "H"}, {"昭和 ", "S"}, {"大正 ", "T"}, {"明治 ", "M"}, {"未来 ", "?"},
-};
-
 // x of the marks in their columns.
 constexpr double MenX = 17.5;
 constexpr double WomenX = 25;
@@ -246,21 +247,6 @@ void DrawMarks(Canvas& canvas, PageOrigin origin) {
 }
 
 }  // namespace
-
-std::string EraYearText(int year) {
-    constexpr std::string_view YearWord = " 年";
-    std::string text = GetGengo(year);
-    if (text.ends_with(YearWord)) text.resize(text.size() - YearWord.size());
-    return text;
-}
-
-std::string ShortEraText(std::string_view eraYear) {
-    std::string text(eraYear);
-    for (const EraLetter& era : EraLetters)
-        if (const auto at = text.find(era.era); at != std::string::npos)
-            text.replace(at, era.era.size(), era.letter);
-    return text;
-}
 
 void Canvas024(Canvas& canvas) {
     const PageOrigin origin = GetPageOrigin(pageLR, MarginX, MarginY);

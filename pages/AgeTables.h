@@ -3,9 +3,6 @@
 // gives it, in three column groups of forty rows.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "Canvas.h"
 
 // Age, birth year in the Western calendar and as an era year.
@@ -14,9 +11,3 @@ void Canvas024(Canvas& canvas);
 // for men and for women and of the longevity celebrations (賀寿).
 void Canvas025(Canvas& canvas);
 
-// The era year of `year` as GetGengo writes it, without the closing " 年":
-// "平成 30".
-std::string EraYearText(int year);
-// An era year with its era name shortened to a letter where the era has
-// one ("平成 30" becomes "H30"); other eras keep their name in full.
-std::string ShortEraText(std::string_view eraYear);

@@ -1,8 +1,6 @@
 // The two age tables on a device of 10 pixels per millimetre, offsets 0:
 // the origin lies 2 mm in, the three column groups start at 2, 44 and 86
-// mm, row i's rule at 13 + 4.6 i mm and its texts 0.7 mm lower.  Rows at a
-// pitch of 4.6 mm are not exact in binary and may truncate one pixel short,
-// so row positions allow one pixel.
+// mm, row i's rule at 13 + 4.6 i mm and its texts 0.7 mm lower.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +14,6 @@
 namespace {
 
 constexpr double GroupLeft[] = {2, 44, 86};
-constexpr int RowSlack = 1;
 
 double RowTop(int row) { return 13 + 4.6 * row; }
 double TextTop(int row) { return RowTop(row) + 0.7; }
@@ -24,14 +21,6 @@ double TextTop(int row) { return RowTop(row) + 0.7; }
 // Group (0..2) and row (0..39) of an age.
 int GroupOf(int age) { return (120 - age) / 40; }
 int RowOf(int age) { return (120 - age) % 40; }
-
-// GetGengo's text without the closing " 年".
-std::string EraWithoutYearWord(int year) {
-    std::string era = GetGengo(year);
-    const std::string yearWord = " 年";
-    EXPECT_TRUE(era.ends_with(yearWord)) << era;
-    return era.substr(0, era.size() - yearWord.size());
-}
 
 class AgeTableTest : public testing::Test {
 protected:
@@ -56,9 +45,9 @@ TEST_F(AgeTableTest, FirstAndLastRowsOfEachGroup) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
         const double left = GroupLeft[c.group];
-        EXPECT_TRUE(TextRightAt(canvas, c.age, {left + 36, TextTop(c.row)}, RowSlack));
-        EXPECT_TRUE(TextAt(canvas, c.year, {left + 2, TextTop(c.row)}, RowSlack));
-        EXPECT_TRUE(TextAt(canvas, c.era, {left + 15, TextTop(c.row)}, RowSlack));
+        EXPECT_TRUE(TextRightAt(canvas, c.age, {left + 36, TextTop(c.row)}));
+        EXPECT_TRUE(TextAt(canvas, c.year, {left + 2, TextTop(c.row)}));
+        EXPECT_TRUE(TextAt(canvas, c.era, {left + 15, TextTop(c.row)}));
     }
     // One row per age, three texts each, no age 0.
     EXPECT_EQ(canvas.Texts().size(), 1u + 3 * 3 + 120 * 3) << canvas.Dump();
@@ -67,15 +56,21 @@ TEST_F(AgeTableTest, FirstAndLastRowsOfEachGroup) {
 }
 
 TEST_F(AgeTableTest, LastRowOfTheNewestYears) {
-    for (const int year : {2027, 2099}) {
-        SCOPED_TRACE(year);
-        UseDrawingTestState(year);
+    struct Case { int year; CalendarRules rules; const char* era; };
+    const Case cases[] = {
+        {2027, CalendarRules::Current, "令和 8"},
+        {2027, CalendarRules::Fixed2018, "新元号 8"},
+        {2099, CalendarRules::Current, "令和 80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.era);
+        UseDrawingTestState(c.year);
+        calendarRules = c.rules;
         canvas.ops.clear();
         Canvas024(canvas);
-        const std::string born = std::to_string(year - 1);
-        EXPECT_TRUE(TextAt(canvas, born, {88, TextTop(39)}, RowSlack));
-        EXPECT_TRUE(TextAt(canvas, EraWithoutYearWord(year - 1), {101, TextTop(39)}, RowSlack));
-        EXPECT_TRUE(TextAt(canvas, std::to_string(year - 120), {4, TextTop(0)}, RowSlack));
+        EXPECT_TRUE(TextAt(canvas, std::to_string(c.year - 1), {88, TextTop(39)}));
+        EXPECT_TRUE(TextAt(canvas, c.era, {101, TextTop(39)}));
+        EXPECT_TRUE(TextAt(canvas, std::to_string(c.year - 120), {4, TextTop(0)}));
     }
 }
 
@@ -89,7 +84,7 @@ TEST_F(AgeTableTest, TitlesAndHeadingsInEveryGroup) {
     const Case cases[] = {
         {Canvas024, "年齢早見表 (2027)",
          {{"西暦", 2, clBlack}, {"和暦", 16, clBlack}, {"年齢", 30, clBlack}}},
-        {Canvas025, "年齢早見表 (" + GetGengo(2027) + ")",
+        {Canvas025, "年齢早見表 (令和 9 年)",
          {{"元号", 1.1, clBlack}, {"年齢", 9.1, clBlack}, {"男", 18.1, 0x00CD0000},
           {"女", 25.9, 0x00800080}, {"賀寿", 31.9, 0x00006400}}},
     };
@@ -123,62 +118,48 @@ TEST_F(AgeTableTest, RulesAndBordersOfTheGroups) {
             const double right = left + 39;
             EXPECT_TRUE(LineBetween(canvas, {left, 8}, {right, 8}, heavy));
             EXPECT_TRUE(LineBetween(canvas, {left, 13}, {right, 13}, heavy));
-            EXPECT_TRUE(LineBetween(canvas, {left, RowTop(1)}, {right, RowTop(1)}, thin, RowSlack));
-            EXPECT_TRUE(LineBetween(canvas, {left, RowTop(39)}, {right, RowTop(39)}, thin, RowSlack));
-            EXPECT_TRUE(LineBetween(canvas, {left, 197}, {right, 197}, heavy, RowSlack));
+            EXPECT_TRUE(LineBetween(canvas, {left, RowTop(1)}, {right, RowTop(1)}, thin));
+            EXPECT_TRUE(LineBetween(canvas, {left, RowTop(39)}, {right, RowTop(39)}, thin));
+            EXPECT_TRUE(LineBetween(canvas, {left, 197}, {right, 197}, heavy));
             for (const double x : {left, right})
-                EXPECT_TRUE(LineBetween(canvas, {x, 8}, {x, 197}, heavy, RowSlack));
+                EXPECT_TRUE(LineBetween(canvas, {x, 8}, {x, 197}, heavy));
             lines += 1 + 40 + 1 + 2;
         }
         if (draw == Canvas025) {
             // Era, age, men, women, celebrations.
             for (const double left : GroupLeft)
                 for (const double x : {8.9, 16.3, 23.8, 31.3})
-                    EXPECT_TRUE(LineBetween(canvas, {left + x, 13}, {left + x, 197}, dotted, RowSlack));
+                    EXPECT_TRUE(LineBetween(canvas, {left + x, 13}, {left + x, 197}, dotted));
             lines += 3 * 4;
         }
         EXPECT_EQ(OpsOfKind(canvas, DrawOp::Line).size(), lines) << canvas.Dump();
     }
 }
 
-TEST(ShortEraText, EraNamesBecomeLetters) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"令和 2", "R2"},       {"平成 30", "H30"},  {"昭和 64", "S64"},
-        {"大正 1", "T1"},       {"明治 45", "M45"},  {"未来 1", "?1"},
-        {"新元号 2", "新元号 2"},  // the era without a letter stays written out
-        {"", ""},
-    };
-    for (const auto& [era, shortForm] : cases) EXPECT_EQ(ShortEraText(era), shortForm) << era;
-    EXPECT_EQ(EraYearText(2018), "平成 30");
-    EXPECT_EQ(EraYearText(1880), "明治 13");
-}
-
 TEST_F(AgeTableTest, ShortEraYearsOnTheSecondTable) {
-    Canvas025(canvas);
-    struct Case { int born; std::string text; };
-    std::vector<Case> cases = {
-        {1907, "M40"}, {1911, "M44"}, {1912, "T1"}, {1925, "T14"}, {1926, "S1"},
-        {1988, "S63"}, {1989, "H1"},  {2018, "H30"},
+    // Letters for the eras, directly followed by the year; under the fixed
+    // rules of 2018 the era from 2019 has no letter and stays written out.
+    struct Case { CalendarRules rules; int born; const char* text; };
+    const Case cases[] = {
+        {CalendarRules::Current, 1907, "M40"},  {CalendarRules::Current, 1911, "M44"},
+        {CalendarRules::Current, 1912, "T1"},   {CalendarRules::Current, 1925, "T14"},
+        {CalendarRules::Current, 1926, "S1"},   {CalendarRules::Current, 1988, "S63"},
+        {CalendarRules::Current, 1989, "H1"},   {CalendarRules::Current, 2018, "H30"},
+        {CalendarRules::Current, 2019, "R1"},   {CalendarRules::Current, 2026, "R8"},
+        {CalendarRules::Fixed2018, 2018, "H30"}, {CalendarRules::Fixed2018, 2019, "新元号 1"},
+        {CalendarRules::Fixed2018, 2026, "新元号 8"},
     };
-    // From 2019 on: 令和 shortens to R; the era with no letter stays in full.
-    for (int born = 2019; born <= 2026; ++born) {
-        const std::string era = EraWithoutYearWord(born);
-        const std::string reiwa = "令和 ";
-        if (era.starts_with(reiwa)) {
-            cases.push_back({born, "R" + era.substr(reiwa.size())});
-        } else {
-            EXPECT_TRUE(era.starts_with("新元号 ")) << era;
-            cases.push_back({born, era});
-        }
-    }
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.born);
+        SCOPED_TRACE(std::to_string(c.born) + " " + c.text);
+        calendarRules = c.rules;
+        canvas.ops.clear();
+        Canvas025(canvas);
         const int age = 2027 - c.born;
         const double left = GroupLeft[GroupOf(age)];
-        EXPECT_TRUE(TextAt(canvas, c.text, {left + 2, TextTop(RowOf(age))}, RowSlack));
-        EXPECT_TRUE(TextRightAt(canvas, std::to_string(age), {left + 15, TextTop(RowOf(age))}, RowSlack));
+        EXPECT_TRUE(TextAt(canvas, c.text, {left + 2, TextTop(RowOf(age))}));
+        EXPECT_TRUE(TextRightAt(canvas, std::to_string(age), {left + 15, TextTop(RowOf(age))}));
+        EXPECT_EQ(canvas.FindText("?"), nullptr);
     }
-    EXPECT_EQ(canvas.FindText("?"), nullptr);
 }
 
 TEST_F(AgeTableTest, UnluckyYearsAndCelebrationsStandOnTheirAges) {
@@ -211,12 +192,12 @@ TEST_F(AgeTableTest, UnluckyYearsAndCelebrationsStandOnTheirAges) {
         SCOPED_TRACE(std::string(c.mark) + " " + std::to_string(c.age));
         const double left = GroupLeft[c.group];
         // The row holds the age; the mark sits 0.7 mm below the row's texts.
-        EXPECT_TRUE(TextRightAt(canvas, std::to_string(c.age), {left + 15, TextTop(c.row)}, RowSlack));
+        EXPECT_TRUE(TextRightAt(canvas, std::to_string(c.age), {left + 15, TextTop(c.row)}));
         const MmPoint at{left + c.x, TextTop(c.row) + 0.7};
-        EXPECT_TRUE(TextAt(canvas, c.mark, at, RowSlack));
+        EXPECT_TRUE(TextAt(canvas, c.mark, at));
         bool coloured = false;
         for (const DrawOp* op : canvas.FindTexts(c.mark))
-            if (op->x == PxX(canvas, at.x) && std::abs(op->y - PxY(canvas, at.y)) <= RowSlack)
+            if (op->x == PxX(canvas, at.x) && op->y == PxY(canvas, at.y))
                 coloured = coloured || (op->font.Color == c.colour && op->font.Size == 7);
         EXPECT_TRUE(coloured) << canvas.Dump();
     }
@@ -243,8 +224,7 @@ TEST_F(AgeTableTest, EachTermConvertedOnItsOwnOnAScaledDevice) {
     // origin is Trunc(2 x 23.79) = 47, a group adds Trunc(42 x 23.79) = 999
     // or Trunc(84 x 23.79) = 1998, and a position in the group its own
     // truncated millimetres; converting group and position together gives
-    // one pixel more in each case below.  Down, rows of 4.6 mm may lose a
-    // pixel, so only the x positions are exact.
+    // one pixel more in each case below.
     RecordingCanvas device;
     device.SetDeviceCaps(139, 210, 3307, 2100);
     SetPrintValues(device);
@@ -262,7 +242,7 @@ TEST_F(AgeTableTest, EachTermConvertedOnItsOwnOnAScaledDevice) {
         bool found = false;
         for (const DrawOp* op : device.FindTexts(c.text)) {
             const int x = c.rightAligned ? op->x + drawing_expect::Width(*op) : op->x;
-            found = found || (x == c.x && std::abs(op->y - c.y) <= RowSlack);
+            found = found || (x == c.x && op->y == c.y);
         }
         EXPECT_TRUE(found) << device.Dump();
     }

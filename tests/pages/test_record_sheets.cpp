@@ -76,17 +76,16 @@ TEST_F(RecordSheetTest, BlocksStackWithoutGapsDownTo202Millimetres) {
 
 TEST_F(RecordSheetTest, RowRulesAtTheRowPitch) {
     // Block 2 of the accounts (6 mm rows from 10 + 48) and of the cards (5.6
-    // mm rows from 6 + 56).  A tenth of a millimetre such as 5.6 x 3 is not
-    // exact in binary and may truncate one pixel short.
-    struct Case { Layout draw; double left; double blockTop; double pitch; int rows; int slack; };
-    const Case cases[] = {{Canvas014, 2, 58, 6, 4, 0}, {Canvas022, 1, 62, 5.6, 5, 1}};
+    // mm rows from 6 + 56).
+    struct Case { Layout draw; double left; double blockTop; double pitch; int rows; };
+    const Case cases[] = {{Canvas014, 2, 58, 6, 4}, {Canvas022, 1, 62, 5.6, 5}};
     for (const Case& c : cases) {
         canvas.ops.clear();
         c.draw(canvas);
         for (int j = 1; j < c.rows; ++j) {
             const double y = c.blockTop + c.pitch * j;
             EXPECT_TRUE(LineBetween(canvas, {c.left, y}, {c.left + 126, y},
-                                    Pen{1, PenStyle::Solid, SheetColour}, c.slack))
+                                    Pen{1, PenStyle::Solid, SheetColour}))
                 << j;
         }
     }
@@ -95,41 +94,41 @@ TEST_F(RecordSheetTest, RowRulesAtTheRowPitch) {
 TEST_F(RecordSheetTest, LabelsOfTheSecondBlockOfEachSheet) {
     // Block 1: accounts, applications and addresses start at 10 + 24, the
     // cards at 6 + 28 with rows of 5.6 mm.
-    struct Case { Layout draw; const char* text; double x; double y; int slack; };
+    struct Case { Layout draw; const char* text; double x; double y; };
     const Case cases[] = {
-        {Canvas014, "サイト", 3.7, 35, 0},
-        {Canvas014, "ＵＲＬ", 3.7, 41, 0},
-        {Canvas014, "ユーザーＩＤ", 3.7, 47, 0},
-        {Canvas014, "パスワード", 66.7, 47, 0},
-        {Canvas014, "備考", 3.7, 53, 0},
-        {Canvas015, "アプリ名", 3.7, 35, 0},
-        {Canvas015, "プロダクトＩＤ", 3.7, 41, 0},
-        {Canvas015, "ユーザーＩＤ", 3.7, 47, 0},
-        {Canvas015, "パスワード", 66.7, 47, 0},
-        {Canvas015, "備考", 3.7, 53, 0},
-        {Canvas016, "氏名", 3.7, 35, 0},
-        {Canvas016, "住所", 3.7, 41, 0},
-        {Canvas016, "Tel 1", 3.7, 47, 0},
-        {Canvas016, "Tel 2", 45.7, 47, 0},
-        {Canvas016, "Fax", 87.7, 47, 0},
-        {Canvas016, "e-mail 1", 3.7, 53, 0},
-        {Canvas016, "e-mail 2", 66.7, 53, 0},
-        {Canvas022, "種別", 2.7, 35, 1},
-        {Canvas022, "番号", 2.7, 40.6, 1},
-        {Canvas022, "-", 32.7, 40.6, 1},
-        {Canvas022, "-", 47.7, 40.6, 1},
-        {Canvas022, "-", 62.7, 40.6, 1},
-        {Canvas022, "名義", 2.7, 46.2, 1},
-        {Canvas022, "有効期限", 82.7, 46.2, 1},
-        {Canvas022, "/", 109.7, 46.2, 1},
-        {Canvas022, "連絡先 1", 2.7, 51.8, 1},
-        {Canvas022, "連絡先 2", 2.7, 57.4, 1},
+        {Canvas014, "サイト", 3.7, 35},
+        {Canvas014, "ＵＲＬ", 3.7, 41},
+        {Canvas014, "ユーザーＩＤ", 3.7, 47},
+        {Canvas014, "パスワード", 66.7, 47},
+        {Canvas014, "備考", 3.7, 53},
+        {Canvas015, "アプリ名", 3.7, 35},
+        {Canvas015, "プロダクトＩＤ", 3.7, 41},
+        {Canvas015, "ユーザーＩＤ", 3.7, 47},
+        {Canvas015, "パスワード", 66.7, 47},
+        {Canvas015, "備考", 3.7, 53},
+        {Canvas016, "氏名", 3.7, 35},
+        {Canvas016, "住所", 3.7, 41},
+        {Canvas016, "Tel 1", 3.7, 47},
+        {Canvas016, "Tel 2", 45.7, 47},
+        {Canvas016, "Fax", 87.7, 47},
+        {Canvas016, "e-mail 1", 3.7, 53},
+        {Canvas016, "e-mail 2", 66.7, 53},
+        {Canvas022, "種別", 2.7, 35},
+        {Canvas022, "番号", 2.7, 40.6},
+        {Canvas022, "-", 32.7, 40.6},
+        {Canvas022, "-", 47.7, 40.6},
+        {Canvas022, "-", 62.7, 40.6},
+        {Canvas022, "名義", 2.7, 46.2},
+        {Canvas022, "有効期限", 82.7, 46.2},
+        {Canvas022, "/", 109.7, 46.2},
+        {Canvas022, "連絡先 1", 2.7, 51.8},
+        {Canvas022, "連絡先 2", 2.7, 57.4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         canvas.ops.clear();
         c.draw(canvas);
-        EXPECT_TRUE(TextAt(canvas, c.text, {c.x, c.y}, c.slack));
+        EXPECT_TRUE(TextAt(canvas, c.text, {c.x, c.y}));
     }
 }
 
@@ -158,25 +157,25 @@ TEST_F(RecordSheetTest, EveryBlockRepeatsItsLabels) {
 TEST_F(RecordSheetTest, VerticalLinesCloseLabelColumnsAndSplitFields) {
     // Rows a-b: from the top of row a to the bottom of row b.  Block 2 of
     // the accounts and addresses starts at 58 mm, block 0 of the cards at 6.
-    struct Case { Layout draw; double x; double from; double to; PenStyle style; int slack; };
+    struct Case { Layout draw; double x; double from; double to; PenStyle style; };
     const Case cases[] = {
-        {Canvas014, 14, 58, 70, PenStyle::Dot, 0},     // x 12, rows 1-2
-        {Canvas014, 22, 70, 76, PenStyle::Dot, 0},     // x 20, row 3
-        {Canvas014, 65, 70, 76, PenStyle::Solid, 0},   // x 63, row 3
-        {Canvas014, 14, 76, 82, PenStyle::Dot, 0},     // x 12, row 4
-        {Canvas015, 24, 58, 82, PenStyle::Dot, 0},     // x 22, rows 1-4
-        {Canvas016, 54, 58, 64, PenStyle::Solid, 0},   // x 52, row 1: name and its second field
-        {Canvas016, 54, 70, 76, PenStyle::Dot, 0},     // x 52, row 3: closes the Tel 2 label
-        {Canvas016, 12, 58, 76, PenStyle::Dot, 0},     // x 10, rows 1-3
-        {Canvas022, 16, 6, 34, PenStyle::Dot, 1},      // x 15, rows 1-5
-        {Canvas022, 81, 11.6, 22.8, PenStyle::Solid, 1},  // x 80, rows 2-3
-        {Canvas022, 96, 17.2, 22.8, PenStyle::Dot, 1},    // x 95, row 3
+        {Canvas014, 14, 58, 70, PenStyle::Dot},     // x 12, rows 1-2
+        {Canvas014, 22, 70, 76, PenStyle::Dot},     // x 20, row 3
+        {Canvas014, 65, 70, 76, PenStyle::Solid},   // x 63, row 3
+        {Canvas014, 14, 76, 82, PenStyle::Dot},     // x 12, row 4
+        {Canvas015, 24, 58, 82, PenStyle::Dot},     // x 22, rows 1-4
+        {Canvas016, 54, 58, 64, PenStyle::Solid},   // x 52, row 1: name and its second field
+        {Canvas016, 54, 70, 76, PenStyle::Dot},     // x 52, row 3: closes the Tel 2 label
+        {Canvas016, 12, 58, 76, PenStyle::Dot},     // x 10, rows 1-3
+        {Canvas022, 16, 6, 34, PenStyle::Dot},      // x 15, rows 1-5
+        {Canvas022, 81, 11.6, 22.8, PenStyle::Solid},  // x 80, rows 2-3
+        {Canvas022, 96, 17.2, 22.8, PenStyle::Dot},    // x 95, row 3
     };
     for (const Case& c : cases) {
         canvas.ops.clear();
         c.draw(canvas);
         EXPECT_TRUE(LineBetween(canvas, {c.x, c.from}, {c.x, c.to},
-                                Pen{1, c.style, SheetColour}, c.slack));
+                                Pen{1, c.style, SheetColour}));
     }
 }
 
@@ -262,8 +261,7 @@ TEST_F(RecordSheetTest, EachTermConvertedOnItsOwnOnAScaledDevice) {
     // Trunc(1.7 x 23.79) = 40 (87, where 3.7 mm converted at once gives 88),
     // the table's right edge adds Trunc(126 x 23.79) = 2997 (3044, not
     // 3045).  The cards' origin is 23 and their "/" adds Trunc(108.7 x
-    // 23.79) = 2586; its row lies 12.2 mm into the run, a binary fraction
-    // that may truncate one pixel short.
+    // 23.79) = 2586.
     RecordingCanvas device;
     device.SetDeviceCaps(139, 210, 3307, 2100);
     SetPrintValues(device);
@@ -278,7 +276,7 @@ TEST_F(RecordSheetTest, EachTermConvertedOnItsOwnOnAScaledDevice) {
     device.ops.clear();
     Canvas022(device);
     EXPECT_TRUE(TextAt(device, "種別", at(23 + 40, 70)));
-    EXPECT_TRUE(TextAt(device, "/", at(23 + 2586, 182), 1));
+    EXPECT_TRUE(TextAt(device, "/", at(23 + 2586, 182)));
     EXPECT_TRUE(LineBetween(device, at(23, 2020), at(23 + 2997, 2020), Pen{2}));
 }
 
