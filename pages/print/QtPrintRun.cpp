@@ -7,23 +7,27 @@
 #include "DocumentFiles.h"
 #include "PageFrame.h"
 #include "QtPrinter.h"
+#include "SheetCounter.h"
 #include "SheetPicker.h"
 
 namespace {
 
-void RunOn(QtPrinter& printer, PrintJob job, Prompter& prompter,
+void RunOn(Printer& printer, PrintJob job, Prompter& prompter,
            const std::function<void(int)>& pause) {
     PrintContext context{printer, prompter, pause};
     job(context);
 }
 
 // Runs the job with its documents going to `files`; delivers them also when
-// the job fails part way.
+// the job fails part way.  Counts the sheets printed into `sheets` if given.
 QStringList RunIntoFiles(PrintJob job, QPrinter& printer, DocumentFiles& files,
-                         Prompter& prompter, const std::function<void(int)>& pause) {
+                         Prompter& prompter, const std::function<void(int)>& pause,
+                         int* sheets = nullptr) {
     try {
         QtPrinter qtPrinter(printer, &files);
-        RunOn(qtPrinter, job, prompter, pause);
+        SheetCounter counter(qtPrinter);
+        RunOn(counter, job, prompter, pause);
+        if (sheets) *sheets = counter.Sheets();
     } catch (...) {
         files.Deliver();
         throw;
@@ -61,12 +65,12 @@ void SetUpPdfPrinter(QPrinter& printer) {
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-QStringList WriteJobDocuments(PrintJob job, const QString& folder) {
+QStringList WriteJobDocuments(PrintJob job, const QString& folder, int* sheets) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdfPrinter(printer);
     DocumentFiles files(folder);
     AnswerOk answers;
-    return RunIntoFiles(job, printer, files, answers, [](int) {});
+    return RunIntoFiles(job, printer, files, answers, [](int) {}, sheets);
 }
 
 int WriteSheetPdf(PrintJob job, int sheet, const QString& file) {

@@ -28,8 +28,9 @@ std::string SavedDocumentsText(int count, const QString& folder);
 void SetUpPdfPrinter(QPrinter& printer);
 
 // Every document `job` would print, as PDF files in `folder` named after
-// their titles; every confirmation is answered OK and nothing pauses.
-QStringList WriteJobDocuments(PrintJob job, const QString& folder);
+// their titles; every confirmation is answered OK and nothing pauses.  The
+// number of sheets printed goes to `sheets` if given.
+QStringList WriteJobDocuments(PrintJob job, const QString& folder, int* sheets = nullptr);
 
 // Sheet `sheet` (from 1) of what `job` prints, as a one-page PDF file
 // titled as the sheet was.  Returns the number of sheets the job printed;

@@ -2,11 +2,18 @@
 // sheets as printed, as PDF files with their text kept as text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "DocumentNames.h"
+#include "PageTypes.h"
 #include "PdfTools.h"
 
 namespace {
@@ -164,6 +171,10 @@ TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
         "job 1 --dir out --continuous --continuous",
         "job 1 --dir out --side X",
         "job 1 --dir out --sheet 1",
+        "year",
+        "year 4 --dir out",
+        "year --dir out --continuous --continuous",
+        "year --dir out --sheet 1",
     };
     for (const char* words : cases) {
         const ToolRun run = Export(words);
@@ -172,6 +183,98 @@ TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
     }
     EXPECT_FALSE(QFileInfo::exists(Path("a.pdf")));
     EXPECT_FALSE(QFileInfo::exists(Path("out")));
+}
+
+// The files of a folder and its subfolders, as paths relative to it.
+QStringList FilesBelow(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// The year's set is each page type's job, as `job` writes it, in a folder
+// named after the type's caption ("/" made "_", as in document names) and
+// number; types without a job have no folder.  Sheet by sheet and
+// continuous alike.
+TEST_F(ExportToolTest, YearWritesEveryPageTypesJobInAFolderOfItsCaptionAndNumber) {
+    for (const std::string mode : {"", " --continuous"}) {
+        const ToolRun run = Export("year --year 2018 --dir set" + mode);
+        ASSERT_EQ(run.status, 0) << mode << ": " << run.err;
+        QStringList expected;
+        for (int number = 1; number <= PageTypeCount; ++number) {
+            if (!FindPrintJob(number, !mode.empty())) continue;
+            const std::string type = std::to_string(number);
+            const ToolRun job = Export("job " + type + " --year 2018 --dir job" + type + mode);
+            ASSERT_EQ(job.status, 0) << type << mode << ": " << job.err;
+            const QString folder =
+                QString::fromStdString(FileStem(FindPageType(number)->caption) + "_" + type);
+            for (const QString& file : FilesBelow(Path(QString::fromStdString("job" + type))))
+                expected << folder + "/" + file;
+        }
+        expected.sort();
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(FilesBelow(Path("set")), expected) << mode;
+        // Every file written is listed on standard output, one a line.
+        QStringList listed = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
+        for (QString& file : listed) file = QDir(Path("set")).relativeFilePath(file);
+        listed.sort();
+        EXPECT_EQ(listed, expected) << mode;
+        QDir(Path("set")).removeRecursively();
+    }
+    // Folders for the captions with a "/" in them, once their types print.
+    EXPECT_EQ(FileStem("予定表 月/1P") + "_4", "予定表 月_1P_4");
+}
+
+// One line per page type as it is done, in number order, then the summary
+// whose figures add up the lines'.
+const std::regex DoneLine(R"((\d+) files?, (\d+) sheets?, \d+\.\d\d s)");
+
+TEST_F(ExportToolTest, YearReportsEachPageTypeAndSumsThemUp) {
+    const ToolRun run = Export("year --year 2018 --dir set");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.err);
+    std::string line;
+    int types = 0, files = 0, sheets = 0;
+    for (int number = 1; number <= PageTypeCount; ++number) {
+        ASSERT_TRUE(std::getline(lines, line)) << run.err;
+        const std::string head = "[" + std::to_string(number) + "/25] " +
+                                 std::string(FindPageType(number)->caption) + " (" +
+                                 std::to_string(number) + "): ";
+        ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+        const std::string rest = line.substr(head.size());
+        if (!FindPrintJob(number, false)) {
+            EXPECT_EQ(rest, "no print job yet");
+            continue;
+        }
+        std::smatch figures;
+        ASSERT_TRUE(std::regex_match(rest, figures, DoneLine)) << line;
+        const int f = std::stoi(figures[1]), s = std::stoi(figures[2]);
+        const QString folder = QString::fromStdString(FileStem(FindPageType(number)->caption) + "_" +
+                                                      std::to_string(number));
+        EXPECT_EQ(f, FilesBelow(Path("set/" + folder)).size()) << line;
+        EXPECT_GE(s, f) << line;
+        ++types;
+        files += f;
+        sheets += s;
+    }
+    ASSERT_TRUE(std::getline(lines, line)) << run.err;
+    const std::string summary = "year 2018: " + std::to_string(types) + " page types, " +
+                                std::to_string(files) + " files, " + std::to_string(sheets) +
+                                " sheets in ";
+    EXPECT_EQ(line.rfind(summary, 0), 0u) << line << "\nexpected: " << summary;
+    EXPECT_FALSE(std::getline(lines, line)) << line;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), files);
+}
+
+TEST_F(ExportToolTest, YearIntoAFolderThatCannotBeMadeFailsWithStatus1) {
+    QFile blocker(Path("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const ToolRun run = Export("year --year 2018 --dir file/set");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("file/set"), std::string::npos) << run.err;
 }
 
 }  // namespace

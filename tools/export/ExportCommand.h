@@ -32,3 +32,4 @@ std::int32_t DefaultYear();
 int ExportDays(Args args, std::ostream& out);
 int ExportPage(Args args, std::ostream& out);
 int ExportJob(Args args, std::ostream& out);
+int ExportYear(Args args, std::ostream& out);

@@ -3,8 +3,6 @@
 // type N would send to the printer, as PDF files in DIR named after the
 // documents' titles, without confirmations and without pauses.  Prints the
 // files written, one a line.
-#include <algorithm>
-
 #include <QDir>
 
 #include "ExportCommand.h"
@@ -17,16 +15,6 @@
 #include "UnitCalendar.h"
 
 namespace {
-
-// Removes the word from the list; whether it was there.
-bool TakeFlag(std::vector<std::string_view>& words, std::string_view flag) {
-    const auto found = std::find(words.begin(), words.end(), flag);
-    if (found == words.end()) return false;
-    words.erase(found);
-    if (std::find(words.begin(), words.end(), flag) != words.end())
-        throw UsageError(std::string(flag) + " given twice");
-    return true;
-}
 
 struct JobOptions {
     int pageType = 0;

@@ -9,6 +9,15 @@ std::optional<std::string_view> ParsedOptions::Value(std::string_view name) cons
     return found->second;
 }
 
+bool TakeFlag(std::vector<std::string_view>& words, std::string_view flag) {
+    const auto found = std::find(words.begin(), words.end(), flag);
+    if (found == words.end()) return false;
+    words.erase(found);
+    if (std::find(words.begin(), words.end(), flag) != words.end())
+        throw UsageError(std::string(flag) + " given twice");
+    return true;
+}
+
 ParsedOptions ParseOptions(Args args, std::initializer_list<std::string_view> valueOptions) {
     ParsedOptions parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -19,6 +19,10 @@ struct ParsedOptions {
     std::optional<std::string_view> Value(std::string_view name) const;
 };
 
+// Removes the flag `flag` from the words; whether it was there.  Given
+// twice, it is a UsageError.
+bool TakeFlag(std::vector<std::string_view>& words, std::string_view flag);
+
 ParsedOptions ParseOptions(Args args, std::initializer_list<std::string_view> valueOptions);
 
 // A whole decimal number in [low, high]; UsageError naming `what` otherwise.

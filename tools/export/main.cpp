@@ -19,6 +19,10 @@ constexpr ExportCommand Commands[] = {
      "job N [--continuous] --dir DIR [--year Y] [--side L|R] [--settings FILE] "
      "[setting options]",
      ExportJob},
+    {"year",
+     "year --dir DIR [--continuous] [--year Y] [--side L|R] [--settings FILE] "
+     "[setting options]",
+     ExportYear},
 };
 
 void PrintUsage(std::ostream& out) {
