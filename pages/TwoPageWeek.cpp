@@ -162,8 +162,8 @@ void PrintLines(Canvas& canvas, PageOrigin origin) {
     DayRowLines(canvas, origin, WeekendRows);
     for (int j = 1; j <= MemoLines; ++j) {
         const int y = origin.Y(MemoTop, MemoPitch * j);
-        DottedLine(canvas, origin.baseXpix, y, origin.X(j <= ShortMemoLines ? ShortMemoRight : FrameWidth),
-                   y);
+        DottedLine(canvas, origin.baseXpix, y,
+                   origin.X(j <= ShortMemoLines ? ShortMemoRight : FrameWidth), y);
     }
     HeavyFrameLine(canvas, origin, origin.Y(MemoTop, MemoPitch * (MemoLines + 1)));
 }
