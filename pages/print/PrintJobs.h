@@ -17,3 +17,14 @@ void Print021b(PrintContext& context);
 void Print023a(PrintContext& context);
 void Print023b(PrintContext& context);
 
+// Ruled sheets and graph paper.
+void Print005(PrintContext& context);
+void Print006(PrintContext& context);
+void Print007(PrintContext& context);
+void Print008(PrintContext& context);
+void Print011(PrintContext& context);
+
+// Manuscript paper.
+void Print019(PrintContext& context);
+void Print020(PrintContext& context);
+
