@@ -4,6 +4,8 @@
 #include "ManuscriptPaper.h"
 #include "Papers.h"
 #include "RecordSheets.h"
+#include "TwoPageWeek.h"
+#include "WeeklySchedules.h"
 #include "YearCalendars.h"
 
 namespace {
@@ -20,10 +22,12 @@ constexpr std::array<PageType, PageTypeCount> Table{{
     {4, "予定表 月/1P", false, SideFromPageLR, nullptr, nullptr, nullptr},
     {12, "予定表 ブロック", false, SideFromPageLR, nullptr, nullptr, nullptr},
     {18, "予定表 ブロック 月/2P", false, SideFromPageLR, nullptr, nullptr, nullptr},
-    {9, "予定表 週/P", false, FirstDay, nullptr, nullptr, nullptr},
-    {10, "予定表 週/P", false, FirstDay, nullptr, nullptr, nullptr},
-    {23, "予定表 週/P", false, FirstDay, nullptr, nullptr, nullptr},
-    {21, "予定表 週/2P", false, SideFromPageLR, nullptr, nullptr, nullptr},
+    {9, "予定表 週/P", false, FirstDay, Canvas009, Print009a, Print009b},
+    {10, "予定表 週/P", false, FirstDay, Canvas010, Print010a, Print010b},
+    {23, "予定表 週/P", false, FirstDay, Canvas023, Print023a, Print023b},
+    // The two-page week shows week row 1, whatever day 1 January falls on.
+    {21, "予定表 週/2P", false, SideFromPageLR, [](Canvas& c) { Canvas021a(c, 1); }, Print021a,
+     Print021b},
     {13, "予定表 6月/1P", false, SideFromPageLR, nullptr, nullptr, nullptr},
     {11, "横罫線 5.4mm", true, None, Canvas011, Print011, nullptr},
     {5, "横罫線 6mm", false, None, Canvas005, Print005, nullptr},

@@ -8,6 +8,14 @@ using PrintJob = void (*)(PrintContext& context);
 
 void Print001(PrintContext& context);
 void Print002(PrintContext& context);
+void Print009a(PrintContext& context);
+void Print009b(PrintContext& context);
+void Print010a(PrintContext& context);
+void Print010b(PrintContext& context);
+void Print021a(PrintContext& context);
+void Print021b(PrintContext& context);
+void Print023a(PrintContext& context);
+void Print023b(PrintContext& context);
 
 // Ruled sheets and graph paper.
 void Print005(PrintContext& context);

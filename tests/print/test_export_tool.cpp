@@ -145,6 +145,31 @@ TEST_F(ExportToolTest, JobWritesEveryDocumentNamedByItsTitle) {
     EXPECT_EQ(PdfInfo(file, "Pages"), "1");
 }
 
+TEST_F(ExportToolTest, WeeklyJobWritesAFilePerWeekOrOneDocumentOfAllWeeks) {
+    // 2027: 53 weeks from Friday 1 January to the week of 26 December.
+    const ToolRun sheets = Export("job 9 --year 2027 --dir weeks");
+    ASSERT_EQ(sheets.status, 0) << sheets.err;
+    const QStringList files = QDir(Path("weeks")).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 53);
+    EXPECT_EQ(files.front(), "予定表週_L_01.pdf");
+    EXPECT_EQ(files.back(), "予定表週_L_53.pdf");
+    EXPECT_NE(PdfText(QDir(Path("weeks")).filePath(files.back())).find("師走"), std::string::npos);
+
+    const ToolRun run = Export("job 9 --continuous --year 2027 --dir run");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QString document = QDir(Path("run")).absoluteFilePath("予定表週_L.pdf");
+    EXPECT_EQ(run.out, document.toStdString() + "\n");
+    EXPECT_EQ(PdfInfo(document, "Pages"), "53");
+
+    // Sheet K of the page is week K: the second is Sunday 3 to Saturday 9 January.
+    ASSERT_EQ(Export("page 9 --year 2027 --sheet 2 --out week2.pdf").status, 0);
+    const std::string week2 = PdfText(Path("week2.pdf"));
+    EXPECT_NE(week2.find("3\n\n日\n\n4\n\n月"), std::string::npos) << week2;
+    EXPECT_NE(week2.find("9\n\n土"), std::string::npos) << week2;
+    EXPECT_EQ(week2.find("元日"), std::string::npos) << week2;
+    EXPECT_EQ(Export("page 9 --year 2027 --sheet 54 --out none.pdf").status, 2);
+}
+
 TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
     const char* cases[] = {
         "page 1 --out a.pdf --sheet 2",
