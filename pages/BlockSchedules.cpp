@@ -53,6 +53,13 @@ void HorizontalRule(Canvas& canvas, PageOrigin origin, int y) {
     Line(canvas, origin.X(0), y, origin.X(GridRight), y);
 }
 
+// The pen every block and six-month sheet starts from.
+void SolidBlackPen(Canvas& canvas) {
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Style = PenStyle::Solid;
+}
+
 // The lines of the bands over the grid: the heading band, and the title band
 // above it where the sheet has one; column lines through the heading band,
 // the outer two also through the title band.
@@ -60,14 +67,14 @@ void DrawBands(Canvas& canvas, PageOrigin origin, Columns columns, bool titleBan
     if (titleBand) HorizontalRule(canvas, origin, origin.Y(TitleTop));
     HorizontalRule(canvas, origin, origin.Y(HeadingBandTop));
     HorizontalRule(canvas, origin, origin.Y(HeadingBandBottom));
+    const int outerTop = origin.Y(titleBand ? TitleTop : HeadingBandTop);
+    const int innerTop = origin.Y(HeadingBandTop);
     const int bottom = origin.Y(HeadingBandBottom);
-    for (const DayColumn& column : columns) {
-        const bool outer = &column == &columns.front();
-        const int x = origin.X(column.left);
-        Line(canvas, x, origin.Y(titleBand && outer ? TitleTop : HeadingBandTop), x, bottom);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int x = origin.X(columns[i].left);
+        Line(canvas, x, i == 0 ? outerTop : innerTop, x, bottom);
     }
-    const int right = origin.X(GridRight);
-    Line(canvas, right, origin.Y(titleBand ? TitleTop : HeadingBandTop), right, bottom);
+    Line(canvas, origin.X(GridRight), outerTop, origin.X(GridRight), bottom);
 }
 
 void DrawMonthTitle(Canvas& canvas, PageOrigin origin, int mnt) {
@@ -91,8 +98,8 @@ void DrawHeadings(Canvas& canvas, PageOrigin origin, Columns columns, bool monda
 
 // Six week rows: seven rules and the column lines from the first to the last.
 void DrawGrid(Canvas& canvas, PageOrigin origin, Columns columns) {
-    canvas.Pen.Width = 1;
-    for (int i = 0; i <= GridRows; ++i) HorizontalRule(canvas, origin, origin.Y(GridTop, WeekPitch * i));
+    for (int i = 0; i <= GridRows; ++i)
+        HorizontalRule(canvas, origin, origin.Y(GridTop, WeekPitch * i));
     const int top = origin.Y(GridTop);
     const int bottom = origin.Y(GridTop, WeekPitch * GridRows);
     for (const DayColumn& column : columns) {
@@ -130,27 +137,21 @@ void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, int mnt) {
         for (const DayColumn& column : columns) {
             const RECDAY& d = ARMONTHS[mnt][row][column.gridColumn];
             if (d.Index == -1) continue;
-            DrawCell(canvas, PageOrigin{origin.X(column.left), origin.Y(GridTop, WeekPitch * row)}, d);
+            const PageOrigin cell{origin.X(column.left), origin.Y(GridTop, WeekPitch * row)};
+            DrawCell(canvas, cell, d);
         }
     }
-}
-
-void DrawYearRight(Canvas& canvas, PageOrigin origin, int size, int top) {
-    canvas.Font.Color = clBlack;
-    canvas.Font.Size = size;
-    TextRight(canvas, origin.X(YearRight), top, std::to_string(ThisYear));
 }
 
 }  // namespace
 
 void Canvas012(Canvas& canvas, int mnt) {
     const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
-    canvas.Pen.Color = clBlack;
-    canvas.Pen.Width = 1;
-    canvas.Pen.Style = PenStyle::Solid;
+    SolidBlackPen(canvas);
     DrawBands(canvas, origin, BlockColumns, true);
     DrawMonthTitle(canvas, origin, mnt);
-    DrawYearRight(canvas, origin, 10, origin.Y(YearTop));
+    canvas.Font.Size = 10;
+    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(ThisYear));
     DrawHeadings(canvas, origin, BlockColumns, startMonday);
     DrawGrid(canvas, origin, BlockColumns);
     if (startMonday)
@@ -162,8 +163,7 @@ void Canvas012(Canvas& canvas, int mnt) {
 
 void Canvas018a(Canvas& canvas, int mnt) {
     const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
-    canvas.Pen.Color = clBlack;
-    canvas.Pen.Width = 1;
+    SolidBlackPen(canvas);
     DrawBands(canvas, origin, FirstFacingColumns, true);
     DrawMonthTitle(canvas, origin, mnt);
     DrawHeadings(canvas, origin, FirstFacingColumns, true);
@@ -175,11 +175,12 @@ void Canvas018a(Canvas& canvas, int mnt) {
 void Canvas018b(Canvas& canvas, int mnt) {
     constexpr int YearSize = 11;
     const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    // The year stands on the heading band.
     canvas.Font.Color = clBlack;
     canvas.Font.Size = YearSize;
     const std::string year = std::to_string(ThisYear);
-    DrawYearRight(canvas, origin, YearSize, origin.Y(YearBottom) - canvas.TextHeight(year));
-    canvas.Pen.Width = 1;
+    TextRight(canvas, origin.X(YearRight), origin.Y(YearBottom) - canvas.TextHeight(year), year);
+    SolidBlackPen(canvas);
     DrawBands(canvas, origin, SecondFacingColumns, false);
     DrawHeadings(canvas, origin, SecondFacingColumns, true);
     DrawGrid(canvas, origin, SecondFacingColumns);
@@ -227,7 +228,8 @@ void DrawHalfYearRules(Canvas& canvas, PageOrigin origin) {
 void DrawMonthColumn(Canvas& canvas, PageOrigin origin, PageOrigin column, int month) {
     canvas.Font.Color = clBlack;
     canvas.Font.Size = 8;
-    TextAt(canvas, column.X(MonthNameLeft), origin.Y(MonthNameTop), MonthName(NumberedMonths, month));
+    TextAt(canvas, column.X(MonthNameLeft), origin.Y(MonthNameTop),
+           MonthName(NumberedMonths, month));
     for (int k = 0; k < DayLines; ++k) {
         const RECDAY& d = ARMONTHS2[month][k];
         if (d.Index == -1) continue;
@@ -246,7 +248,7 @@ void DrawMonthColumn(Canvas& canvas, PageOrigin origin, PageOrigin column, int m
 
 void Canvas013(Canvas& canvas, int mnt) {
     const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
-    canvas.Pen.Color = clBlack;
+    SolidBlackPen(canvas);
     DrawHalfYearRules(canvas, origin);
     if (mnt == 0) {
         canvas.Font.Color = clBlack;

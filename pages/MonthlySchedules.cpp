@@ -1,5 +1,6 @@
 #include "MonthlySchedules.h"
 
+#include <iterator>
 #include <string>
 
 #include "UnitKyureki.h"
@@ -21,7 +22,8 @@ constexpr double HeadingRight = 124;  // year (and name on a second sheet) end h
 constexpr double DayCentre = 3;       // day of the month in its row
 constexpr double WeekdayLeft = 10;
 
-constexpr int DaysInMonthTable = 31;  // cells of ARMONTHS2 per month
+// Cells of ARMONTHS2 per month.
+constexpr int DaysInMonthTable = static_cast<int>(std::size(ARMONTHS2[0]));
 
 // A sheet of day rows: its rules and where a day's texts sit in a row
 // (tops from the row's top; sizes in points).

@@ -16,7 +16,8 @@ std::vector<SheetPair> EveryMonth(const MonthSheetKind& kind) {
     return units;
 }
 
-std::vector<SheetPair> EveryMonthInPairs(const MonthSheetKind& first, const MonthSheetKind& second) {
+std::vector<SheetPair> EveryMonthInPairs(const MonthSheetKind& first,
+                                         const MonthSheetKind& second) {
     std::vector<SheetPair> units;
     for (int month = 0; month < MonthsInYear; ++month)
         units.push_back({MonthSheet(first, month), MonthSheet(second, month)});
