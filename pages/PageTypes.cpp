@@ -1,7 +1,9 @@
 #include "PageTypes.h"
 
 #include "BlockSchedules.h"
+#include "ManuscriptPaper.h"
 #include "MonthlySchedules.h"
+#include "Papers.h"
 #include "YearCalendars.h"
 
 namespace {
@@ -28,18 +30,18 @@ constexpr std::array<PageType, PageTypeCount> Table{{
     {21, "予定表 週/2P", false, SideFromPageLR, nullptr, nullptr, nullptr},
     {13, "予定表 6月/1P", false, SideFromPageLR, [](Canvas& c) { Canvas013(c, 0); }, Print013,
      nullptr},
-    {11, "横罫線 5.4mm", true, None, nullptr, nullptr, nullptr},
-    {5, "横罫線 6mm", false, None, nullptr, nullptr, nullptr},
-    {6, "横罫線 8mm", false, None, nullptr, nullptr, nullptr},
-    {7, "方眼紙 5mm", false, None, nullptr, nullptr, nullptr},
-    {8, "方眼紙 10mm", false, None, nullptr, nullptr, nullptr},
+    {11, "横罫線 5.4mm", true, None, Canvas011, Print011, nullptr},
+    {5, "横罫線 6mm", false, None, Canvas005, Print005, nullptr},
+    {6, "横罫線 8mm", false, None, Canvas006, Print006, nullptr},
+    {7, "方眼紙 5mm", false, None, Canvas007, Print007, nullptr},
+    {8, "方眼紙 10mm", false, None, Canvas008, Print008, nullptr},
     {14, "ユーザーアカウント管理", true, None, nullptr, nullptr, nullptr},
     {15, "アプリケーション管理", false, None, nullptr, nullptr, nullptr},
     {16, "アドレス帳", false, None, nullptr, nullptr, nullptr},
     {22, "クレジットカード管理", false, None, nullptr, nullptr, nullptr},
     {17, "会議録", false, None, nullptr, nullptr, nullptr},
-    {19, "原稿用紙(400字)", false, None, nullptr, nullptr, nullptr},
-    {20, "原稿用紙(200字)", false, None, nullptr, nullptr, nullptr},
+    {19, "原稿用紙(400字)", false, None, Canvas019, Print019, nullptr},
+    {20, "原稿用紙(200字)", false, None, Canvas020, Print020, nullptr},
     {24, "年齢早見表", false, None, nullptr, nullptr, nullptr},
     {25, "年齢早見表", false, None, nullptr, nullptr, nullptr},
 }};

@@ -9,6 +9,17 @@ using PrintJob = void (*)(PrintContext& context);
 void Print001(PrintContext& context);
 void Print002(PrintContext& context);
 
+// Ruled sheets and graph paper.
+void Print005(PrintContext& context);
+void Print006(PrintContext& context);
+void Print007(PrintContext& context);
+void Print008(PrintContext& context);
+void Print011(PrintContext& context);
+
+// Manuscript paper.
+void Print019(PrintContext& context);
+void Print020(PrintContext& context);
+
 // Monthly schedules: a month on two sheets, a month on one sheet.
 void Print003a(PrintContext& context);
 void Print003b(PrintContext& context);
