@@ -39,3 +39,16 @@ void Print022(PrintContext& context);
 void Print024(PrintContext& context);
 void Print025(PrintContext& context);
 
+// Monthly schedules: a month on two sheets, a month on one sheet.
+void Print003a(PrintContext& context);
+void Print003b(PrintContext& context);
+void Print004a(PrintContext& context);
+void Print004b(PrintContext& context);
+
+// Block schedules: a month on one sheet, six months on one sheet, a month
+// on two facing sheets.
+void Print012a(PrintContext& context);
+void Print012b(PrintContext& context);
+void Print013(PrintContext& context);
+void Print018a(PrintContext& context);
+void Print018b(PrintContext& context);

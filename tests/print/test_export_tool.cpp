@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <string>
+#include <vector>
+
 #include "PdfTools.h"
 
 namespace {
@@ -197,6 +200,51 @@ TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
     }
     EXPECT_FALSE(QFileInfo::exists(Path("a.pdf")));
     EXPECT_FALSE(QFileInfo::exists(Path("out")));
+}
+
+TEST_F(ExportToolTest, MonthlyJobWritesAFilePerMonthOnAlternatingSides) {
+    // Sheet by sheet from the side of the settings; continuous, the two runs.
+    struct Case { const char* words; QStringList files; const char* pages; };
+    QStringList months;
+    for (int m = 1; m <= 12; ++m) months << QString("予定表２_%1_%2.pdf").arg(m).arg(m % 2 ? "R" : "L");
+    const Case cases[] = {
+        {"job 4 --year 2027 --side R --dir out", months, "1"},
+        {"job 4 --year 2027 --continuous --dir out", {"予定表２_1_L.pdf", "予定表２_2_R.pdf"}, "6"},
+        {"job 18 --year 2027 --continuous --dir out", {"予定表５右_1_R.pdf", "予定表５左_1_L.pdf"}, "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        QDir(Path("out")).removeRecursively();
+        const ToolRun run = Export(c.words);
+        ASSERT_EQ(run.status, 0) << run.err;
+        QStringList written = QDir(Path("out")).entryList(QDir::Files);
+        QStringList expected = c.files;
+        written.sort();
+        expected.sort();
+        EXPECT_EQ(written, expected);
+        for (const QString& file : expected)
+            EXPECT_EQ(PdfInfo(QDir(Path("out")).filePath(file), "Pages"), c.pages) << file.toStdString();
+    }
+}
+
+TEST_F(ExportToolTest, EverySheetOfAScheduleJobIsASheetOfTheExport) {
+    // Sheet 24 of the month on two sheets is December's second half, on the
+    // right page; its Japanese text stays text.
+    struct Case { const char* words; const char* title; std::vector<std::string> shows; };
+    const Case cases[] = {
+        {"page 3 --sheet 24", "予定表１_12_R", {"2027", "師走", "31"}},
+        {"page 18 --sheet 2", "予定表５右_1_R", {"2027", "木", "日"}},
+        {"page 13 --sheet 2", "予定表４_下旬_R", {"７月", "12月", "文化の日"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        const ToolRun run = Export(std::string(c.words) + " --year 2027 --out s.pdf");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(PdfInfo(Path("s.pdf"), "Title"), c.title);
+        const std::string text = PdfText(Path("s.pdf"));
+        for (const std::string& word : c.shows) EXPECT_NE(text.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(Export("page 3 --sheet 25 --year 2027 --out s.pdf").status, 2);
 }
 
 }  // namespace
