@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLibrary>
+#include <QTemporaryDir>
 
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -588,6 +592,75 @@ TEST_F(ExampleLibrary, PrintCommandPrintsOneDocumentNamedAfterPageYearAndSide) {
     ASSERT_NE(printing.page, nullptr);
     EXPECT_TRUE(TextCentredOn(*printing.page, "2027年", {2 + 63, 5}, 1));
     EXPECT_TRUE(preview.ops.empty());
+}
+
+// --- shiorigo-export page ITEM ---------------------------------------------
+
+// Runs the export tool on a settings file that does not exist (the
+// defaults) and the libraries below the program's folder.
+class ExportItem : public ::testing::Test {
+protected:
+    int Export(const std::string& words) {
+        const std::string command = "QT_QPA_PLATFORM=offscreen " SHIORIGO_EXPORT_TOOL " " + words +
+                                    " --settings " + Path("none.ini") + " 2>" + Path("errors.txt");
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+    std::string Errors() const {
+        QFile file(dir.filePath("errors.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
+
+    QTemporaryDir dir;
+    const std::string plugins = " --plugins " PROGRAM_DIR;
+};
+
+// Dots every 5 mm from (3 + 2, 15) mm with the default 3 mm offset, in the
+// ruled-line colour; a 0.5 mm dot is one pixel of the preview.
+TEST_F(ExportItem, APreviewItemWritesThePreviewPicture) {
+    const std::string png = Path("dots.png");
+    ASSERT_EQ(Export("page calendars1V --year 2027 --ruled-color 0055AA --out " + png + plugins), 0)
+        << Errors();
+    const QImage picture(QString::fromStdString(png));
+    ASSERT_EQ(picture.size(), QSize(524, 744));
+    const QColor dot(0x00, 0x55, 0xAA);
+    const struct {
+        int x, y;
+        QColor colour;
+    } pixels[] = {{17, 53}, {34, 53}, {17, 70}, {25, 53, Qt::white}, {17, 60, Qt::white}};
+    for (const auto& p : pixels)
+        EXPECT_EQ(picture.pixelColor(p.x, p.y), p.colour.isValid() ? p.colour : dot)
+            << p.x << ',' << p.y;
+}
+
+TEST_F(ExportItem, APrintItemWritesItsDocumentAsPdf) {
+    const std::string pdf = Path("year.pdf");
+    ASSERT_EQ(Export("page calendars0P --year 2027 --out " + pdf + plugins), 0) << Errors();
+    QFile file(QString::fromStdString(pdf));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+TEST_F(ExportItem, WrongItemsAndOptionsAreRefused) {
+    const struct {
+        std::string words;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"page calendars9V --out " + Path("x.png") + plugins, 1, "calendars9V"},
+        {"page calendars0V --out " + Path("x.png") + " --plugins " + Path("empty"), 1, "calendars0V"},
+        {"page calendars0V --out " + Path("x.pdf") + plugins, 2, ".png"},
+        {"page calendars0P --out " + Path("x.png") + plugins, 2, ".pdf"},
+        {"page calendars0V --sheet 2 --out " + Path("x.png") + plugins, 2, "--sheet"},
+        {"page 5 --out " + Path("x.png") + plugins, 2, "--plugins"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(Export(c.words), c.status);
+        EXPECT_NE(Errors().find(c.message), std::string::npos) << Errors();
+        EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+    }
 }
 
 }  // namespace
