@@ -70,6 +70,10 @@ bool IsItemName(const QString& name) {
     return std::all_of(name.begin(), name.end(), wordChar);
 }
 
+QString TakenItemNameText(const QString& name) {
+    return QStringLiteral("項目名 %1 は既にあります").arg(name);
+}
+
 PluginLibraries::PluginLibraries() = default;
 
 PluginLibraries::~PluginLibraries() { Unload(); }
@@ -80,6 +84,8 @@ void PluginLibraries::Load(const QString& folder, const AddItem& add, const Repo
         for (const QString& file : PluginFiles(folder)) LoadLibrary(file, add, skipped);
     } catch (const std::exception& e) {
         report(QString::fromUtf8(e.what()));
+    } catch (...) {
+        report(QStringLiteral("プラグインの読み込み中に不明なエラーが発生しました。"));
     }
     if (!skipped.isEmpty()) report(SkippedText(skipped));
 }
@@ -122,7 +128,7 @@ void PluginLibraries::LoadLibrary(const QString& file, const AddItem& add, QStri
         if (!IsItemName(item.name))
             throw Stop(file, QStringLiteral("項目名 %1 は識別子ではありません").arg(item.name));
         if (names_.contains(item.name))
-            throw Stop(file, QStringLiteral("項目名 %1 は既にあります").arg(item.name));
+            throw Stop(file, TakenItemNameText(item.name));
         try {
             add(item);
         } catch (const std::exception& e) {

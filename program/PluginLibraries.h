@@ -38,6 +38,9 @@ QString ReadPluginText(ShiorigoTextFunction function);
 // letters, digits and underscores.
 bool IsItemName(const QString& name);
 
+// Why an item whose name is already taken cannot be made.
+QString TakenItemNameText(const QString& name);
+
 class PluginLibraries {
 public:
     // Takes an item into a menu or a list; throws std::exception to refuse it.

@@ -252,7 +252,7 @@ void TFormMain::LoadDLL() {
 // point the library lacks does nothing.
 void TFormMain::AddPluginItem(const PluginItem& item) {
     if (findChild<QObject*>(item.name))
-        throw std::runtime_error(QStringLiteral("項目名 %1 は既にあります").arg(item.name).toStdString());
+        throw std::runtime_error(TakenItemNameText(item.name).toStdString());
     auto* action = new QAction(item.caption, this);
     action->setObjectName(item.name);
     if (item.entry) {

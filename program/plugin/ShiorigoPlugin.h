@@ -115,8 +115,9 @@ SHIORIGO_STATIC_ASSERT(sizeof(TParamList) == 88, "88 bytes with 8-byte pointers"
  *
  * called when its item is clicked, with the block and the clicked menu item
  * (opaque; null when the export tool calls it).  The program does nothing
- * else around the call: the entry point prepares, draws or prints by itself
- * through the drawing table. */
+ * else around the call but show the preview picture afterwards: the entry
+ * point prepares, draws or prints by itself through the drawing table.  An
+ * error it reports by throwing (from C++) is shown to the user. */
 
 #if defined(_WIN32)
 #define SHIORIGO_CALL __cdecl
@@ -152,7 +153,8 @@ static inline void ShiorigoPutText(unsigned char* area, const char* text) {
  * The drawing table: functions over the program's canvases, for plug-ins in
  * any language.  A canvas is a ShiorigoCanvas: block->CP is the preview
  * picture's, beginPrint gives the printed page's.  A canvas the program did
- * not hand out, or one already ended, is ignored (results are 0).
+ * not hand out, or one already ended, is ignored (results are 0).  Use the
+ * table only while an entry point runs, on the thread that called it.
  *
  * Units.  Positions and sizes are device pixels of the canvas, x to the
  * right and y downwards from the top-left corner of its drawable area.  The
@@ -176,8 +178,9 @@ static inline void ShiorigoPutText(unsigned char* area, const char* text) {
  * it and returns; the window shows the picture when the call returns.
  *
  * Printing.  A print entry point calls beginPrint(block, title): the
- * program shows the printer dialog, sets A5 portrait paper and begins a
- * document titled `title`, and returns the canvas of its first page, or null
+ * program shows the printer dialog (the export tool writes its PDF file
+ * instead), sets A5 portrait paper and begins a document titled `title`
+ * (UTF-8), and returns the canvas of its first page, or null
  * when the user cancels the dialog or the printer cannot start (the program
  * then reports the error after the call).  newPage(c) starts the next page
  * of that document and endPrint(c) ends and sends it; both return 1 on
