@@ -624,14 +624,13 @@ TEST_F(ExportItem, APreviewItemWritesThePreviewPicture) {
         << Errors();
     const QImage picture(QString::fromStdString(png));
     ASSERT_EQ(picture.size(), QSize(524, 744));
-    const QColor dot(0x00, 0x55, 0xAA);
+    const QColor dot(0x00, 0x55, 0xAA), paper(Qt::white);
     const struct {
         int x, y;
         QColor colour;
-    } pixels[] = {{17, 53}, {34, 53}, {17, 70}, {25, 53, Qt::white}, {17, 60, Qt::white}};
+    } pixels[] = {{17, 53, dot}, {34, 53, dot}, {17, 70, dot}, {25, 53, paper}, {17, 60, paper}};
     for (const auto& p : pixels)
-        EXPECT_EQ(picture.pixelColor(p.x, p.y), p.colour.isValid() ? p.colour : dot)
-            << p.x << ',' << p.y;
+        EXPECT_EQ(picture.pixelColor(p.x, p.y), p.colour) << p.x << ',' << p.y;
 }
 
 TEST_F(ExportItem, APrintItemWritesItsDocumentAsPdf) {
