@@ -1,5 +1,6 @@
 #include "PageUnits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,13 @@
 
 namespace {
 
+// A product of decimal millimetres and a scale that is a whole number of
+// pixels, such as 9.2 x 7 mm at 10 pixels per mm, comes out of binary
+// arithmetic a hair below it (643.99999999999989); truncating that would
+// put the line a pixel short.  Values this close to a whole number are that
+// number; no real measurement lands within this of one by chance.
+constexpr double WholePixelTolerance = 1e-9;
+
 // Trunc(value), held at the limits of int; NaN gives 0.
 int SaturatedTrunc(double value) {
     constexpr double low = std::numeric_limits<int>::min();
@@ -15,6 +23,9 @@ int SaturatedTrunc(double value) {
     if (std::isnan(value)) return 0;
     if (value <= low) return std::numeric_limits<int>::min();
     if (value >= high) return std::numeric_limits<int>::max();
+    const double whole = std::round(value);
+    if (std::abs(value - whole) <= WholePixelTolerance * std::max(1.0, std::abs(value)))
+        return static_cast<int>(whole);
     return static_cast<int>(std::trunc(value));
 }
 

@@ -1,6 +1,7 @@
 // The settings file: the print settings and the continuous-printing mark in
-// the section "CONFIG" of a per-user INI file, read once at start and
-// written once at closing.
+// the section "CONFIG" of a per-user INI file, and the holiday and era rules
+// (calendarRules) as "Rules=current|2018" in the section "CALENDAR"; read
+// once at start and written once at closing.
 #pragma once
 
 #include <QString>
@@ -8,11 +9,12 @@
 // Reads the file at `path` into the print settings (PrintSettings.h) and
 // returns the continuous-printing mark.  A missing or unreadable file, a
 // missing key or an integer that is no number gives the default; values
-// are taken as they are, never range-checked.
+// are taken as they are, never range-checked.  Without a known "Rules"
+// word the calendar follows the current law.
 bool ReadSettingsFile(const QString& path);
 
-// Replaces the "CONFIG" section of the file at `path` with the current
-// settings, keeping every other section.  The file is replaced as a whole
+// Replaces the "CONFIG" and "CALENDAR" sections of the file at `path` with
+// the current settings, keeping every other section.  The file is replaced as a whole
 // or not at all; false if it could not be written.
 bool SaveSettingsFile(const QString& path, bool continuous);
 

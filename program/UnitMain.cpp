@@ -118,6 +118,8 @@ void TFormMain::CreateSettingsMenu() {
         {"MME6", "六曜表示(&6)", Unchecked, &TFormMain::MME6, &TFormMain::MME6Click},
         {"MMEC", "罫線カラー(&C)", Command, &TFormMain::MMEC, &TFormMain::MMECClick},
         {"MMEK", "管理表カラー(&K)", Command, &TFormMain::MMEK, &TFormMain::MMEKClick},
+        {"N5", "-", Command, nullptr, nullptr},
+        {"MMEH", "祝日・元号 2018年の規則(&H)", Unchecked, &TFormMain::MMEH, &TFormMain::MMEHClick},
         {"N2", "-", Command, nullptr, nullptr},
         {"MMEX", "終了(&X)", Command, &TFormMain::MMEX, &TFormMain::MMEXClick},
     };
@@ -231,6 +233,7 @@ void TFormMain::ReadIni() {
     MMED->setChecked(dayJE == "J");
     MME6->setChecked(printRokuyo);
     MMEG->setChecked(startMonday);
+    MMEH->setChecked(calendarRules == CalendarRules::Fixed2018);
     pParams->StoreSettings(MMEN->isChecked());
 }
 
@@ -350,6 +353,12 @@ void TFormMain::MME6Click() {
 void TFormMain::MMECClick() { ChooseColor(userColor1); }
 
 void TFormMain::MMEKClick() { ChooseColor(userColor2); }
+
+// The holidays live in the calendar's day list: a change of rules rebuilds it.
+void TFormMain::MMEHClick() {
+    calendarRules = MMEH->isChecked() ? CalendarRules::Fixed2018 : CalendarRules::Current;
+    MakeCalendar();
+}
 
 void TFormMain::ChooseColor(TColor& color) {
     ColorDialog1->setCurrentColor(ToQColor(color));

@@ -50,6 +50,7 @@ public:
     QAction *MMEY = nullptr, *MMEL = nullptr, *MMER = nullptr, *MMEN = nullptr;
     QAction *MMEM = nullptr, *MMED = nullptr, *MMEG = nullptr, *MMEO = nullptr;
     QAction *MMEF = nullptr, *MME6 = nullptr, *MMEC = nullptr, *MMEK = nullptr;
+    QAction* MMEH = nullptr;   // holidays and era names by the rules of 2018
     QAction* MMEX = nullptr;
 
     // The settings file: folder (ending in '/') and name.
@@ -96,6 +97,7 @@ public:
     void MME6Click();
     void MMECClick();
     void MMEKClick();
+    void MMEHClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

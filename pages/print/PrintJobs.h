@@ -8,4 +8,34 @@ using PrintJob = void (*)(PrintContext& context);
 
 void Print001(PrintContext& context);
 void Print002(PrintContext& context);
+void Print009a(PrintContext& context);
+void Print009b(PrintContext& context);
+void Print010a(PrintContext& context);
+void Print010b(PrintContext& context);
+void Print021a(PrintContext& context);
+void Print021b(PrintContext& context);
+void Print023a(PrintContext& context);
+void Print023b(PrintContext& context);
+
+// Ruled sheets and graph paper.
+void Print005(PrintContext& context);
+void Print006(PrintContext& context);
+void Print007(PrintContext& context);
+void Print008(PrintContext& context);
+void Print011(PrintContext& context);
+
+// Manuscript paper.
+void Print019(PrintContext& context);
+void Print020(PrintContext& context);
+
+// Record sheets.
+void Print014(PrintContext& context);
+void Print015(PrintContext& context);
+void Print016(PrintContext& context);
+void Print017(PrintContext& context);
+void Print022(PrintContext& context);
+
+// Age tables.
+void Print024(PrintContext& context);
+void Print025(PrintContext& context);
 

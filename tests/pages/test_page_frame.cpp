@@ -79,6 +79,22 @@ TEST(PageUnits, SumsOfTermsPitchesAndHalfWidthsOnAScaledDevice) {
     EXPECT_EQ(origin.CentredLeftX(9, 15), 100 + 206);
 }
 
+TEST(PageUnits, DecimalProductsOnAWholePixelScaleAreWholePixels) {
+    // 9.2 x 7 is 64.399999999999991 in binary: times 10 a hair below 644,
+    // which must not truncate to 643.  Real fractions still truncate.
+    UseDrawingTestState();
+    RecordingCanvas canvas(10);
+    SetPrintValues(canvas);
+    struct Case { double mm; int pix; };
+    for (const Case c : {Case{9.2 * 7, 644}, Case{9.7 * 7, 679}, Case{6.3 * 13, 819},
+                         Case{6.3 * 20, 1260}, Case{-9.2 * 7, -644}, Case{0.0999, 0},
+                         Case{64.39, 643}, Case{-0.19, -1}}) {
+        EXPECT_EQ(PixX(c.mm), c.pix) << c.mm;
+        EXPECT_EQ(PixY(c.mm), c.pix) << c.mm;
+    }
+    EXPECT_EQ(StepY(9.2 * 7, 2), 1288);
+}
+
 TEST(PageUnits, OffsetsBeyondIntRangeSaturate) {
     // The stored offsets are used as they are, however large.
     UseDrawingTestState();

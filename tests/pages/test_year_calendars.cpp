@@ -204,4 +204,31 @@ TEST_F(YearCalendarTest, SixWeekRowMonthOnAScaledDevice) {
     EXPECT_TRUE(found) << device.Dump();
 }
 
+// 2027 (1 January a Friday) under both rules: the era under the heading,
+// 23 February (a Tuesday, week row 4) and 23 December (a Thursday, week
+// row 4) of the first design.
+TEST_F(YearCalendarTest, ChosenRulesGiveTheHolidaysAndTheEra) {
+    struct Case {
+        CalendarRules rules;
+        const char* era;
+        TColor february23, december23;
+    };
+    const Case cases[] = {
+        {CalendarRules::Current, "令和 9 年", HolidayColor, clBlack},
+        {CalendarRules::Fixed2018, "新元号 9 年", clBlack, HolidayColor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.era);
+        calendarRules = c.rules;
+        ThisYear = 2027;
+        MakeCalendar();
+        canvas.ops.clear();
+        Canvas001(canvas);
+        EXPECT_TRUE(TextCentredXAt(canvas, c.era, {67, 13.5}));
+        ExpectCell("23", CellCentre(1, 4, 2), c.february23);
+        ExpectCell("23", CellCentre(11, 4, 4), c.december23);
+    }
+    calendarRules = CalendarRules::Current;
+}
+
 }  // namespace

@@ -107,6 +107,34 @@ TEST_F(ExportToolTest, SettingOptionsOverrideTheSettings) {
     EXPECT_NE(PdfFonts(Path("mincho.pdf")).find("IPAexMincho"), std::string::npos);
 }
 
+// The era of the year calendars under the current law (the default), under
+// the rules of 2018 from the settings file or the option, and the option
+// over the file; the job command takes the option too.
+TEST_F(ExportToolTest, CalendarRulesFromTheSettingsFileOrTheOption) {
+    struct Case { const char* file; const char* words; const char* era; };
+    const Case cases[] = {
+        {"", "page 1 --year 2027 --out e.pdf", "令和 9 年"},
+        {"", "page 1 --year 2027 --out e.pdf --calendar-rules 2018", "新元号 9 年"},
+        {"[CALENDAR]\nRules=2018\n", "page 1 --year 2027 --out e.pdf", "新元号 9 年"},
+        {"[CALENDAR]\nRules=2018\n", "page 1 --year 2027 --out e.pdf --calendar-rules current",
+         "令和 9 年"},
+        {"", "job 1 --year 2027 --dir out --calendar-rules 2018", "新元号 9 年"},
+    };
+    for (const Case& c : cases) {
+        QFile settings(Path("none.ini"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write(c.file);
+        settings.close();
+        const ToolRun run = Export(c.words);
+        ASSERT_EQ(run.status, 0) << c.words << ": " << run.err;
+        const QString pdf = QString(c.words).startsWith("job")
+                                ? QDir(Path("out")).absoluteFilePath("カレンダー１_L.pdf")
+                                : Path("e.pdf");
+        const std::string text = PdfText(pdf);
+        EXPECT_NE(text.find(c.era), std::string::npos) << c.file << c.words << ": " << text;
+    }
+}
+
 TEST_F(ExportToolTest, JobWritesEveryDocumentNamedByItsTitle) {
     const ToolRun run = Export("job 2 --year 2018 --side R --dir out");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -115,6 +143,31 @@ TEST_F(ExportToolTest, JobWritesEveryDocumentNamedByItsTitle) {
     EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{"カレンダー２_R.pdf"});
     EXPECT_EQ(PdfInfo(file, "Pages"), "1");
+}
+
+TEST_F(ExportToolTest, WeeklyJobWritesAFilePerWeekOrOneDocumentOfAllWeeks) {
+    // 2027: 53 weeks from Friday 1 January to the week of 26 December.
+    const ToolRun sheets = Export("job 9 --year 2027 --dir weeks");
+    ASSERT_EQ(sheets.status, 0) << sheets.err;
+    const QStringList files = QDir(Path("weeks")).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 53);
+    EXPECT_EQ(files.front(), "予定表週_L_01.pdf");
+    EXPECT_EQ(files.back(), "予定表週_L_53.pdf");
+    EXPECT_NE(PdfText(QDir(Path("weeks")).filePath(files.back())).find("師走"), std::string::npos);
+
+    const ToolRun run = Export("job 9 --continuous --year 2027 --dir run");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QString document = QDir(Path("run")).absoluteFilePath("予定表週_L.pdf");
+    EXPECT_EQ(run.out, document.toStdString() + "\n");
+    EXPECT_EQ(PdfInfo(document, "Pages"), "53");
+
+    // Sheet K of the page is week K: the second is Sunday 3 to Saturday 9 January.
+    ASSERT_EQ(Export("page 9 --year 2027 --sheet 2 --out week2.pdf").status, 0);
+    const std::string week2 = PdfText(Path("week2.pdf"));
+    EXPECT_NE(week2.find("3\n\n日\n\n4\n\n月"), std::string::npos) << week2;
+    EXPECT_NE(week2.find("9\n\n土"), std::string::npos) << week2;
+    EXPECT_EQ(week2.find("元日"), std::string::npos) << week2;
+    EXPECT_EQ(Export("page 9 --year 2027 --sheet 54 --out none.pdf").status, 2);
 }
 
 TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
@@ -128,6 +181,8 @@ TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
         "page 1 --out a.pdf --record-color 0000000G",
         "page 1 --out a.pdf --monday --monday",
         "page 1 --out a.pdf --font",
+        "page 1 --out a.pdf --calendar-rules 2019",
+        "page 1 --out a.pdf --calendar-rules",
         "job",
         "job 1",
         "job 26 --dir out",

@@ -87,6 +87,8 @@ TEST_F(WindowTest, SettingsMenuItemsCaptionsAndInitialChecks) {
                               {"MME6", "六曜表示(&6)", 0},
                               {"MMEC", "罫線カラー(&C)", -1},
                               {"MMEK", "管理表カラー(&K)", -1},
+                              {"N5", "-", -1},
+                              {"MMEH", "祝日・元号 2018年の規則(&H)", 0},
                               {"N2", "-", -1},
                               {"MMEX", "終了(&X)", -1}});
 }
@@ -159,7 +161,7 @@ TEST_F(WindowTest, FirstRunShowsNextYearWithDefaultsAndWritesTheFileAtClose) {
     EXPECT_EQ(file.readAll(),
               "[CONFIG]\nPageLR=L\nContinuous=0\nMonJE=J\nDayJE=J\nFontName=Tahoma\n"
               "PageOffsetXL=3\nPageOffsetXR=3\nPageOffsetY=0\nPrintRokuyo=0\nUserColor1=0\n"
-              "UserColor2=128\nStartMonday=0\n");
+              "UserColor2=128\nStartMonday=0\n[CALENDAR]\nRules=current\n");
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -177,6 +179,35 @@ TEST_F(WindowTest, SettingsChosenInOneRunAreThereInTheNext) {
     for (const char* name : {"MMEM", "MMED"}) EXPECT_FALSE(Action(name)->isChecked()) << name;
     EXPECT_EQ(FromBlock(form->pParams->block()),
               (Mirror{ThisYear, "R", "E", "E", "Tahoma", true, true, true, 3, 3, 0, 0, 0x80}));
+}
+
+// Under the current law 23 December is no holiday from 2019 on; under the
+// rules of 2018 it is the Emperor's Birthday in every year.
+TEST_F(WindowTest, CalendarRulesRebuildTheCalendarAndAreThereInTheNextRun) {
+    const auto december23 = [] {
+        return ARDAYS.at(daycount::EncodeDate(ThisYear, 12, 23) - daycount::EncodeDate(ThisYear, 1, 1));
+    };
+    Start();
+    ASSERT_GE(ThisYear, 2019);
+    EXPECT_FALSE(form->MMEH->isChecked());
+    EXPECT_FALSE(december23().IsHoliday);
+    const TParamList before = form->pParams->block();
+
+    Action("MMEH")->trigger();
+    EXPECT_TRUE(form->MMEH->isChecked());
+    EXPECT_EQ(december23().Holiday, "天皇誕生日");
+    EXPECT_EQ(FromBlock(form->pParams->block()), FromBlock(before));   // the block has no such field
+    Stop();
+
+    calendarRules = CalendarRules::Current;
+    Start();
+    EXPECT_TRUE(form->MMEH->isChecked());
+    EXPECT_EQ(calendarRules, CalendarRules::Fixed2018);
+    EXPECT_EQ(december23().Holiday, "天皇誕生日");
+
+    Action("MMEH")->trigger();
+    EXPECT_FALSE(december23().IsHoliday);
+    EXPECT_EQ(calendarRules, CalendarRules::Current);
 }
 
 TEST_F(WindowTest, ValuesOutOfRangeInTheFileAreUsedAsTheyAre) {

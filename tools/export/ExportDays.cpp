@@ -1,7 +1,11 @@
-// shiorigo-export days [--year Y]: the day list of a year as CSV.
+// shiorigo-export days [--year Y] [--calendar-rules current|2018]: the day
+// list of a year as CSV, with the holidays of the rules chosen (the current
+// law unless told otherwise; days reads no settings file).
 #include <cstdio>
+#include <vector>
 
 #include "ExportCommand.h"
+#include "SettingOptions.h"
 #include "UnitCalendar.h"
 #include "UnitKyureki.h"
 
@@ -17,6 +21,24 @@ std::int32_t YearOption(Args args) {
     return year;
 }
 
+// Takes --calendar-rules out of the words; the current law without it.
+CalendarRules RulesOption(std::vector<std::string_view>& words) {
+    CalendarRules rules = CalendarRules::Current;
+    bool seen = false;
+    for (auto word = words.begin(); word != words.end();) {
+        if (*word != "--calendar-rules") {
+            ++word;
+            continue;
+        }
+        if (seen) throw UsageError("--calendar-rules given twice");
+        seen = true;
+        if (word + 1 == words.end()) throw UsageError("--calendar-rules needs a value");
+        rules = ParseCalendarRulesOption(*(word + 1));
+        word = words.erase(word, word + 2);
+    }
+    return rules;
+}
+
 std::string IsoDate(TDateTime day) {
     const auto d = daycount::DecodeDate(daycount::WholeDay(day));
     char text[16];
@@ -27,7 +49,9 @@ std::string IsoDate(TDateTime day) {
 }  // namespace
 
 int ExportDays(Args args, std::ostream& out) {
-    ThisYear = YearOption(args);
+    std::vector<std::string_view> words(args.begin(), args.end());
+    calendarRules = RulesOption(words);
+    ThisYear = YearOption(words);
     SetHenkan();
     MakeCalendar();
     out << "date,weekday,holiday,is_holiday,lunisolar,rokuyo\n";

@@ -22,6 +22,8 @@ void TakeValue(std::string_view option, std::string_view value, SettingOverrides
         overrides.font = std::string(value);
     } else if (option == "--offsets") {
         overrides.offsets = ParseOffsets(value);
+    } else if (option == "--calendar-rules") {
+        overrides.calendarRules = ParseCalendarRulesOption(value);
     } else if (option == "--ruled-color") {
         overrides.ruledColor = ParseColor(value);
     } else {
@@ -31,7 +33,7 @@ void TakeValue(std::string_view option, std::string_view value, SettingOverrides
 
 bool TakesValue(std::string_view word) {
     return word == "--font" || word == "--offsets" || word == "--ruled-color" ||
-           word == "--record-color";
+           word == "--record-color" || word == "--calendar-rules";
 }
 
 }  // namespace
@@ -71,6 +73,12 @@ void ApplySettingOverrides(const SettingOverrides& overrides) {
     }
     if (overrides.ruledColor) userColor1 = *overrides.ruledColor;
     if (overrides.recordColor) userColor2 = *overrides.recordColor;
+    if (overrides.calendarRules) calendarRules = *overrides.calendarRules;
+}
+
+CalendarRules ParseCalendarRulesOption(std::string_view text) {
+    if (const auto rules = ParseCalendarRules(text)) return *rules;
+    throw UsageError("--calendar-rules must be current or 2018, not '" + std::string(text) + "'");
 }
 
 TColor ParseColor(std::string_view text) {
