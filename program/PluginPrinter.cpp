@@ -1,0 +1,35 @@
+#include "PluginPrinter.h"
+
+#include <stdexcept>
+
+#include "QtPrinter.h"
+
+PluginPrinter::PluginPrinter(QPrinter& printer, std::function<bool()> choose)
+    : printer_(printer), choose_(std::move(choose)) {}
+
+PluginPrinter::~PluginPrinter() = default;
+
+Canvas* PluginPrinter::BeginDocument(const std::string& title) {
+    if (document_) throw std::logic_error("a print document is already open");
+    if (!choose_()) return nullptr;
+    auto document = std::make_unique<QtPrinter>(printer_);
+    document->SetA5Portrait();
+    document->SetTitle(title);
+    document->BeginDoc();
+    document_ = std::move(document);
+    return &document_->PageCanvas();
+}
+
+void PluginPrinter::NewPage() {
+    if (!document_) throw std::logic_error("no print document is open");
+    document_->NewPage();
+}
+
+void PluginPrinter::EndDocument() {
+    if (!document_) throw std::logic_error("no print document is open");
+    const std::unique_ptr<QtPrinter> document = std::move(document_);
+    document->EndDoc();
+}
+
+// QtPrinter cancels a document still open when it goes.
+void PluginPrinter::AbandonDocument() noexcept { document_.reset(); }
