@@ -12,9 +12,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <string>
+#include <vector>
+
+#include "AnswerOk.h"
 #include "DocumentNames.h"
+#include "FakePrinter.h"
 #include "PageTypes.h"
 #include "PdfTools.h"
+#include "Settings.h"
+#include "UnitCalendar.h"
 
 namespace {
 
@@ -152,6 +159,31 @@ TEST_F(ExportToolTest, JobWritesEveryDocumentNamedByItsTitle) {
     EXPECT_EQ(PdfInfo(file, "Pages"), "1");
 }
 
+TEST_F(ExportToolTest, WeeklyJobWritesAFilePerWeekOrOneDocumentOfAllWeeks) {
+    // 2027: 53 weeks from Friday 1 January to the week of 26 December.
+    const ToolRun sheets = Export("job 9 --year 2027 --dir weeks");
+    ASSERT_EQ(sheets.status, 0) << sheets.err;
+    const QStringList files = QDir(Path("weeks")).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 53);
+    EXPECT_EQ(files.front(), "予定表週_L_01.pdf");
+    EXPECT_EQ(files.back(), "予定表週_L_53.pdf");
+    EXPECT_NE(PdfText(QDir(Path("weeks")).filePath(files.back())).find("師走"), std::string::npos);
+
+    const ToolRun run = Export("job 9 --continuous --year 2027 --dir run");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QString document = QDir(Path("run")).absoluteFilePath("予定表週_L.pdf");
+    EXPECT_EQ(run.out, document.toStdString() + "\n");
+    EXPECT_EQ(PdfInfo(document, "Pages"), "53");
+
+    // Sheet K of the page is week K: the second is Sunday 3 to Saturday 9 January.
+    ASSERT_EQ(Export("page 9 --year 2027 --sheet 2 --out week2.pdf").status, 0);
+    const std::string week2 = PdfText(Path("week2.pdf"));
+    EXPECT_NE(week2.find("3\n\n日\n\n4\n\n月"), std::string::npos) << week2;
+    EXPECT_NE(week2.find("9\n\n土"), std::string::npos) << week2;
+    EXPECT_EQ(week2.find("元日"), std::string::npos) << week2;
+    EXPECT_EQ(Export("page 9 --year 2027 --sheet 54 --out none.pdf").status, 2);
+}
+
 TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
     const char* cases[] = {
         "page 1 --out a.pdf --sheet 2",
@@ -186,86 +218,111 @@ TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
 }
 
 // The files of a folder and its subfolders, as paths relative to it.
-QStringList FilesBelow(const QString& folder) {
-    QStringList files;
+std::vector<std::string> FilesBelow(const QString& folder) {
+    std::vector<std::string> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
+    while (it.hasNext()) files.push_back(QDir(folder).relativeFilePath(it.next()).toStdString());
+    std::sort(files.begin(), files.end());
     return files;
 }
 
-// The year's set is each page type's job, as `job` writes it, in a folder
-// named after the type's caption ("/" made "_", as in document names) and
-// number; types without a job have no folder.  Sheet by sheet and
-// continuous alike.
+// What the year's set of 2018 holds for one page type: the folder named
+// after its caption ("/" made "_", as in document names) and number, and
+// in it the documents its job prints, named after their titles, with the
+// sheets they hold.  Taken from the job itself on a fake printer, with the
+// settings of a first start, as the tool has them from a missing file.
+struct TypeInSet {
+    std::string folder;
+    std::vector<std::string> files;   // "folder/name.pdf"
+    int sheets = 0;
+};
+
+std::vector<TypeInSet> ExpectedSet(bool continuous) {
+    ReadSettingsFile(QString());
+    ThisYear = 2018;
+    MakeCalendar();
+    std::vector<TypeInSet> set;
+    for (int number = 1; number <= PageTypeCount; ++number) {
+        const PrintJob job = FindPrintJob(number, continuous);
+        if (!job) continue;
+        FakePrinter printer;
+        AnswerOk answers;
+        PrintContext context{printer, answers, [](int) {}};
+        job(context);
+        TypeInSet type{FileStem(FindPageType(number)->caption) + "_" + std::to_string(number)};
+        for (const std::string& name : DocumentFileNames(printer.Titles()))
+            type.files.push_back(type.folder + "/" + name);
+        for (const FakeDocument& document : printer.documents)
+            type.sheets += static_cast<int>(document.pages.size());
+        set.push_back(type);
+    }
+    DestroyCalendar();
+    return set;
+}
+
+// The set is each page type's job in a folder of its own, every file
+// listed on standard output; types without a job have no folder.  Sheet by
+// sheet and continuous alike.
 TEST_F(ExportToolTest, YearWritesEveryPageTypesJobInAFolderOfItsCaptionAndNumber) {
-    for (const std::string mode : {"", " --continuous"}) {
-        const ToolRun run = Export("year --year 2018 --dir set" + mode);
-        ASSERT_EQ(run.status, 0) << mode << ": " << run.err;
-        QStringList expected;
-        for (int number = 1; number <= PageTypeCount; ++number) {
-            if (!FindPrintJob(number, !mode.empty())) continue;
-            const std::string type = std::to_string(number);
-            const ToolRun job = Export("job " + type + " --year 2018 --dir job" + type + mode);
-            ASSERT_EQ(job.status, 0) << type << mode << ": " << job.err;
-            const QString folder =
-                QString::fromStdString(FileStem(FindPageType(number)->caption) + "_" + type);
-            for (const QString& file : FilesBelow(Path(QString::fromStdString("job" + type))))
-                expected << folder + "/" + file;
-        }
-        expected.sort();
-        ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(FilesBelow(Path("set")), expected) << mode;
-        // Every file written is listed on standard output, one a line.
-        QStringList listed = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
-        for (QString& file : listed) file = QDir(Path("set")).relativeFilePath(file);
-        listed.sort();
-        EXPECT_EQ(listed, expected) << mode;
+    for (const bool continuous : {false, true}) {
+        SCOPED_TRACE(continuous ? "continuous" : "sheet by sheet");
+        const ToolRun run =
+            Export(std::string("year --year 2018 --dir set") + (continuous ? " --continuous" : ""));
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> expected;
+        for (const TypeInSet& type : ExpectedSet(continuous))
+            expected.insert(expected.end(), type.files.begin(), type.files.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(FilesBelow(Path("set")), expected);
+        std::vector<std::string> listed;
+        for (const QString& file : QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts))
+            listed.push_back(QDir(Path("set")).relativeFilePath(file).toStdString());
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, expected);
         QDir(Path("set")).removeRecursively();
     }
-    // Folders for the captions with a "/" in them, once their types print.
     EXPECT_EQ(FileStem("予定表 月/1P") + "_4", "予定表 月_1P_4");
 }
 
-// One line per page type as it is done, in number order, then the summary
-// whose figures add up the lines'.
-const std::regex DoneLine(R"((\d+) files?, (\d+) sheets?, \d+\.\d\d s)");
-
+// One line per page type as it is done, in number order, with its files
+// and sheets, then the summary that adds them up.
 TEST_F(ExportToolTest, YearReportsEachPageTypeAndSumsThemUp) {
     const ToolRun run = Export("year --year 2018 --dir set");
     ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<TypeInSet> set = ExpectedSet(false);
+    auto type = set.begin();
     std::istringstream lines(run.err);
     std::string line;
-    int types = 0, files = 0, sheets = 0;
+    std::size_t files = 0;
+    int sheets = 0;
+    const auto plural = [](std::size_t n, const std::string& word) {
+        return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+    };
     for (int number = 1; number <= PageTypeCount; ++number) {
         ASSERT_TRUE(std::getline(lines, line)) << run.err;
-        const std::string head = "[" + std::to_string(number) + "/25] " +
-                                 std::string(FindPageType(number)->caption) + " (" +
-                                 std::to_string(number) + "): ";
-        ASSERT_EQ(line.rfind(head, 0), 0u) << line;
-        const std::string rest = line.substr(head.size());
+        std::string expected = "[" + std::to_string(number) + "/25] " +
+                               std::string(FindPageType(number)->caption) + " (" +
+                               std::to_string(number) + "): ";
         if (!FindPrintJob(number, false)) {
-            EXPECT_EQ(rest, "no print job yet");
+            EXPECT_EQ(line, expected + "no print job yet");
             continue;
         }
-        std::smatch figures;
-        ASSERT_TRUE(std::regex_match(rest, figures, DoneLine)) << line;
-        const int f = std::stoi(figures[1]), s = std::stoi(figures[2]);
-        const QString folder = QString::fromStdString(FileStem(FindPageType(number)->caption) + "_" +
-                                                      std::to_string(number));
-        EXPECT_EQ(f, FilesBelow(Path("set/" + folder)).size()) << line;
-        EXPECT_GE(s, f) << line;
-        ++types;
-        files += f;
-        sheets += s;
+        ASSERT_NE(type, set.end());
+        expected += plural(type->files.size(), "file") + ", " + plural(type->sheets, "sheet") + ", ";
+        EXPECT_EQ(line.substr(0, expected.size()), expected);
+        EXPECT_TRUE(std::regex_match(line.substr(std::min(line.size(), expected.size())),
+                                     std::regex(R"(\d+\.\d\d s)")))
+            << line;
+        files += type->files.size();
+        sheets += type->sheets;
+        ++type;
     }
     ASSERT_TRUE(std::getline(lines, line)) << run.err;
-    const std::string summary = "year 2018: " + std::to_string(types) + " page types, " +
-                                std::to_string(files) + " files, " + std::to_string(sheets) +
-                                " sheets in ";
-    EXPECT_EQ(line.rfind(summary, 0), 0u) << line << "\nexpected: " << summary;
+    const std::string summary = "year 2018: " + plural(set.size(), "page type") + ", " +
+                                plural(files, "file") + ", " + plural(sheets, "sheet") + " in ";
+    EXPECT_EQ(line.substr(0, summary.size()), summary);
     EXPECT_FALSE(std::getline(lines, line)) << line;
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), files);
 }
 
 TEST_F(ExportToolTest, YearIntoAFolderThatCannotBeMadeFailsWithStatus1) {
@@ -275,6 +332,51 @@ TEST_F(ExportToolTest, YearIntoAFolderThatCannotBeMadeFailsWithStatus1) {
     const ToolRun run = Export("year --year 2018 --dir file/set");
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("file/set"), std::string::npos) << run.err;
+}
+
+TEST_F(ExportToolTest, MonthlyJobWritesAFilePerMonthOnAlternatingSides) {
+    // Sheet by sheet from the side of the settings; continuous, the two runs.
+    struct Case { const char* words; QStringList files; const char* pages; };
+    QStringList months;
+    for (int m = 1; m <= 12; ++m) months << QString("予定表２_%1_%2.pdf").arg(m).arg(m % 2 ? "R" : "L");
+    const Case cases[] = {
+        {"job 4 --year 2027 --side R --dir out", months, "1"},
+        {"job 4 --year 2027 --continuous --dir out", {"予定表２_1_L.pdf", "予定表２_2_R.pdf"}, "6"},
+        {"job 18 --year 2027 --continuous --dir out", {"予定表５右_1_R.pdf", "予定表５左_1_L.pdf"}, "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        QDir(Path("out")).removeRecursively();
+        const ToolRun run = Export(c.words);
+        ASSERT_EQ(run.status, 0) << run.err;
+        QStringList written = QDir(Path("out")).entryList(QDir::Files);
+        QStringList expected = c.files;
+        written.sort();
+        expected.sort();
+        EXPECT_EQ(written, expected);
+        for (const QString& file : expected)
+            EXPECT_EQ(PdfInfo(QDir(Path("out")).filePath(file), "Pages"), c.pages) << file.toStdString();
+    }
+}
+
+TEST_F(ExportToolTest, EverySheetOfAScheduleJobIsASheetOfTheExport) {
+    // Sheet 24 of the month on two sheets is December's second half, on the
+    // right page; its Japanese text stays text.
+    struct Case { const char* words; const char* title; std::vector<std::string> shows; };
+    const Case cases[] = {
+        {"page 3 --sheet 24", "予定表１_12_R", {"2027", "師走", "31"}},
+        {"page 18 --sheet 2", "予定表５右_1_R", {"2027", "木", "日"}},
+        {"page 13 --sheet 2", "予定表４_下旬_R", {"７月", "12月", "文化の日"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        const ToolRun run = Export(std::string(c.words) + " --year 2027 --out s.pdf");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(PdfInfo(Path("s.pdf"), "Title"), c.title);
+        const std::string text = PdfText(Path("s.pdf"));
+        for (const std::string& word : c.shows) EXPECT_NE(text.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(Export("page 3 --sheet 25 --year 2027 --out s.pdf").status, 2);
 }
 
 }  // namespace

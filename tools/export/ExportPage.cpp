@@ -1,6 +1,6 @@
 // shiorigo-export page N --out FILE.png|FILE.pdf [--sheet K] [--year Y]
 // [--side L|R] [--settings FILE] [setting options]: one sheet of page type
-// N.  A PNG is the preview picture, exactly as the main window shows it; a
+// N (or what a library's item draws, see ExportPlugin.cpp).  A PNG is the preview picture, exactly as the main window shows it; a
 // PDF is the sheet as the print job prints it, on one A5 page without
 // margins.  --sheet picks a sheet of the print job other than the first.
 #include <QString>
@@ -8,6 +8,7 @@
 
 #include "AnswerOk.h"
 #include "ExportCommand.h"
+#include "ExportPlugin.h"
 #include "ExportSession.h"
 #include "PageOptions.h"
 #include "PreviewSurface.h"
@@ -65,9 +66,13 @@ int ExportPage(Args args, std::ostream&) {
     const std::vector<std::string_view> words = TakeSettingOptions(args, overrides);
     const PageOptions options = ParsePageOptions(words);
     const auto app = StartGui();
-    ApplySession(options.session, overrides);
+    const bool continuous = ApplySession(options.session, overrides);
     const CalendarOfYear calendar;
 
+    if (!options.pluginItem.empty()) {
+        ExportPluginItem(options, continuous);
+        return 0;
+    }
     if (options.pdf) {
         WritePdf(options);
         return 0;
