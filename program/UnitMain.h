@@ -101,10 +101,14 @@ private:
     void ChooseColor(TColor& color);
 
     PreviewSurface surface_;
-    QPrinter printer_;
+    // At the printer's own resolution: a printer at screen resolution would
+    // round font sizes and positions to 1/96 inch.
+    QPrinter printer_{QPrinter::HighResolution};
     std::unique_ptr<MessageBoxes> boxes_ = std::make_unique<QtMessageBoxes>();
     std::span<const PreviewRoutine, 25> previewRoutines_{PreviewRoutines};
     PrintRunner runPrint_;
     bool shown_ = false;
     bool closed_ = false;
+    // The settings file was there but not read: it is left as it is.
+    bool keepSettingsFile_ = false;
 };

@@ -2,19 +2,20 @@
 #include <cstdio>
 
 #include "ExportCommand.h"
+#include "OptionParser.h"
 #include "UnitCalendar.h"
 #include "UnitKyureki.h"
 
 namespace {
 
+constexpr OptionSpec DaysOptions[] = {{"--year", true}};
+
 std::int32_t YearOption(Args args) {
-    std::int32_t year = DefaultYear();
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--year") throw UsageError("unknown option '" + std::string(args[i]) + "'");
-        if (i + 1 == args.size()) throw UsageError("--year needs a year");
-        year = ParseYear(args[++i]);
-    }
-    return year;
+    const ParsedOptions parsed = ParseOptions(args, DaysOptions);
+    if (!parsed.positional.empty())
+        throw UsageError("unexpected word '" + std::string(parsed.positional[0]) + "'");
+    const auto year = parsed.Value("--year");
+    return year ? ParseYear(*year) : DefaultYear();
 }
 
 std::string IsoDate(TDateTime day) {

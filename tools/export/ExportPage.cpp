@@ -3,12 +3,14 @@
 // N.  A PNG is the preview picture, exactly as the main window shows it; a
 // PDF is the sheet as the print job prints it, on one A5 page without
 // margins.  --sheet picks a sheet of the print job other than the first.
+#include <QImage>
 #include <QString>
 #include <stdexcept>
 
 #include "AnswerOk.h"
 #include "ExportCommand.h"
 #include "ExportSession.h"
+#include "OutputFile.h"
 #include "PageOptions.h"
 #include "PreviewSurface.h"
 #include "PrintJobs.h"
@@ -57,14 +59,21 @@ void DrawPng(const PageOptions& options, PreviewSurface& surface) {
     if (options.sheet > picker.SheetsSeen()) throw NoSuchSheet(options, picker.SheetsSeen());
 }
 
+// The picture as a PNG file that replaces an old one only once it is whole.
+void WritePng(const PageOptions& options, const QImage& image) {
+    OutputFile file(QString::fromStdString(options.out));
+    file.Open();
+    if (!image.save(&file.Device(), "PNG"))
+        throw FileError({FileFailure::Kind::File, file.Path(), file.Device().errorString()});
+    file.Commit();
+}
+
 }  // namespace
 
 int ExportPage(Args args, std::ostream&) {
-    SettingOverrides overrides;
-    const std::vector<std::string_view> words = TakeSettingOptions(args, overrides);
-    const PageOptions options = ParsePageOptions(words);
+    const PageOptions options = ParsePageOptions(args);
+    ApplySession(options.session);
     const auto app = StartGui();
-    ApplySession(options.session, overrides);
     const CalendarOfYear calendar;
 
     if (options.pdf) {
@@ -73,7 +82,6 @@ int ExportPage(Args args, std::ostream&) {
     }
     PreviewSurface surface;
     DrawPng(options, surface);
-    if (!surface.image().save(QString::fromStdString(options.out), "PNG"))
-        throw std::runtime_error("cannot write '" + options.out + "'");
+    WritePng(options, surface.image());
     return 0;
 }

@@ -10,11 +10,12 @@
 struct PageOptions {
     int pageType = 0;                    // 1..25
     std::string out;                     // output file
-    SessionOptions session;              // --year, --side, --settings
+    SessionOptions session;              // --year, --side, --settings, setting options
     int sheet = 1;                       // --sheet K: the sheet of a multi-sheet type
     bool pdf = false;                    // out names a .pdf file: the printed sheet
 };
 
 // "N --out FILE.png|FILE.pdf [--sheet K] [--year Y] [--side L|R]
-// [--settings FILE]"; UsageError on anything else.
+// [--settings FILE] [setting options]"; the extension in any letter case.
+// UsageError on anything else.
 PageOptions ParsePageOptions(Args args);

@@ -1,7 +1,7 @@
 // The print settings as options of the export commands.  They override the
 // settings file: --monday, --english-months, --english-days, --rokuyo,
 // --font NAME, --offsets XL,XR,Y, --ruled-color RRGGBB, --record-color
-// RRGGBB.  (--year and --side belong to each command's own words.)
+// RRGGBB.  (--year, --side and --settings are the session's options.)
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 
 #include "Canvas.h"
 #include "ExportCommand.h"
+#include "OptionParser.h"
 
 struct SettingOverrides {
     bool monday = false;
@@ -28,9 +29,15 @@ inline constexpr std::string_view SettingOptionsUsage =
     "[--monday] [--english-months] [--english-days] [--rokuyo] [--font NAME] "
     "[--offsets XL,XR,Y] [--ruled-color RRGGBB] [--record-color RRGGBB]";
 
-// Takes the setting options out of `args` into `overrides` and returns the
-// other words in order.  A bad value is a UsageError.
-std::vector<std::string_view> TakeSettingOptions(Args args, SettingOverrides& overrides);
+// The setting options, for the parser.
+inline constexpr OptionSpec SettingOptionSpecs[] = {
+    {"--monday", false},     {"--english-months", false}, {"--english-days", false},
+    {"--rokuyo", false},     {"--font", true},            {"--offsets", true},
+    {"--ruled-color", true}, {"--record-color", true},
+};
+
+// The setting options among the parsed words.  A bad value is a UsageError.
+SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed);
 
 // Sets the print settings the options name; the others keep their values.
 void ApplySettingOverrides(const SettingOverrides& overrides);

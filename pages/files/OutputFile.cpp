@@ -1,0 +1,78 @@
+#include "OutputFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::string What(const FileFailure& failure) { return FailureText(failure).toStdString(); }
+
+}  // namespace
+
+FileError::FileError(FileFailure failure) : std::runtime_error(What(failure)), failure(std::move(failure)) {}
+
+QString FailureText(const FileFailure& failure) {
+    const QString what = failure.kind == FileFailure::Kind::Folder ? QStringLiteral("フォルダ")
+                                                                   : QStringLiteral("ファイル");
+    return what + QStringLiteral("に書き込めませんでした: ") +
+           QDir::toNativeSeparators(failure.path) + QStringLiteral("\n") + failure.reason;
+}
+
+std::string FailureTextEnglish(const FileFailure& failure) {
+    const char* what = failure.kind == FileFailure::Kind::Folder ? "folder" : "file";
+    return std::string("cannot write the ") + what + " '" +
+           QDir::toNativeSeparators(failure.path).toStdString() + "': " +
+           failure.reason.toStdString();
+}
+
+OutputFile::OutputFile(const QString& path) : path_(path), file_(path) {}
+
+OutputFile::~OutputFile() {
+    if (file_.isOpen()) file_.cancelWriting();
+}
+
+void OutputFile::Open() {
+    // A missing folder is named as such: the temporary goes there first.
+    const QFileInfo info(path_);
+    if (!info.absoluteDir().exists())
+        throw FileError({FileFailure::Kind::Folder, info.absolutePath(), qt_error_string(ENOENT)});
+    if (info.isDir()) Fail(qt_error_string(EISDIR));
+    if (!file_.open(QIODevice::WriteOnly)) Fail(file_.errorString());
+}
+
+void OutputFile::Commit() {
+    // A buffered write that fails only when the buffer is flushed at the
+    // close would go unnoticed by commit(): flush first and look.
+    if (!file_.isOpen()) throw std::logic_error("OutputFile::Commit before Open");
+    if (file_.error() != QFileDevice::NoError || !file_.flush()) {
+        const QString reason = file_.errorString();
+        file_.cancelWriting();
+        file_.commit();   // discards the temporary
+        Fail(reason);
+    }
+    if (!file_.commit()) Fail(file_.errorString());
+}
+
+void OutputFile::Fail(QString reason) {
+    throw FileError({FileFailure::Kind::File, QFileInfo(path_).absoluteFilePath(), std::move(reason)});
+}
+
+void ReplaceFile(const QString& path, const QByteArray& bytes) {
+    OutputFile file(path);
+    file.Open();
+    file.Device().write(bytes);
+    file.Commit();
+}
+
+void MoveOver(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), error);
+    if (error)
+        throw FileError({FileFailure::Kind::File, QFileInfo(to).absoluteFilePath(),
+                         QString::fromLocal8Bit(error.message())});
+}
