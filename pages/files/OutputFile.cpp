@@ -29,9 +29,24 @@ std::string FailureTextEnglish(const FileFailure& failure) {
            failure.reason.toStdString();
 }
 
+qint64 OutputFile::WholeWrites::writeData(const char* data, qint64 length) {
+    if (failed) return -1;
+    for (qint64 done = 0; done < length;) {
+        const qint64 written = file_.write(data + done, length - done);
+        if (written <= 0) {
+            failed = true;
+            reason = file_.errorString();
+            return -1;
+        }
+        done += written;
+    }
+    return length;
+}
+
 OutputFile::OutputFile(const QString& path) : path_(path), file_(path) {}
 
 OutputFile::~OutputFile() {
+    device_.close();
     if (file_.isOpen()) file_.cancelWriting();
 }
 
@@ -42,14 +57,16 @@ void OutputFile::Open() {
         throw FileError({FileFailure::Kind::Folder, info.absolutePath(), qt_error_string(ENOENT)});
     if (info.isDir()) Fail(qt_error_string(EISDIR));
     if (!file_.open(QIODevice::WriteOnly)) Fail(file_.errorString());
+    device_.open(QIODevice::WriteOnly);
 }
 
 void OutputFile::Commit() {
     // A buffered write that fails only when the buffer is flushed at the
     // close would go unnoticed by commit(): flush first and look.
     if (!file_.isOpen()) throw std::logic_error("OutputFile::Commit before Open");
-    if (file_.error() != QFileDevice::NoError || !file_.flush()) {
-        const QString reason = file_.errorString();
+    device_.close();
+    if (device_.failed || file_.error() != QFileDevice::NoError || !file_.flush()) {
+        const QString reason = device_.failed ? device_.reason : file_.errorString();
         file_.cancelWriting();
         file_.commit();   // discards the temporary
         Fail(reason);

@@ -44,9 +44,10 @@ public:
     // cannot be made (a missing folder, no permission, a folder in the
     // file's place).
     void Open();
-    // The temporary file, open for writing.  Writes to it may fail silently
-    // for its writer; Commit() finds out.
-    QIODevice& Device() { return file_; }
+    // The temporary file, open for writing.  A write that fails (also one
+    // that is cut short) fails every write after it; writers that do not
+    // look are caught out by Commit().
+    QIODevice& Device() { return device_; }
     // Checks that every byte reached the temporary file and renames it over
     // the destination; FileError otherwise, the old file untouched.
     void Commit();
@@ -54,10 +55,29 @@ public:
     const QString& Path() const { return path_; }
 
 private:
+    // Writes through to the temporary file and insists that every byte is
+    // taken: a file write cut short by a full disk reports no error of its
+    // own, only fewer bytes.
+    class WholeWrites : public QIODevice {
+    public:
+        explicit WholeWrites(QSaveFile& file) : file_(file) {}
+        bool isSequential() const override { return true; }
+        bool failed = false;
+        QString reason;
+
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char* data, qint64 length) override;
+
+    private:
+        QSaveFile& file_;
+    };
+
     [[noreturn]] void Fail(QString reason);
 
     QString path_;
     QSaveFile file_;
+    WholeWrites device_{file_};
 };
 
 // `bytes` as the whole file at `path`, replaced in one step; FileError when

@@ -3,6 +3,7 @@
 // N.  A PNG is the preview picture, exactly as the main window shows it; a
 // PDF is the sheet as the print job prints it, on one A5 page without
 // margins.  --sheet picks a sheet of the print job other than the first.
+#include <QBuffer>
 #include <QImage>
 #include <QString>
 #include <stdexcept>
@@ -60,12 +61,13 @@ void DrawPng(const PageOptions& options, PreviewSurface& surface) {
 }
 
 // The picture as a PNG file that replaces an old one only once it is whole.
+// Encoded in memory first: the encoder's own writes could fail half way.
 void WritePng(const PageOptions& options, const QImage& image) {
-    OutputFile file(QString::fromStdString(options.out));
-    file.Open();
-    if (!image.save(&file.Device(), "PNG"))
-        throw FileError({FileFailure::Kind::File, file.Path(), file.Device().errorString()});
-    file.Commit();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot encode the picture as PNG");
+    ReplaceFile(QString::fromStdString(options.out), png);
 }
 
 }  // namespace
