@@ -202,6 +202,17 @@ TEST_F(ExportToolTest, AMissingFolderIsNamed) {
     EXPECT_FALSE(QFileInfo::exists(Path("missing")));
 }
 
+// The program's own settings file in a state the window would not read
+// either: the defaults, with a word about it.
+TEST_F(ExportToolTest, AnUnreadableProgramSettingsFileGivesTheDefaultsAndAWarning) {
+    ASSERT_TRUE(QDir().mkpath(Path("config/KAZEMORI/shiorigo.ini")));
+    const ToolRun run = Export("page 2 --year 2018 --out a.pdf");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(OneEnglishLine(run.err)) << run.err;
+    EXPECT_NE(run.err.find("shiorigo.ini"), std::string::npos) << run.err;
+    EXPECT_GE(WordLeft(Path("a.pdf"), "睦月"), 0) << "Japanese month names, the default";
+}
+
 // On a disk that fills up, every kind of file fails with status 1, the
 // file of the last good run stays whole, and nothing else is left behind.
 // The disk is a file-size limit of the tool's own shell.
