@@ -6,22 +6,45 @@
 
 namespace {
 
-struct Era {
-    std::int32_t from;
-    const char* prefix;
-    std::int32_t offset;
+// Latest first: the first row whose year the given year reaches decides.
+// Years from 2100 on are written "未来" (future), whose era nobody knows yet.
+constexpr EraName CurrentEras[] = {
+    {2100, "未来", "?"}, {2019, "令和", "R"}, {1989, "平成", "H"},
+    {1926, "昭和", "S"}, {1912, "大正", "T"},  {1868, "明治", "M"},
 };
 
-constexpr Era Eras[] = {
-    {2100, "未来 ", 2099}, {2019, "新元号 ", 2018}, {1989, "平成 ", 1988},
-    {1926, "昭和 ", 1925}, {1912, "大正 ", 1911},   {1868, "明治 ", 1867},
+// As written before the name of the era from 2019 was known.
+constexpr EraName Eras2018[] = {
+    {2100, "未来", "?"}, {2019, "新元号", ""}, {1989, "平成", "H"},
+    {1926, "昭和", "S"}, {1912, "大正", "T"},  {1868, "明治", "M"},
 };
+
+const EraName* EraOf(std::int32_t seireki) {
+    for (const EraName& era : EraTable())
+        if (seireki >= era.from) return &era;
+    return nullptr;
+}
+
+std::string EraYear(const EraName& era, std::int32_t seireki) {
+    return std::to_string(seireki - era.from + 1);
+}
 
 }  // namespace
 
+std::span<const EraName> EraTable() {
+    if (calendarRules == CalendarRules::Fixed2018) return Eras2018;
+    return CurrentEras;
+}
+
 std::string GetGengo(std::int32_t seireki) {
-    for (const Era& era : Eras)
-        if (seireki >= era.from)
-            return era.prefix + std::to_string(seireki - era.offset) + " 年";
-    return " 年";
+    const EraName* era = EraOf(seireki);
+    if (!era) return " 年";
+    return std::string(era->name) + " " + EraYear(*era, seireki) + " 年";
+}
+
+std::string GetGengoShort(std::int32_t seireki) {
+    const EraName* era = EraOf(seireki);
+    if (!era) return {};
+    if (era->letter.empty()) return std::string(era->name) + " " + EraYear(*era, seireki);
+    return std::string(era->letter) + EraYear(*era, seireki);
 }

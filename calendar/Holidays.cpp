@@ -80,16 +80,23 @@ void SetVariableHoliday() {
     }
 }
 
+int SpringEquinoxDay(std::int32_t year) {
+    return Lists(Spring0319, year) ? 19
+         : Lists(Spring0320, year) ? 20
+         : Lists(Spring0321, year) ? 21 : 0;
+}
+
+int AutumnEquinoxDay(std::int32_t year) {
+    return Lists(Autumn0922, year) ? 22 : Lists(Autumn0923, year) ? 23 : 0;
+}
+
 void SetSpringEquinoxHoliday() {
-    const int day = Lists(Spring0319, ThisYear) ? 19
-                  : Lists(Spring0320, ThisYear) ? 20
-                  : Lists(Spring0321, ThisYear) ? 21 : 0;
+    const int day = SpringEquinoxDay(ThisYear);
     if (day != 0) Mark(daycount::EncodeDate(ThisYear, 3, day), "春分の日");
 }
 
 void SetAutumnEquinoxHoliday() {
-    const int day = Lists(Autumn0922, ThisYear) ? 22
-                  : Lists(Autumn0923, ThisYear) ? 23 : 0;
+    const int day = AutumnEquinoxDay(ThisYear);
     if (day != 0) Mark(daycount::EncodeDate(ThisYear, 9, day), "秋分の日");
 }
 

@@ -1,6 +1,8 @@
-// Japanese national holidays, fixed into ARDAYS while MakeCalendar builds
-// the year.  The rules are the same for every year; the equinox days exist
-// for the years the equinox tables list (2000 to 2099).
+// Japanese national holidays under the rules of 2018 (CalendarRules::
+// Fixed2018), fixed into ARDAYS while MakeCalendar builds the year.  These
+// rules are the same for every year; the equinox days exist for the years
+// the equinox tables list (2000 to 2099).  The law as it stands for each
+// year is HolidayLaw.h.
 #pragma once
 
 #include <array>
@@ -17,6 +19,11 @@ extern const std::array<std::int32_t, 78> Spring0320;
 extern const std::array<std::int32_t, 20> Spring0321;
 extern const std::array<std::int32_t, 42> Autumn0922;
 extern const std::array<std::int32_t, 58> Autumn0923;
+
+// Day of March (19 to 21) or of September (22 or 23) of the year's equinox
+// holiday from the tables; 0 for a year they do not list.
+int SpringEquinoxDay(std::int32_t year);
+int AutumnEquinoxDay(std::int32_t year);
 
 // Name of the fixed-date holiday on the date's month and day, or empty.
 std::string_view CheckStaticHoliday(TDateTime day);

@@ -4,8 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "HolidayLaw.h"
 #include "Holidays.h"
 
+CalendarRules calendarRules = CalendarRules::Current;
 std::int32_t ThisYear = 0;
 std::int32_t DaysInYear = 0;
 std::vector<RECDAY> ARDAYS;
@@ -34,12 +36,23 @@ void FillDays() {
         r.Day = d;
         r.DoW = (k + w) % 7;
         r.IsHoliday = false;
-        r.Holiday = CheckStaticHoliday(d);
+        r.Holiday = calendarRules == CalendarRules::Fixed2018 ? CheckStaticHoliday(d)
+                                                              : std::string_view{};
         d = NextDay(d);
     }
 }
 
 }  // namespace
+
+std::string_view CalendarRulesName(CalendarRules rules) {
+    return rules == CalendarRules::Fixed2018 ? "2018" : "current";
+}
+
+std::optional<CalendarRules> ParseCalendarRules(std::string_view word) {
+    if (word == "current") return CalendarRules::Current;
+    if (word == "2018") return CalendarRules::Fixed2018;
+    return std::nullopt;
+}
 
 bool IsLeapYear(std::int32_t year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
@@ -57,11 +70,15 @@ void MakeCalendar() {
     DaysInYear = 396 + (IsLeapYear(ThisYear) ? 1 : 0);
     ARDAYS.assign(DaysInYear, RECDAY{});
     FillDays();
-    SetVariableHoliday();
-    SetSpringEquinoxHoliday();
-    SetAutumnEquinoxHoliday();
-    SetSubstituteHolidays();
-    SetCitizensHolidays();
+    if (calendarRules == CalendarRules::Fixed2018) {
+        SetVariableHoliday();
+        SetSpringEquinoxHoliday();
+        SetAutumnEquinoxHoliday();
+        SetSubstituteHolidays();
+        SetCitizensHolidays();
+    } else {
+        SetLawHolidays();
+    }
     SetMonths();
     SetWeeks();
 }

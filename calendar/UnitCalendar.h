@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +23,27 @@ struct RECDAY {
     std::string_view Holiday;    // the holiday's name, empty on other days
 };
 
+// Day of the month (1..31) of a day record.
+inline int DayOfMonth(const RECDAY& d) {
+    return daycount::DecodeDate(daycount::WholeDay(d.Day)).day;
+}
+
 // Month positions: 0..11 January..December of ThisYear, 12 January of the next.
 inline constexpr int MonthPositions = 13;
 inline constexpr int GridRows = 6;
 inline constexpr int GridColumns = 7;
 inline constexpr int WeekRows = 54;
+
+// Which holidays and era names the calendar follows: the law as it stands
+// for each year (the default), or the rules of 2018 applied to every year
+// (the Emperor's Birthday on 23 December, 体育の日, the era from 2019 written
+// 新元号).  MakeCalendar and GetGengo read it; set it before MakeCalendar.
+enum class CalendarRules { Current, Fixed2018 };
+extern CalendarRules calendarRules;
+
+// "current" or "2018", the words of the settings file and the export tool.
+std::string_view CalendarRulesName(CalendarRules rules);
+std::optional<CalendarRules> ParseCalendarRules(std::string_view word);
 
 // The years the program offers, those of the year dialog: the equinox
 // holidays and the lunisolar table cover them.
@@ -76,5 +94,23 @@ void CopyARMONTHS3();
 void SetMonths();
 void SetWeeks();
 
-// Era text of a Gregorian year, for example "平成 30 年" for 2018.
+// One era: the first Gregorian year it is taken for (the era changes at the
+// start of the year), its name and the letter the age table writes for it
+// (empty where the table writes the name out).  Year `from` is era year 1.
+struct EraName {
+    std::int32_t from;
+    std::string_view name;
+    std::string_view letter;
+};
+
+// The eras under the chosen rules, latest first.
+std::span<const EraName> EraTable();
+
+// Era text of a Gregorian year under the chosen rules, for example
+// "平成 30 年" for 2018 and "令和 9 年" for 2027; " 年" before 1868.
 std::string GetGengo(std::int32_t seireki);
+
+// The era year in the age table's short form: the era's letter followed
+// directly by the year ("H30", "R9"), or, for an era without a letter, its
+// name, a blank and the year ("新元号 9"); empty before 1868.
+std::string GetGengoShort(std::int32_t seireki);

@@ -17,8 +17,3 @@ TColor WeekdayHeadingColor(int column, bool mondayFirst, bool colourSaturday) {
 }
 
 TColor RokuyoColor(std::string_view rokuyo) { return rokuyo == "大安" ? TaianColor : clGray; }
-
-std::string_view PickName(std::string_view je, const std::string_view* japanese,
-                          const std::string_view* english, int i) {
-    return je == "J" ? japanese[i] : english[i];
-}

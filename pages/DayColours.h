@@ -1,5 +1,4 @@
-// Colours of day numbers, weekday headings and rokuyo, and the choice
-// between the Japanese and English name tables.
+// Colours of day numbers, weekday headings and rokuyo.
 #pragma once
 
 #include <string_view>
@@ -15,7 +14,3 @@ TColor DayColor(const RECDAY& d, bool colourSaturday);
 TColor WeekdayHeadingColor(int column, bool mondayFirst, bool colourSaturday);
 // 大安 in TaianColor, every other rokuyo gray.
 TColor RokuyoColor(std::string_view rokuyo);
-
-// Entry i of the Japanese table when the setting is "J", else of the English one.
-std::string_view PickName(std::string_view je, const std::string_view* japanese,
-                          const std::string_view* english, int i);

@@ -1,16 +1,58 @@
 #include "PageUnits.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "PageFrame.h"
 #include "PrintSettings.h"
 
-int PixX(double mm) { return static_cast<int>(std::trunc(mm * pixXmm)); }
+namespace {
 
-int PixY(double mm) { return static_cast<int>(std::trunc(mm * pixYmm)); }
+// A product of decimal millimetres and a scale that is a whole number of
+// pixels, such as 9.2 x 7 mm at 10 pixels per mm, comes out of binary
+// arithmetic a hair below it (643.99999999999989); truncating that would
+// put the line a pixel short.  Values this close to a whole number are that
+// number; no real measurement lands within this of one by chance.
+constexpr double WholePixelTolerance = 1e-9;
+
+// Trunc(value), held at the limits of int; NaN gives 0.
+int SaturatedTrunc(double value) {
+    constexpr double low = std::numeric_limits<int>::min();
+    constexpr double high = std::numeric_limits<int>::max();
+    if (std::isnan(value)) return 0;
+    if (value <= low) return std::numeric_limits<int>::min();
+    if (value >= high) return std::numeric_limits<int>::max();
+    const double whole = std::round(value);
+    if (std::abs(value - whole) <= WholePixelTolerance * std::max(1.0, std::abs(value)))
+        return static_cast<int>(whole);
+    return static_cast<int>(std::trunc(value));
+}
+
+}  // namespace
+
+int PixX(double mm) { return SaturatedTrunc(mm * pixXmm); }
+
+int PixY(double mm) { return SaturatedTrunc(mm * pixYmm); }
+
+int SaturatedPix(std::int64_t pix) {
+    if (pix < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (pix > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(pix);
+}
+
+int StepX(double pitchMm, int i) { return SaturatedPix(std::int64_t{PixX(pitchMm)} * i); }
+
+int StepY(double pitchMm, int i) { return SaturatedPix(std::int64_t{PixY(pitchMm)} * i); }
+
+int PageOrigin::CentredLeftX(double centreMm, int width) const {
+    return SaturatedPix(std::int64_t{baseXpix} + SaturatedTrunc(centreMm * pixXmm - width / 2.0));
+}
 
 PageOrigin GetPageOrigin(std::string_view side, int marginX, int marginY) {
-    // The whole-millimetre sum is formed first and converted once.
-    const int xMm = side == "L" ? pageOffsetXL + marginX : pageOffsetXR + HoleX + marginX;
-    return PageOrigin{PixX(xMm), PixY(pageOffsetY + marginY)};
+    // Offsets come from the settings file as they are: sum them in a wider type.
+    const std::int64_t xMm = side == "L" ? std::int64_t{pageOffsetXL} + marginX
+                                         : std::int64_t{pageOffsetXR} + HoleX + marginX;
+    const std::int64_t yMm = std::int64_t{pageOffsetY} + marginY;
+    return PageOrigin{PixX(static_cast<double>(xMm)), PixY(static_cast<double>(yMm))};
 }

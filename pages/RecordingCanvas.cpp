@@ -1,5 +1,7 @@
 #include "RecordingCanvas.h"
 
+#include <cstdio>
+
 RecordingCanvas::RecordingCanvas(int pixPerMm)
     : horzSizeMm_(148), vertSizeMm_(210), horzRes_(148 * pixPerMm), vertRes_(210 * pixPerMm) {}
 
@@ -87,4 +89,61 @@ const DrawOp* RecordingCanvas::FindText(std::string_view text) const {
     for (const DrawOp& op : ops)
         if (op.kind == DrawOp::Text && op.text == text) return &op;
     return nullptr;
+}
+
+std::vector<const DrawOp*> RecordingCanvas::FindTexts(std::string_view text) const {
+    std::vector<const DrawOp*> found;
+    for (const DrawOp& op : ops)
+        if (op.kind == DrawOp::Text && op.text == text) found.push_back(&op);
+    return found;
+}
+
+std::vector<const DrawOp*> RecordingCanvas::FindLines(int x1, int y1, int x2, int y2) const {
+    std::vector<const DrawOp*> found;
+    for (const DrawOp& op : ops) {
+        if (op.kind != DrawOp::Line) continue;
+        const bool forward = op.fromX == x1 && op.fromY == y1 && op.x == x2 && op.y == y2;
+        const bool backward = op.fromX == x2 && op.fromY == y2 && op.x == x1 && op.y == y1;
+        if (forward || backward) found.push_back(&op);
+    }
+    return found;
+}
+
+std::string RecordingCanvas::Describe(const DrawOp& op) const {
+    char buffer[512];
+    const auto colour = [](TColor c) { return static_cast<unsigned>(c); };
+    switch (op.kind) {
+    case DrawOp::Text:
+        std::snprintf(buffer, sizeof buffer,
+                      "text \"%s\" at (%d, %d) px = (%.2f, %.2f) mm, size %d, colour %06X",
+                      op.text.c_str(), op.x, op.y, MmX(op.x), MmY(op.y), op.font.Size,
+                      colour(op.font.Color));
+        break;
+    case DrawOp::Move:
+        std::snprintf(buffer, sizeof buffer, "move to (%d, %d) px = (%.2f, %.2f) mm", op.x, op.y,
+                      MmX(op.x), MmY(op.y));
+        break;
+    case DrawOp::Line:
+        std::snprintf(buffer, sizeof buffer,
+                      "line (%d, %d)-(%d, %d) px = (%.2f, %.2f)-(%.2f, %.2f) mm, pen %d %s %06X",
+                      op.fromX, op.fromY, op.x, op.y, MmX(op.fromX), MmY(op.fromY), MmX(op.x),
+                      MmY(op.y), op.pen.Width, op.pen.Style == PenStyle::Dot ? "dotted" : "solid",
+                      colour(op.pen.Color));
+        break;
+    case DrawOp::Fill:
+        std::snprintf(buffer, sizeof buffer,
+                      "fill (%d, %d)-(%d, %d) px = (%.2f, %.2f)-(%.2f, %.2f) mm, brush %06X",
+                      op.rect.Left, op.rect.Top, op.rect.Right, op.rect.Bottom, MmX(op.rect.Left),
+                      MmY(op.rect.Top), MmX(op.rect.Right), MmY(op.rect.Bottom),
+                      colour(op.brush.Color));
+        break;
+    }
+    return buffer;
+}
+
+std::string RecordingCanvas::Dump() const {
+    std::string dump;
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        dump += std::to_string(i) + ": " + Describe(ops[i]) + "\n";
+    return dump;
 }

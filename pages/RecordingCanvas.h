@@ -45,6 +45,22 @@ public:
     // when there is none).
     std::vector<DrawOp> Texts() const;
     const DrawOp* FindText(std::string_view text) const;
+    // Every text operation with this text, in drawing order.
+    std::vector<const DrawOp*> FindTexts(std::string_view text) const;
+    // Every line drawn between the two points (pixels), in either direction.
+    std::vector<const DrawOp*> FindLines(int x1, int y1, int x2, int y2) const;
+
+    // Pixels per millimetre of the device, and pixels as millimetres.
+    double PixPerMmX() const { return static_cast<double>(horzRes_) / horzSizeMm_; }
+    double PixPerMmY() const { return static_cast<double>(vertRes_) / vertSizeMm_; }
+    double MmX(int px) const { return px / PixPerMmX(); }
+    double MmY(int px) const { return px / PixPerMmY(); }
+
+    // One operation as a line of text with its position in pixels and in
+    // millimetres and the tools it was drawn with; the whole drawing, one
+    // operation a line: what a failing layout test prints.
+    std::string Describe(const DrawOp& op) const;
+    std::string Dump() const;
 
 private:
     DrawOp Snapshot(DrawOp::Kind kind) const;

@@ -1,11 +1,12 @@
 // Everything a page layout draws with: the print settings, the page frame,
-// millimetre conversion, drawing idioms, day colours and the calendar.
+// millimetre conversion, drawing idioms, day colours, names and the calendar.
 #pragma once
 
 #include "Canvas.h"
 #include "DayColours.h"
 #include "DrawIdioms.h"
 #include "PageFrame.h"
+#include "PageNames.h"
 #include "PageUnits.h"
 #include "PrintSettings.h"
 #include "UnitCalendar.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PageNames.h"
 #include "UnitPrint.h"
 
 namespace {
@@ -19,6 +20,17 @@ constexpr double COffsetX = 2.5;     // centre of the first cell from the box's 
 constexpr double COffsetY = 2.5;     // centre of the first cell from the box's top
 constexpr double TitleX = 120;       // width of the heading area
 
+constexpr double YearTop = 5.5;          // top of the year heading
+constexpr double EraTop = 13.5;          // top of the era heading
+constexpr double NumberInset = 0.5;      // month number from the box's left edge
+constexpr double NumberGap = 0.2;        // month number above the box top
+constexpr double NameSpace = 1;          // month name after the month number
+constexpr double NameGap = 0.5;          // month name above the box top
+constexpr double BarRight = 122;         // right end of the gray bars
+constexpr double BarHeight = 2;
+constexpr double UpperBarTop = 20;       // under the headings
+constexpr double LowerBarTop = 196;      // under the last row of months
+
 constexpr TColor BarColor = 0x00B0B0B0;
 
 struct Style {
@@ -27,64 +39,60 @@ struct Style {
 };
 
 void DrawHeading(Canvas& canvas, PageOrigin origin) {
-    const int cx = origin.baseXpix + PixX(RectOffsetX) + PixX(TitleX / 2);
+    const int cx = origin.X(RectOffsetX, TitleX / 2);
     canvas.Font.Size = 18;
-    TextCentredX(canvas, cx, origin.baseYpix + PixY(5.5), std::to_string(ThisYear) + " DIARY");
+    TextCentredX(canvas, cx, origin.Y(YearTop), std::to_string(ThisYear) + " DIARY");
     canvas.Font.Size = 14;
-    TextCentredX(canvas, cx, origin.baseYpix + PixY(13.5), GetGengo(ThisYear));
+    TextCentredX(canvas, cx, origin.Y(EraTop), GetGengo(ThisYear));
 }
 
 void DrawGrayBar(Canvas& canvas, PageOrigin origin, double topMm) {
-    const int top = origin.baseYpix + PixY(topMm);
-    FilledBar(canvas,
-              TRect{origin.baseXpix + PixX(RectOffsetX), top, origin.baseXpix + PixX(122),
-                    top + PixY(2)},
+    const int top = origin.Y(topMm);
+    FilledBar(canvas, TRect{origin.X(RectOffsetX), top, origin.X(BarRight), top + PixY(BarHeight)},
               BarColor);
 }
 
-void DrawLabels(Canvas& canvas, int left, int top, int month) {
+// `box` is the top-left corner of the month's box.
+void DrawLabels(Canvas& canvas, PageOrigin box, int month) {
     canvas.Font.Color = clBlack;
     canvas.Font.Size = 12;
     const std::string number = std::to_string(month + 1);
     const int numberWidth = canvas.TextWidth(number);
-    TextAbove(canvas, left + PixX(0.5), top, 0.2, number);
+    TextAbove(canvas, box.X(NumberInset), box.baseYpix, NumberGap, number);
     canvas.Font.Size = 8;
-    TextAbove(canvas, left + numberWidth + PixX(1), top, 0.5,
-              PickName(monJE, MonthNameJ2, MonthNameE2, month));
+    TextAbove(canvas, box.X(NameSpace) + numberWidth, box.baseYpix, NameGap,
+              MonthName(TraditionalMonths, month));
 }
 
-void DrawWeekdayHeadings(Canvas& canvas, int left, int top, Style style) {
+void DrawWeekdayHeadings(Canvas& canvas, PageOrigin box, Style style) {
     canvas.Font.Size = 7;
-    for (int j = 0; j < 7; ++j) {
+    for (int j = 0; j < GridColumns; ++j) {
         canvas.Font.Color = WeekdayHeadingColor(j, startMonday, style.colourSaturday);
-        const std::string_view name = startMonday
-                                          ? PickName(dayJE, DayOfWeekJ1M, DayOfWeekE3M, j)
-                                          : PickName(dayJE, DayOfWeekJ1, DayOfWeekE3, j);
-        TextCentred(canvas, left + PixX(COffsetX) + PixX(ColumnX * j), top + PixY(COffsetY), name);
+        TextCentred(canvas, box.X(COffsetX, ColumnX * j), box.Y(COffsetY),
+                    WeekdayName(WeekdayInitials, j, startMonday));
     }
 }
 
-void DrawDays(Canvas& canvas, int left, int top, int month, Style style) {
+void DrawDays(Canvas& canvas, PageOrigin box, int month, Style style) {
     canvas.Font.Size = 7;
     for (int w = 0; w < GridRows; ++w) {
         for (int k = 0; k < GridColumns; ++k) {
             const RECDAY& cell = ARMONTHS[month][w][k];
             if (cell.Index == -1) continue;
             canvas.Font.Color = DayColor(cell, style.colourSaturday);
-            const int dayOfMonth = daycount::DecodeDate(daycount::WholeDay(cell.Day)).day;
-            TextCentred(canvas, left + PixX(COffsetX) + PixX(ColumnX * k),
-                        top + PixY(COffsetY) + PixY(ColumnY * (w + 1)), std::to_string(dayOfMonth));
+            TextCentred(canvas, box.X(COffsetX, ColumnX * k), box.Y(COffsetY, ColumnY * (w + 1)),
+                        std::to_string(DayOfMonth(cell)));
         }
     }
 }
 
 void DrawMonth(Canvas& canvas, PageOrigin origin, int month, Style style) {
-    const int left = origin.baseXpix + PixX(RectOffsetX) + PixX((RectX + RectSpanX) * (month % 3));
-    const int top = origin.baseYpix + PixY(RectOffsetY) + PixY((RectY + RectSpanY) * (month / 3));
-    if (style.boxes) Box(canvas, left, top, left + PixX(RectX), top + PixY(RectY));
-    DrawLabels(canvas, left, top, month);
-    DrawWeekdayHeadings(canvas, left, top, style);
-    DrawDays(canvas, left, top, month, style);
+    const PageOrigin box{origin.X(RectOffsetX, (RectX + RectSpanX) * (month % 3)),
+                         origin.Y(RectOffsetY, (RectY + RectSpanY) * (month / 3))};
+    if (style.boxes) Box(canvas, box.baseXpix, box.baseYpix, box.X(RectX), box.Y(RectY));
+    DrawLabels(canvas, box, month);
+    DrawWeekdayHeadings(canvas, box, style);
+    DrawDays(canvas, box, month, style);
 }
 
 void SelectMonthGrids() {
@@ -106,8 +114,8 @@ void Canvas001(Canvas& canvas) {
 void Canvas002(Canvas& canvas) {
     const PageOrigin origin = GetPageOrigin(pageLR, 0, 0);
     DrawHeading(canvas, origin);
-    DrawGrayBar(canvas, origin, 20);
+    DrawGrayBar(canvas, origin, UpperBarTop);
     SelectMonthGrids();
     for (int month = 0; month < 12; ++month) DrawMonth(canvas, origin, month, Style{false, true});
-    DrawGrayBar(canvas, origin, 196);
+    DrawGrayBar(canvas, origin, LowerBarTop);
 }

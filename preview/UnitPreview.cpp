@@ -1,8 +1,8 @@
 #include "UnitPreview.h"
 
 #include "PageFrame.h"
+#include "PageTypes.h"
 #include "PrintSettings.h"
-#include "YearCalendars.h"
 
 void SetPreviewValues(Canvas& canvas) {
     ClearCanvas(canvas);
@@ -16,95 +16,16 @@ void SetPreviewValues(Canvas& canvas) {
     pixYmm = static_cast<double>(paperYpix) / paperYmm;
 }
 
-// Page types whose layout is not drawn yet show the blank prepared page;
-// each routine already sets the run state its layout reads.
-
-void Preview001(Canvas& canvas) {
-    SetPreviewValues(canvas);
-    Canvas001(canvas);
+bool HasPreview(int number) {
+    const PageType* type = FindPageType(number);
+    return type != nullptr && type->drawFirst != nullptr;
 }
 
-void Preview002(Canvas& canvas) {
+void PreviewPage(int number, Canvas& canvas) {
+    const PageType* type = FindPageType(number);
+    if (type != nullptr && type->runState == PreviewRunState::SideFromPageLR) wkPageLR = pageLR;
     SetPreviewValues(canvas);
-    Canvas002(canvas);
+    if (type == nullptr) return;
+    if (type->runState == PreviewRunState::FirstDay) day = 0;
+    if (type->drawFirst != nullptr) type->drawFirst(canvas);
 }
-
-void Preview003(Canvas& canvas) {
-    wkPageLR = pageLR;
-    SetPreviewValues(canvas);
-}
-
-void Preview004(Canvas& canvas) {
-    wkPageLR = pageLR;
-    SetPreviewValues(canvas);
-}
-
-void Preview005(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview006(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview007(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview008(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview009(Canvas& canvas) {
-    SetPreviewValues(canvas);
-    day = 0;
-}
-
-void Preview010(Canvas& canvas) {
-    SetPreviewValues(canvas);
-    day = 0;
-}
-
-void Preview011(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview012(Canvas& canvas) {
-    wkPageLR = pageLR;
-    SetPreviewValues(canvas);
-}
-
-void Preview013(Canvas& canvas) {
-    wkPageLR = pageLR;
-    SetPreviewValues(canvas);
-}
-
-void Preview014(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview015(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview016(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview017(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview018(Canvas& canvas) {
-    wkPageLR = pageLR;
-    SetPreviewValues(canvas);
-}
-
-void Preview019(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview020(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview021(Canvas& canvas) {
-    wkPageLR = pageLR;
-    SetPreviewValues(canvas);
-}
-
-void Preview022(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview023(Canvas& canvas) {
-    SetPreviewValues(canvas);
-    day = 0;
-}
-
-void Preview024(Canvas& canvas) { SetPreviewValues(canvas); }
-
-void Preview025(Canvas& canvas) { SetPreviewValues(canvas); }
-
-const PreviewRoutine PreviewRoutines[25] = {
-    Preview001, Preview002, Preview003, Preview004, Preview005, Preview006, Preview007,
-    Preview008, Preview009, Preview010, Preview011, Preview012, Preview013, Preview014,
-    Preview015, Preview016, Preview017, Preview018, Preview019, Preview020, Preview021,
-    Preview022, Preview023, Preview024, Preview025,
-};

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 
-#include "PrintJobs.h"
+#include "PageTypes.h"
 #include "Prompter.h"
 #include "QtPrintRun.h"
 

@@ -12,10 +12,15 @@
 
 #include "IniFile.h"
 #include "PrintSettings.h"
+#include "UnitCalendar.h"
 
 namespace {
 
 const QString Section = QStringLiteral("CONFIG");
+// The holiday and era rules have a section of their own, so that CONFIG
+// keeps its twelve keys for older files and other programs reading them.
+const QString CalendarSection = QStringLiteral("CALENDAR");
+const QString RulesKey = QStringLiteral("Rules");
 
 // Defaults of a first run.
 const char* const DefaultPageLR = "L";
@@ -153,6 +158,11 @@ SettingsRead ReadSettingsFile(const QString& path) {
     userColor1 = static_cast<TColor>(read.Integer("UserColor1", DefaultUserColor1));
     userColor2 = static_cast<TColor>(read.Integer("UserColor2", DefaultUserColor2));
     startMonday = read.Boolean("StartMonday", false);
+    // A file without the key, or with a word this version does not know,
+    // follows the current law.
+    const auto rules = file.Value(CalendarSection, RulesKey);
+    calendarRules = rules ? ParseCalendarRules(rules->toStdString()).value_or(CalendarRules::Current)
+                          : CalendarRules::Current;
     return result;
 }
 
@@ -168,6 +178,10 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
     IniFile ini = IniFile::Parse(old.value_or(QByteArray()));
     ini.EraseSection(Section);
     WriteKeys(ini, continuous);
+    ini.EraseSection(CalendarSection);
+    ini.Write(CalendarSection, RulesKey,
+              QString::fromUtf8(CalendarRulesName(calendarRules).data(),
+                                static_cast<qsizetype>(CalendarRulesName(calendarRules).size())));
     try {
         ReplaceFile(path, ini.Serialize());
     } catch (const FileError& e) {

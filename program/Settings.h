@@ -1,6 +1,7 @@
 // The settings file: the print settings and the continuous-printing mark in
-// the section "CONFIG" of a per-user INI file, read once at start and
-// written once at closing.
+// the section "CONFIG" of a per-user INI file, and the holiday and era rules
+// (calendarRules) as "Rules=current|2018" in the section "CALENDAR"; read
+// once at start and written once at closing.
 #pragma once
 
 #include <QString>
@@ -35,14 +36,15 @@ struct SettingsRead {
 // or a huge file would hang or exhaust the program); anything else, like a
 // missing file, leaves the defaults.  A missing key or an integer that is
 // no number gives the default; values are taken as they are, never
-// range-checked.  Lines may end in CR LF, LF or CR alone.
+// range-checked.  Without a known "Rules" word the calendar follows the
+// current law.  Lines may end in CR LF, LF or CR alone.
 SettingsRead ReadSettingsFile(const QString& path);
 
 // Why a file was refused, in the window's words.
 QString RefusalText(const SettingsRead& read);
 
-// Replaces the "CONFIG" section of the file at `path` with the current
-// settings, keeping every other section.  The file is replaced as a whole
+// Replaces the "CONFIG" and "CALENDAR" sections of the file at `path` with
+// the current settings, keeping every other section.  The file is replaced as a whole
 // or not at all; the failure, if it was not saved.
 std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous);
 

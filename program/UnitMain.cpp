@@ -60,6 +60,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     MMV = CreatePageTypeMenu("MMV", QStringLiteral("プレビュー(&V)"), 'V', &TFormMain::PreviewClick);
     MMP = CreatePageTypeMenu("MMP", QStringLiteral("印刷(&P)"), 'P', &TFormMain::PrintClick);
     CreateVersionCommand();
+    SetPreviewRunner(PreviewPage, HasPreview);
     SetPrintRunner(RunPrintCommand, HasPrintJob);
 }
 
@@ -119,6 +120,8 @@ void TFormMain::CreateSettingsMenu() {
         {"MME6", "六曜表示(&6)", Unchecked, &TFormMain::MME6, &TFormMain::MME6Click},
         {"MMEC", "罫線カラー(&C)", Command, &TFormMain::MMEC, &TFormMain::MMECClick},
         {"MMEK", "管理表カラー(&K)", Command, &TFormMain::MMEK, &TFormMain::MMEKClick},
+        {"N5", "-", Command, nullptr, nullptr},
+        {"MMEH", "祝日・元号 2018年の規則(&H)", Unchecked, &TFormMain::MMEH, &TFormMain::MMEHClick},
         {"N2", "-", Command, nullptr, nullptr},
         {"MMEX", "終了(&X)", Command, &TFormMain::MMEX, &TFormMain::MMEXClick},
     };
@@ -142,9 +145,10 @@ QMenu* TFormMain::CreatePageTypeMenu(const char* name, const QString& title, cha
                                      void (TFormMain::*click)(int)) {
     QMenu* menu = menuBar()->addMenu(title);
     menu->setObjectName(QLatin1String(name));
-    for (const PageTypeItem& page : PageTypeMenu) {
+    for (const PageType& page : PageTypes) {
         if (page.columnBreak) AddColumnBreak(*menu);
-        QAction* action = menu->addAction(QString::fromUtf8(page.caption));
+        QAction* action = menu->addAction(
+            QString::fromUtf8(page.caption.data(), static_cast<qsizetype>(page.caption.size())));
         action->setObjectName(QStringLiteral("MM%1%2").arg(prefix).arg(page.number));
         connect(action, &QAction::triggered, this, [this, click, number = page.number] {
             Guarded([&] { (this->*click)(number); });
@@ -161,13 +165,17 @@ void TFormMain::CreateVersionCommand() {
 
 void TFormMain::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { boxes_ = std::move(boxes); }
 
-void TFormMain::SetPreviewRoutines(std::span<const PreviewRoutine, 25> routines) {
-    previewRoutines_ = routines;
+void TFormMain::SetPreviewRunner(PreviewRunner runner, const std::function<bool(int)>& hasPreview) {
+    runPreview_ = std::move(runner);
+    for (const PageType& page : PageTypes) {
+        QAction* action = MMV->findChild<QAction*>(QStringLiteral("MMV%1").arg(page.number));
+        action->setEnabled(hasPreview(page.number));
+    }
 }
 
 void TFormMain::SetPrintRunner(PrintRunner runner, const std::function<bool(int)>& hasJob) {
     runPrint_ = std::move(runner);
-    for (const PageTypeItem& page : PageTypeMenu) {
+    for (const PageType& page : PageTypes) {
         QAction* action = MMP->findChild<QAction*>(QStringLiteral("MMP%1").arg(page.number));
         action->setEnabled(hasJob(page.number));
     }
@@ -229,6 +237,7 @@ void TFormMain::ReadIni() {
     MMED->setChecked(dayJE == "J");
     MME6->setChecked(printRokuyo);
     MMEG->setChecked(startMonday);
+    MMEH->setChecked(calendarRules == CalendarRules::Fixed2018);
     pParams->StoreSettings(MMEN->isChecked());
 }
 
@@ -243,7 +252,7 @@ void TFormMain::WriteIni() {
 void TFormMain::PreviewClick(int pageType) {
     BusyCursor busy;
     const auto refresh = qScopeGuard([this] { Image1->update(); });
-    previewRoutines_[pageType - 1](surface_.canvas());
+    runPreview_(pageType, surface_.canvas());
 }
 
 void TFormMain::PrintClick(int pageType) {
@@ -317,6 +326,12 @@ void TFormMain::MME6Click() {
 void TFormMain::MMECClick() { ChooseColor(userColor1); }
 
 void TFormMain::MMEKClick() { ChooseColor(userColor2); }
+
+// The holidays live in the calendar's day list: a change of rules rebuilds it.
+void TFormMain::MMEHClick() {
+    calendarRules = MMEH->isChecked() ? CalendarRules::Fixed2018 : CalendarRules::Current;
+    MakeCalendar();
+}
 
 void TFormMain::ChooseColor(TColor& color) {
     ColorDialog1->setCurrentColor(ToQColor(color));

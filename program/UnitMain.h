@@ -29,6 +29,7 @@ public:
     static constexpr int PreviewItems = 25;
     static constexpr int PrintItems = 25;
 
+    using PreviewRunner = std::function<void(int pageType, Canvas&)>;
     using PrintRunner = std::function<void(int pageType, bool continuous, QPrinter&, QWidget*)>;
 
     explicit TFormMain(QWidget* parent = nullptr);
@@ -46,6 +47,7 @@ public:
     QAction *MMEY = nullptr, *MMEL = nullptr, *MMER = nullptr, *MMEN = nullptr;
     QAction *MMEM = nullptr, *MMED = nullptr, *MMEG = nullptr, *MMEO = nullptr;
     QAction *MMEF = nullptr, *MME6 = nullptr, *MMEC = nullptr, *MMEK = nullptr;
+    QAction* MMEH = nullptr;   // holidays and era names by the rules of 2018
     QAction* MMEX = nullptr;
 
     // The settings file: folder (ending in '/') and name.
@@ -53,11 +55,11 @@ public:
     QString ININame;
     std::unique_ptr<ParamBlock> pParams;
 
-    // Stand-ins for tests: the message boxes, the preview routines of page
-    // types 1..25, and what runs a print job once the printer is chosen with
-    // the page types that have one (the others' print items are disabled).
+    // Stand-ins for tests: the message boxes, what draws a page type's
+    // preview and what runs its print job once the printer is chosen, each
+    // with the page types that have one (the others' items are disabled).
     void SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes);
-    void SetPreviewRoutines(std::span<const PreviewRoutine, 25> routines);
+    void SetPreviewRunner(PreviewRunner runner, const std::function<bool(int)>& hasPreview);
     void SetPrintRunner(PrintRunner runner, const std::function<bool(int)>& hasJob);
     const QImage& PreviewPicture() const { return surface_.image(); }
 
@@ -84,6 +86,7 @@ public:
     void MME6Click();
     void MMECClick();
     void MMEKClick();
+    void MMEHClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -105,7 +108,7 @@ private:
     // round font sizes and positions to 1/96 inch.
     QPrinter printer_{QPrinter::HighResolution};
     std::unique_ptr<MessageBoxes> boxes_ = std::make_unique<QtMessageBoxes>();
-    std::span<const PreviewRoutine, 25> previewRoutines_{PreviewRoutines};
+    PreviewRunner runPreview_;
     PrintRunner runPrint_;
     bool shown_ = false;
     bool closed_ = false;

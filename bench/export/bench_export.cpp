@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "PrintJobs.h"
+#include "PageTypes.h"
 #include "PrintSettings.h"
 #include "QtPrintRun.h"
 #include "UnitCalendar.h"

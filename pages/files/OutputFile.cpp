@@ -13,7 +13,7 @@ std::string What(const FileFailure& failure) { return FailureText(failure).toStd
 
 }  // namespace
 
-FileError::FileError(FileFailure failure) : std::runtime_error(What(failure)), failure(std::move(failure)) {}
+FileError::FileError(FileFailure cause) : std::runtime_error(What(cause)), failure(std::move(cause)) {}
 
 QString FailureText(const FileFailure& failure) {
     const QString what = failure.kind == FileFailure::Kind::Folder ? QStringLiteral("フォルダ")

@@ -23,7 +23,7 @@ struct FileFailure {
 // A FileFailure as an exception.  what() is the message the window shows.
 class FileError : public std::runtime_error {
 public:
-    explicit FileError(FileFailure failure);
+    explicit FileError(FileFailure cause);
     const FileFailure failure;
 };
 

@@ -8,15 +8,12 @@ namespace {
 // two sheets, and the pause after the document.
 void PrintRun(PrintContext& context, const SheetRun& run) {
     if (run.sheets.empty()) return;
-    Printer& printer = context.printer;
-    printer.SetTitle(run.sheets.front().titlePrefix + wkPageLR);
-    printer.BeginDoc();
-    for (std::size_t i = 0; i < run.sheets.size(); ++i) {
-        if (i > 0) printer.NewPage();
-        SetPrintValues(printer.PageCanvas());
-        run.sheets[i].draw(printer.PageCanvas());
-    }
-    printer.EndDoc();
+    context.printer.SetTitle(run.sheets.front().titlePrefix + wkPageLR);
+    std::size_t next = 0;
+    PrintDocument(context.printer, [&](Canvas& canvas) {
+        run.sheets[next].draw(canvas);
+        return ++next < run.sheets.size();
+    });
     context.pause(Sleeper);
 }
 

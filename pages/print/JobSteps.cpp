@@ -12,13 +12,22 @@ bool ConfirmSide(PrintContext& context, std::string_view subject, std::string_vi
     return context.prompter.Confirm(ConfirmationText(subject, side, paperLine));
 }
 
-void PrintSheet(PrintContext& context, const std::string& title, const DrawSheet& draw) {
-    Printer& printer = context.printer;
-    printer.SetTitle(title);
+void PrintDocument(Printer& printer, const std::function<bool(Canvas& canvas)>& drawNext) {
     printer.BeginDoc();
-    SetPrintValues(printer.PageCanvas());
-    draw(printer.PageCanvas());
+    for (bool first = true;; first = false) {
+        if (!first) printer.NewPage();
+        SetPrintValues(printer.PageCanvas());
+        if (!drawNext(printer.PageCanvas())) break;
+    }
     printer.EndDoc();
+}
+
+void PrintSheet(PrintContext& context, const std::string& title, const DrawSheet& draw) {
+    context.printer.SetTitle(title);
+    PrintDocument(context.printer, [&](Canvas& canvas) {
+        draw(canvas);
+        return false;
+    });
     context.pause(Sleeper);
 }
 

@@ -13,6 +13,7 @@
 #include "Canvas.h"
 #include "PrintContext.h"
 #include "PrintMessages.h"
+#include "Printer.h"
 
 using DrawSheet = std::function<void(Canvas& canvas)>;
 
@@ -29,8 +30,13 @@ void SetUpPaper(PrintContext& context);
 bool ConfirmSide(PrintContext& context, std::string_view subject, std::string_view side,
                  std::string_view paperLine = PaperLine);
 
-// One sheet as a document of its own: title, begin, prepare the canvas,
-// draw, end, pause.
+// One document: begin, then pages until `drawNext` says no more (a new
+// page before every page but the first, each canvas prepared by
+// SetPrintValues before `drawNext` draws on it), end.  `drawNext` draws one
+// sheet and returns whether another follows.
+void PrintDocument(Printer& printer, const std::function<bool(Canvas& canvas)>& drawNext);
+
+// One sheet as a document of its own: title, the document, pause.
 void PrintSheet(PrintContext& context, const std::string& title, const DrawSheet& draw);
 
 // Paper set-up, one confirmation and one sheet, all on the side of pageLR.

@@ -1,5 +1,5 @@
-// The print jobs of the page types, and the table the print menu and the
-// export tool choose them from.
+// The print jobs of the page types; the page-type table (PageTypes.h) lists
+// them for the print menu and the export tool.
 #pragma once
 
 #include "PrintContext.h"
@@ -9,13 +9,14 @@ using PrintJob = void (*)(PrintContext& context);
 void Print001(PrintContext& context);
 void Print002(PrintContext& context);
 
-// The jobs of one page type: `sheets` prints sheet by sheet; `continuous`
-// prints runs as single documents and is null where the type has one job.
-struct PrintJobRow {
-    PrintJob sheets = nullptr;
-    PrintJob continuous = nullptr;
-};
+// Ruled sheets and graph paper.
+void Print005(PrintContext& context);
+void Print006(PrintContext& context);
+void Print007(PrintContext& context);
+void Print008(PrintContext& context);
+void Print011(PrintContext& context);
 
-// The job of page type 1..25, the continuous one where asked for and the
-// type has one; null for other numbers and for types without a job yet.
-PrintJob FindPrintJob(int pageType, bool continuous);
+// Manuscript paper.
+void Print019(PrintContext& context);
+void Print020(PrintContext& context);
+

@@ -15,27 +15,22 @@ std::string WeeklyPaperLine() {
 // A document per sheet; the sheet whose first day has left the year is not
 // printed.
 void SheetsAsDocuments(PrintContext& context, const DrawSheet& draw) {
-    Printer& printer = context.printer;
     for (int sheet = 0; sheet < weeks && DayInThisYear(day); ++sheet) {
-        printer.BeginDoc();
-        SetPrintValues(printer.PageCanvas());
-        draw(printer.PageCanvas());
-        printer.EndDoc();
+        PrintDocument(context.printer, [&](Canvas& canvas) {
+            draw(canvas);
+            return false;
+        });
     }
 }
 
 // One document; after each sheet the advanced day decides whether another
 // page follows.
 void SheetsAsOneDocument(PrintContext& context, const DrawSheet& draw) {
-    Printer& printer = context.printer;
-    printer.BeginDoc();
-    for (int sheet = 1; sheet <= weeks; ++sheet) {
-        SetPrintValues(printer.PageCanvas());
-        draw(printer.PageCanvas());
-        if (!DayInThisYear(day)) break;
-        if (sheet != weeks) printer.NewPage();
-    }
-    printer.EndDoc();
+    int sheet = 1;
+    PrintDocument(context.printer, [&](Canvas& canvas) {
+        draw(canvas);
+        return DayInThisYear(day) && sheet++ < weeks;
+    });
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ TEST(ExportDays, BadArgumentsExitWithStatusTwo) {
     for (const char* args :
          {"days --year", "days --year 20x0", "days --year ''", "days --month 3", "days 2020",
           "nosuchcommand", "", "days --year 99999999999", "days --year 2020 --year 2021",
+          "days --calendar-rules", "days --calendar-rules law",
+          "days --calendar-rules 2018 --calendar-rules current",
           // Years the program does not offer, the crashing ones first.
           "days --year 2147483647", "days --year 100000000", "days --year 99999999",
           "days --year -1", "days --year 0", "days --year 1999", "days --year 2100"}) {
@@ -117,4 +119,30 @@ TEST(ExportDays, HolidaysOf2016To2018AreTheOfficialOnes) {
         }
     }
     EXPECT_EQ(printed, official);
+}
+
+// The holidays of 2027 that differ between the current law (the default)
+// and the rules of 2018.
+TEST(ExportDays, CalendarRulesChooseTheHolidays) {
+    struct Case { const char* rules; const char* feb23; const char* oct11; const char* dec23; };
+    const Case cases[] = {
+        {"", "2027-02-23,2,天皇誕生日,1", "2027-10-11,1,スポーツの日,1", "2027-12-23,4,,0"},
+        {" --calendar-rules current", "2027-02-23,2,天皇誕生日,1", "2027-10-11,1,スポーツの日,1",
+         "2027-12-23,4,,0"},
+        {" --calendar-rules 2018", "2027-02-23,2,,0", "2027-10-11,1,体育の日,1",
+         "2027-12-23,4,天皇誕生日,1"},
+    };
+    for (const Case& c : cases) {
+        const Result run = Export(std::string("days --year 2027") + c.rules);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 1u + 396u) << c.rules;
+        const auto day = [&](int index) {   // the first four fields of a day of 2027
+            const auto f = Fields(lines[1 + index]);
+            return f[0] + "," + f[1] + "," + f[2] + "," + f[3];
+        };
+        EXPECT_EQ(day(31 + 22), c.feb23) << c.rules;
+        EXPECT_EQ(day(283), c.oct11) << c.rules;
+        EXPECT_EQ(day(356), c.dec23) << c.rules;
+    }
 }

@@ -2,6 +2,8 @@
 // the shared drawing idioms, on a recording canvas.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "DrawingTestState.h"
 #include "RecordingCanvas.h"
 #include "UnitPrint.h"
@@ -52,6 +54,67 @@ TEST(PageFrame, NegativeOffsetTruncatesTowardZero) {
     EXPECT_EQ(origin.baseXpix, -70);   // -70.81
     EXPECT_EQ(origin.baseYpix, -10);   // -10.63
     EXPECT_EQ(PixX(-0.5), -1);         // -1.77
+}
+
+TEST(PageUnits, SumsOfTermsPitchesAndHalfWidthsOnAScaledDevice) {
+    // 139 mm over 3307 pixels: 23.791... pixels per mm, 10 down.
+    UseDrawingTestState();
+    RecordingCanvas canvas;
+    canvas.SetDeviceCaps(139, 210, 3307, 2100);
+    SetPrintValues(canvas);
+    const PageOrigin origin{100, 50};
+    // Each term truncated on its own: 95 + 1023, where the whole sum
+    // (47 mm) would be 1118.19 -> 1118 as well, and 4 + 43 x 2: 95 + 2046
+    // against Trunc(90 x 23.79) = 2141.
+    EXPECT_EQ(origin.X(4, 43), 100 + 95 + 1023);
+    EXPECT_EQ(origin.X(4, 43 * 2), 100 + 95 + 2046);
+    EXPECT_EQ(origin.X(), 100);
+    EXPECT_EQ(origin.Y(13, 4.5 * 3), 50 + 130 + 135);
+    // A pitch of 5.4 mm converted once (128 pixels) and accumulated: the 30th
+    // line lies at 3840, not at Trunc(162 x 23.79) = 3854.
+    EXPECT_EQ(StepX(5.4, 30), 3840);
+    EXPECT_EQ(StepY(6, 3), 180);
+    // Half a width inside the truncation: Trunc(9 x 23.79 - 15 / 2) = 206,
+    // against Trunc(9 x 23.79) - 15 div 2 = 207.
+    EXPECT_EQ(origin.CentredLeftX(9, 15), 100 + 206);
+}
+
+TEST(PageUnits, DecimalProductsOnAWholePixelScaleAreWholePixels) {
+    // 9.2 x 7 is 64.399999999999991 in binary: times 10 a hair below 644,
+    // which must not truncate to 643.  Real fractions still truncate.
+    UseDrawingTestState();
+    RecordingCanvas canvas(10);
+    SetPrintValues(canvas);
+    struct Case { double mm; int pix; };
+    for (const Case c : {Case{9.2 * 7, 644}, Case{9.7 * 7, 679}, Case{6.3 * 13, 819},
+                         Case{6.3 * 20, 1260}, Case{-9.2 * 7, -644}, Case{0.0999, 0},
+                         Case{64.39, 643}, Case{-0.19, -1}}) {
+        EXPECT_EQ(PixX(c.mm), c.pix) << c.mm;
+        EXPECT_EQ(PixY(c.mm), c.pix) << c.mm;
+    }
+    EXPECT_EQ(StepY(9.2 * 7, 2), 1288);
+}
+
+TEST(PageUnits, OffsetsBeyondIntRangeSaturate) {
+    // The stored offsets are used as they are, however large.
+    UseDrawingTestState();
+    RecordingCanvas canvas(10);
+    SetPrintValues(canvas);
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    pageOffsetXR = Max;
+    pageOffsetXL = Min;
+    pageOffsetY = Max;
+    const PageOrigin right = GetPageOrigin("R", 2, 5);
+    EXPECT_EQ(right.baseXpix, Max);
+    EXPECT_EQ(right.baseYpix, Max);
+    EXPECT_EQ(right.X(4, 43), Max);
+    const PageOrigin left = GetPageOrigin("L", 2, 0);
+    EXPECT_EQ(left.baseXpix, Min);
+    EXPECT_EQ(left.X(-1), Min);
+    EXPECT_EQ(PixX(1e300), Max);
+    EXPECT_EQ(PixY(-1e300), Min);
+    EXPECT_EQ(StepY(1e9, 1000), Max);
 }
 
 TEST(PageFrame, SetPrintValuesMeasuresThePrintableArea) {
@@ -196,12 +259,39 @@ TEST(DayColours, HeadingColumnsOfBothWeekStarts) {
     EXPECT_EQ(WeekdayHeadingColor(0, true, true), clBlack);
 }
 
-TEST(DayColours, RokuyoAndNameTables) {
+TEST(DayColours, Rokuyo) {
     EXPECT_EQ(RokuyoColor("大安"), TaianColor);
     EXPECT_EQ(RokuyoColor("仏滅"), clGray);
-    EXPECT_EQ(PickName("J", MonthNameJ2, MonthNameE2, 0), "睦月");
-    EXPECT_EQ(PickName("E", MonthNameJ2, MonthNameE2, 11), "December");
-    EXPECT_EQ(PickName("", MonthNameJ2, MonthNameE2, 1), "February");
+}
+
+TEST(PageNames, TablesChosenBySettingAndWeekStart) {
+    struct Case {
+        const char* je;
+        bool mondayFirst;
+        int column;
+        std::string_view month0, month12, initial, shortName;
+    };
+    const Case cases[] = {
+        {"J", false, 0, "睦月", "睦月", "日", "日"},
+        {"J", true, 0, "睦月", "睦月", "月", "月"},
+        {"J", true, 6, "睦月", "睦月", "日", "日"},
+        {"E", false, 6, "January", "January", "S", "SAT"},
+        {"E", true, 6, "January", "January", "S", "SUN"},
+        {"", false, 1, "January", "January", "M", "MON"},   // anything but "J" is English
+    };
+    for (const Case& c : cases) {
+        monJE = c.je;
+        dayJE = c.je;
+        SCOPED_TRACE(std::string(c.je) + (c.mondayFirst ? " Monday first" : " Sunday first"));
+        EXPECT_EQ(MonthName(TraditionalMonths, 0), c.month0);
+        EXPECT_EQ(MonthName(TraditionalMonths, 12), c.month12);
+        EXPECT_EQ(WeekdayName(WeekdayInitials, c.column, c.mondayFirst), c.initial);
+        EXPECT_EQ(WeekdayName(WeekdayShortNames, c.column, c.mondayFirst), c.shortName);
+    }
+    monJE = "J";
+    EXPECT_EQ(MonthName(NumberedMonths, 11), "12月");
+    dayJE = "E";
+    EXPECT_EQ(WeekdayNameOf(WeekdayShortNames, 3), "WED");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "DrawingTestState.h"
+#include "PageTypes.h"
 #include "PreviewSurface.h"
 #include "RecordingCanvas.h"
 #include "UnitPreview.h"
@@ -40,7 +41,7 @@ TEST(Preview, RoutinesSetTheRunStateTheirSheetsRead) {
         wkPageLR = "unset";
         day = 99;
         RecordingCanvas canvas(10);
-        PreviewRoutines[type - 1](canvas);
+        PreviewPage(type, canvas);
         const bool side = std::find(std::begin(setsSide), std::end(setsSide), type) != std::end(setsSide);
         const bool first = std::find(std::begin(resetsDay), std::end(resetsDay), type) != std::end(resetsDay);
         EXPECT_EQ(wkPageLR, side ? "R" : "unset") << type;
@@ -54,7 +55,7 @@ TEST(Preview, YearCalendarsDrawOnThePreviewScale) {
     UseDrawingTestState();
     pageOffsetXL = 3;
     RecordingCanvas canvas(10);
-    Preview001(canvas);
+    PreviewPage(1, canvas);
     // Heading centre Trunc(3 x 3.5405) + Trunc(4 x 3.5405) + Trunc(60 x 3.5405)
     // = 10 + 14 + 212.
     const DrawOp* heading = canvas.FindText("2018 DIARY");
@@ -67,27 +68,39 @@ TEST(Preview, PreviewingTwiceGivesTheIdenticalPicture) {
     UseDrawingTestState();
     PreviewSurface surface;
     ASSERT_EQ(surface.image().size(), QSize(524, 744));
-    for (const PreviewRoutine routine : {Preview001, Preview002}) {
-        routine(surface.canvas());
+    for (int type = 1; type <= PageTypeCount; ++type) {
+        if (!HasPreview(type)) continue;
+        SCOPED_TRACE(type);
+        PreviewPage(type, surface.canvas());
         const QImage first = surface.image().copy();
         // Leave the canvas in another state before drawing again.
-        Preview002(surface.canvas());
+        PreviewPage(type == 1 ? 2 : 1, surface.canvas());
         surface.canvas().Font.Size = 30;
         surface.canvas().Pen.Width = 5;
         surface.canvas().Brush.Color = clGray;
-        routine(surface.canvas());
+        PreviewPage(type, surface.canvas());
         EXPECT_EQ(surface.image(), first);
     }
 }
 
-TEST(Preview, BlankPageClearsThePreviousPicture) {
+TEST(Preview, EveryPreviewStartsFromABlankPage) {
+    // A number without a page type leaves the prepared page: blank, whatever
+    // was shown before.
     UseDrawingTestState();
     PreviewSurface surface;
-    Preview001(surface.canvas());
-    Preview005(surface.canvas());
+    PreviewPage(1, surface.canvas());
+    PreviewPage(0, surface.canvas());
     QImage white(524, 744, QImage::Format_RGB32);
     white.fill(Qt::white);
     EXPECT_EQ(surface.image(), white);
+}
+
+TEST(Preview, ATypeHasAPreviewExactlyWhenItHasAPrintJob) {
+    // The menus enable both items of a type or neither.
+    for (int type = 0; type <= PageTypeCount + 1; ++type)
+        EXPECT_EQ(HasPreview(type), FindPrintJob(type, false) != nullptr) << type;
+    EXPECT_TRUE(HasPreview(1));
+    EXPECT_TRUE(HasPreview(2));
 }
 
 }  // namespace

@@ -60,11 +60,4 @@ TEST(CalendarJob, CancelSetsUpThePaperButPrintsNothing) {
     EXPECT_TRUE(rig.pauses.empty());
 }
 
-TEST(PrintJobTable, ChoosesTheJobOfAPageType) {
-    EXPECT_EQ(FindPrintJob(1, false), Print001);
-    EXPECT_EQ(FindPrintJob(2, true), Print002) << "a type with one job ignores continuous";
-    EXPECT_EQ(FindPrintJob(0, false), nullptr);
-    EXPECT_EQ(FindPrintJob(26, false), nullptr);
-}
-
 }  // namespace

@@ -112,6 +112,38 @@ TEST_F(ExportToolTest, SettingOptionsOverrideTheSettings) {
     EXPECT_NE(PdfFonts(Path("mincho.pdf")).find("IPAexMincho"), std::string::npos);
 }
 
+// The era of the year calendars under the current law (the default), under
+// the rules of 2018 from the settings file or the option, and the option
+// over the file; the job command takes the option too.
+TEST_F(ExportToolTest, CalendarRulesFromTheSettingsFileOrTheOption) {
+    struct Case { const char* file; const char* words; const char* era; };
+    const Case cases[] = {
+        {"", "page 1 --year 2027 --out e.pdf", "令和 9 年"},
+        {"", "page 1 --year 2027 --out e.pdf --calendar-rules 2018", "新元号 9 年"},
+        {"[CALENDAR]\nRules=2018\n", "page 1 --year 2027 --out e.pdf", "新元号 9 年"},
+        {"[CALENDAR]\nRules=2018\n", "page 1 --year 2027 --out e.pdf --calendar-rules current",
+         "令和 9 年"},
+        {"", "job 1 --year 2027 --dir out --calendar-rules 2018", "新元号 9 年"},
+    };
+    for (const Case& c : cases) {
+        std::string words = c.words;
+        if (*c.file) {
+            QFile settings(Path("rules.ini"));
+            ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            settings.write(c.file);
+            settings.close();
+            words += " --settings rules.ini";
+        }
+        const ToolRun run = Export(words);
+        ASSERT_EQ(run.status, 0) << c.words << ": " << run.err;
+        const QString pdf = QString(c.words).startsWith("job")
+                                ? QDir(Path("out")).absoluteFilePath("カレンダー１_L.pdf")
+                                : Path("e.pdf");
+        const std::string text = PdfText(pdf);
+        EXPECT_NE(text.find(c.era), std::string::npos) << c.file << c.words << ": " << text;
+    }
+}
+
 TEST_F(ExportToolTest, JobWritesEveryDocumentNamedByItsTitle) {
     const ToolRun run = Export("job 2 --year 2018 --side R --dir out");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -141,6 +173,8 @@ TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
         "page 1 --out a.pdf --record-color 0000000G",
         "page 1 --out a.pdf --monday --monday",
         "page 1 --out a.pdf --font",
+        "page 1 --out a.pdf --calendar-rules 2019",
+        "page 1 --out a.pdf --calendar-rules",
         "page 1 --out a.pdf --font --year 2018",
         "page 1 --out a.pdf --year 2018 --year 2019",
         // Years the program does not offer, the crashing ones first.

@@ -22,6 +22,7 @@
 
 #include "PrintSettings.h"
 #include "Settings.h"
+#include "UnitCalendar.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ TEST_F(SettingsFile, WritesTheTwelveKeysInOrderAndReadsThemBack) {
     EXPECT_EQ(ReadAll(path),
               "[CONFIG]\nPageLR=R\nContinuous=1\nMonJE=E\nDayJE=E\n"
               "FontName=IPAexゴシック\nPageOffsetXL=-20\nPageOffsetXR=7\nPageOffsetY=50\n"
-              "PrintRokuyo=1\nUserColor1=16744448\nUserColor2=1193046\nStartMonday=1\n");
+              "PrintRokuyo=1\nUserColor1=16744448\nUserColor2=1193046\nStartMonday=1\n"
+              "[CALENDAR]\nRules=current\n");
     ReadSettingsFile(dir.filePath("other.ini"));   // back to the defaults
     const bool continuous = ReadSettingsFile(path).continuous;
     EXPECT_EQ(Current(continuous), chosen);
@@ -110,6 +112,39 @@ TEST_F(SettingsFile, KeepsEveryOtherSectionAsItWas) {
     EXPECT_TRUE(written.startsWith(before + after)) << written.toStdString();
     EXPECT_TRUE(written.contains("[CONFIG]\r\nPageLR=R\r\nContinuous=0\r\n"));
     EXPECT_FALSE(written.contains("Obsolete"));
+}
+
+TEST_F(SettingsFile, CalendarRulesSurviveARestartInTheirOwnSection) {
+    calendarRules = CalendarRules::Fixed2018;
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    const QByteArray written = ReadAll(path);
+    EXPECT_TRUE(written.endsWith("StartMonday=0\n[CALENDAR]\nRules=2018\n")) << written.toStdString();
+
+    calendarRules = CalendarRules::Current;
+    ReadSettingsFile(path);
+    EXPECT_EQ(calendarRules, CalendarRules::Fixed2018);
+    calendarRules = CalendarRules::Current;
+}
+
+TEST_F(SettingsFile, WithoutAKnownRulesWordTheCalendarFollowsTheCurrentLaw) {
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"no file", ""},
+        {"no section", "[CONFIG]\nPageLR=R\n"},
+        {"key in CONFIG only", "[CONFIG]\nRules=2018\n"},
+        {"unknown word", "[CALENDAR]\nRules=2030\n"},
+        {"empty word", "[CALENDAR]\nRules=\n"},
+    };
+    for (const auto& [name, file] : cases) {
+        if (file.isEmpty()) QFile::remove(path);
+        else WriteAll(path, file);
+        calendarRules = CalendarRules::Fixed2018;
+        ReadSettingsFile(path);
+        EXPECT_EQ(calendarRules, CalendarRules::Current) << name;
+    }
+    WriteAll(path, "[calendar]\nrules = 2018\n");
+    ReadSettingsFile(path);
+    EXPECT_EQ(calendarRules, CalendarRules::Fixed2018);
+    calendarRules = CalendarRules::Current;
 }
 
 struct TolerantCase {
@@ -136,9 +171,10 @@ TEST_F(SettingsFile, ReadsAndKeepsFilesOfEveryLineEnding) {
         EXPECT_TRUE(written.startsWith("[OTHER]" + end + "keep=1" + end + "[CONFIG]" + end +
                                        "PageLR=R" + end + "Continuous=0" + end))
             << written.toStdString();
-        // Every line ends as the file's lines did, and in nothing else.
-        EXPECT_EQ(written.count(end), 15);
-        EXPECT_EQ(written.count('\r') + written.count('\n'), 15 * end.size());
+        // Every line ends as the file's lines did, and in nothing else:
+        // OTHER and its key, CONFIG and its twelve, CALENDAR and its one.
+        EXPECT_EQ(written.count(end), 17);
+        EXPECT_EQ(written.count('\r') + written.count('\n'), 17 * end.size());
     }
 }
 

@@ -98,21 +98,14 @@ void ExpectEntries(const QMenu* menu, const std::vector<MenuEntry>& expected) {
     }
 }
 
+// The page-type table as the menus list it: a column break before each
+// type that starts a column.
 std::vector<MenuEntry> PageTypeEntries(char prefix) {
-    const std::pair<int, const char*> order[] = {
-        {1, "カレンダー"}, {2, "カレンダー"}, {0, ""}, {3, "予定表 月/2P"}, {4, "予定表 月/1P"},
-        {12, "予定表 ブロック"}, {18, "予定表 ブロック 月/2P"}, {9, "予定表 週/P"},
-        {10, "予定表 週/P"}, {23, "予定表 週/P"}, {21, "予定表 週/2P"}, {13, "予定表 6月/1P"},
-        {0, ""}, {11, "横罫線 5.4mm"}, {5, "横罫線 6mm"}, {6, "横罫線 8mm"}, {7, "方眼紙 5mm"},
-        {8, "方眼紙 10mm"}, {0, ""}, {14, "ユーザーアカウント管理"}, {15, "アプリケーション管理"},
-        {16, "アドレス帳"}, {22, "クレジットカード管理"}, {17, "会議録"}, {19, "原稿用紙(400字)"},
-        {20, "原稿用紙(200字)"}, {24, "年齢早見表"}, {25, "年齢早見表"}};
     std::vector<MenuEntry> entries;
-    for (const auto& [number, caption] : order) {
-        if (number == 0)
-            entries.push_back({"|", "", -1});
-        else
-            entries.push_back({"MM" + std::string(1, prefix) + std::to_string(number), caption, -1});
+    for (const PageType& page : PageTypes) {
+        if (page.columnBreak) entries.push_back({"|", "", -1});
+        entries.push_back({"MM" + std::string(1, prefix) + std::to_string(page.number),
+                           std::string(page.caption), -1});
     }
     return entries;
 }
@@ -147,6 +140,8 @@ TEST_F(WindowTest, SettingsMenuItemsCaptionsAndInitialChecks) {
                               {"MME6", "六曜表示(&6)", 0},
                               {"MMEC", "罫線カラー(&C)", -1},
                               {"MMEK", "管理表カラー(&K)", -1},
+                              {"N5", "-", -1},
+                              {"MMEH", "祝日・元号 2018年の規則(&H)", 0},
                               {"N2", "-", -1},
                               {"MMEX", "終了(&X)", -1}});
 }
@@ -219,7 +214,7 @@ TEST_F(WindowTest, FirstRunShowsNextYearWithDefaultsAndWritesTheFileAtClose) {
     EXPECT_EQ(file.readAll(),
               "[CONFIG]\nPageLR=L\nContinuous=0\nMonJE=J\nDayJE=J\nFontName=Tahoma\n"
               "PageOffsetXL=3\nPageOffsetXR=3\nPageOffsetY=0\nPrintRokuyo=0\nUserColor1=0\n"
-              "UserColor2=128\nStartMonday=0\n");
+              "UserColor2=128\nStartMonday=0\n[CALENDAR]\nRules=current\n");
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -237,6 +232,35 @@ TEST_F(WindowTest, SettingsChosenInOneRunAreThereInTheNext) {
     for (const char* name : {"MMEM", "MMED"}) EXPECT_FALSE(Action(name)->isChecked()) << name;
     EXPECT_EQ(FromBlock(form->pParams->block()),
               (Mirror{ThisYear, "R", "E", "E", "Tahoma", true, true, true, 3, 3, 0, 0, 0x80}));
+}
+
+// Under the current law 23 December is no holiday from 2019 on; under the
+// rules of 2018 it is the Emperor's Birthday in every year.
+TEST_F(WindowTest, CalendarRulesRebuildTheCalendarAndAreThereInTheNextRun) {
+    const auto december23 = [] {
+        return ARDAYS.at(daycount::EncodeDate(ThisYear, 12, 23) - daycount::EncodeDate(ThisYear, 1, 1));
+    };
+    Start();
+    ASSERT_GE(ThisYear, 2019);
+    EXPECT_FALSE(form->MMEH->isChecked());
+    EXPECT_FALSE(december23().IsHoliday);
+    const TParamList before = form->pParams->block();
+
+    Action("MMEH")->trigger();
+    EXPECT_TRUE(form->MMEH->isChecked());
+    EXPECT_EQ(december23().Holiday, "天皇誕生日");
+    EXPECT_EQ(FromBlock(form->pParams->block()), FromBlock(before));   // the block has no such field
+    Stop();
+
+    calendarRules = CalendarRules::Current;
+    Start();
+    EXPECT_TRUE(form->MMEH->isChecked());
+    EXPECT_EQ(calendarRules, CalendarRules::Fixed2018);
+    EXPECT_EQ(december23().Holiday, "天皇誕生日");
+
+    Action("MMEH")->trigger();
+    EXPECT_FALSE(december23().IsHoliday);
+    EXPECT_EQ(calendarRules, CalendarRules::Current);
 }
 
 TEST_F(WindowTest, ValuesOutOfRangeInTheFileAreUsedAsTheyAre) {
@@ -531,27 +555,24 @@ bool Busy() {
     return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
 }
 
-template <int N>
-void RecordPreview(Canvas& canvas) {
-    previewed.push_back(N);
+void RecordPreview(int pageType, Canvas& canvas) {
+    previewed.push_back(pageType);
     busyDuring.push_back(Busy());
     canvas.Brush.Color = 0x0000FF;
-    canvas.FillRect({0, 0, N, N});
-    if (N == 13) throw std::runtime_error("描画できません");
+    canvas.FillRect({0, 0, pageType, pageType});
+    if (pageType == 13) throw std::runtime_error("描画できません");
 }
 
-template <int... I>
-constexpr std::array<PreviewRoutine, 25> MakeRecorders(std::integer_sequence<int, I...>) {
-    return {&RecordPreview<I + 1>...};
+void RecordPreviews(TFormMain& form) {
+    form.SetPreviewRunner(RecordPreview, [](int) { return true; });
 }
-constexpr auto Recorders = MakeRecorders(std::make_integer_sequence<int, 25>{});
 
 TEST_F(WindowTest, EachPreviewItemRunsItsPageTypeWithTheBusyCursor) {
     Start();
-    form->SetPreviewRoutines(Recorders);
+    RecordPreviews(*form);
     previewed.clear();
     busyDuring.clear();
-    for (const PageTypeItem& page : PageTypeMenu) {
+    for (const PageType& page : PageTypes) {
         form->findChild<QAction*>(QStringLiteral("MMV%1").arg(page.number))->trigger();
         ASSERT_FALSE(previewed.empty());
         EXPECT_EQ(previewed.back(), page.number);
@@ -564,7 +585,7 @@ TEST_F(WindowTest, EachPreviewItemRunsItsPageTypeWithTheBusyCursor) {
 
 TEST_F(WindowTest, AFailingPreviewIsShownAndTheCursorRestored) {
     Start();
-    form->SetPreviewRoutines(Recorders);
+    RecordPreviews(*form);
     form->findChild<QAction*>("MMV13")->trigger();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     ASSERT_EQ(boxes.size(), 1u);
@@ -580,10 +601,24 @@ TEST_F(WindowTest, RealPreviewDrawsOnTheWindowsPicture) {
     form->findChild<QAction*>("MMV1")->trigger();
     EXPECT_NE(form->PreviewPicture(), before);
     const QImage first = form->PreviewPicture().copy();
-    form->findChild<QAction*>("MMV5")->trigger();
+    form->findChild<QAction*>("MMV2")->trigger();
+    EXPECT_NE(form->PreviewPicture(), first);
     form->findChild<QAction*>("MMV1")->trigger();
     EXPECT_EQ(form->PreviewPicture(), first);
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WindowTest, PreviewAndPrintItemsAreEnabledTogetherWhereAPageTypeHasItsLayout) {
+    Start();
+    for (const PageType& page : PageTypes) {
+        const bool drawn = page.drawFirst != nullptr;
+        SCOPED_TRACE(page.number);
+        EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("MMV%1").arg(page.number))->isEnabled(),
+                  drawn);
+        EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("MMP%1").arg(page.number))->isEnabled(),
+                  drawn);
+    }
+    EXPECT_TRUE(form->findChild<QAction*>("MMV1")->isEnabled());
 }
 
 struct PrintCall {

@@ -1,7 +1,7 @@
 // Settings, run state and calendar that every drawing and printing test
 // starts from: Japanese names, Sunday-first weeks, no offsets, the IPAex
 // typeface, no rokuyo, the run state cleared (jobs and previews set it), and
-// the calendar of the given year.
+// the calendar of the given year under the current law.
 #pragma once
 
 #include "PageFrame.h"
@@ -22,5 +22,6 @@ inline void UseDrawingTestState(int year = 2018, const char* side = "L") {
     day = 0;
     weeks = 0;
     ThisYear = year;
+    calendarRules = CalendarRules::Current;
     MakeCalendar();
 }

@@ -1,22 +1,17 @@
-// shiorigo-export days [--year Y]: the day list of a year as CSV.
+// shiorigo-export days [--year Y] [--calendar-rules current|2018]: the day
+// list of a year as CSV, with the holidays of the rules chosen (the current
+// law unless told otherwise; days reads no settings file).
 #include <cstdio>
 
 #include "ExportCommand.h"
 #include "OptionParser.h"
+#include "SettingOptions.h"
 #include "UnitCalendar.h"
 #include "UnitKyureki.h"
 
 namespace {
 
-constexpr OptionSpec DaysOptions[] = {{"--year", true}};
-
-std::int32_t YearOption(Args args) {
-    const ParsedOptions parsed = ParseOptions(args, DaysOptions);
-    if (!parsed.positional.empty())
-        throw UsageError("unexpected word '" + std::string(parsed.positional[0]) + "'");
-    const auto year = parsed.Value("--year");
-    return year ? ParseYear(*year) : DefaultYear();
-}
+constexpr OptionSpec DaysOptions[] = {{"--year", true}, {"--calendar-rules", true}};
 
 std::string IsoDate(TDateTime day) {
     const auto d = daycount::DecodeDate(daycount::WholeDay(day));
@@ -28,7 +23,13 @@ std::string IsoDate(TDateTime day) {
 }  // namespace
 
 int ExportDays(Args args, std::ostream& out) {
-    ThisYear = YearOption(args);
+    const ParsedOptions parsed = ParseOptions(args, DaysOptions);
+    if (!parsed.positional.empty())
+        throw UsageError("unexpected word '" + std::string(parsed.positional[0]) + "'");
+    const auto year = parsed.Value("--year");
+    const auto rules = parsed.Value("--calendar-rules");
+    ThisYear = year ? ParseYear(*year) : DefaultYear();
+    calendarRules = rules ? ParseCalendarRulesOption(*rules) : CalendarRules::Current;
     SetHenkan();
     MakeCalendar();
     out << "date,weekday,holiday,is_holiday,lunisolar,rokuyo\n";

@@ -9,7 +9,7 @@
 #include "ExportSession.h"
 #include "OptionParser.h"
 #include "OutputFile.h"
-#include "PrintJobs.h"
+#include "PageTypes.h"
 #include "PrintSettings.h"
 #include "QtPrintRun.h"
 #include "SettingOptions.h"

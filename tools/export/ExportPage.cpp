@@ -14,7 +14,7 @@
 #include "OutputFile.h"
 #include "PageOptions.h"
 #include "PreviewSurface.h"
-#include "PrintJobs.h"
+#include "PageTypes.h"
 #include "PrintSettings.h"
 #include "QtPrintRun.h"
 #include "SettingOptions.h"
@@ -48,15 +48,16 @@ void WritePdf(const PageOptions& options) {
 // The preview of the first sheet, or sheet K of the print job drawn on the
 // preview picture.
 void DrawPng(const PageOptions& options, PreviewSurface& surface) {
+    const PrintJob job = JobOf(options);   // a type without a layout has neither
     if (options.sheet == 1) {
-        PreviewRoutines[options.pageType - 1](surface.canvas());
+        PreviewPage(options.pageType, surface.canvas());
         return;
     }
     SurfacePrinter printer(surface);
     SheetPicker picker(printer, options.sheet);
     AnswerOk answers;
     PrintContext context{picker, answers, [](int) {}};
-    JobOf(options)(context);
+    job(context);
     if (options.sheet > picker.SheetsSeen()) throw NoSuchSheet(options, picker.SheetsSeen());
 }
 

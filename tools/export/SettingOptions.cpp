@@ -17,6 +17,8 @@ SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed) {
     if (const auto offsets = parsed.Value("--offsets")) overrides.offsets = ParseOffsets(*offsets);
     if (const auto color = parsed.Value("--ruled-color")) overrides.ruledColor = ParseColor(*color);
     if (const auto color = parsed.Value("--record-color")) overrides.recordColor = ParseColor(*color);
+    if (const auto rules = parsed.Value("--calendar-rules"))
+        overrides.calendarRules = ParseCalendarRulesOption(*rules);
     return overrides;
 }
 
@@ -33,6 +35,12 @@ void ApplySettingOverrides(const SettingOverrides& overrides) {
     }
     if (overrides.ruledColor) userColor1 = *overrides.ruledColor;
     if (overrides.recordColor) userColor2 = *overrides.recordColor;
+    if (overrides.calendarRules) calendarRules = *overrides.calendarRules;
+}
+
+CalendarRules ParseCalendarRulesOption(std::string_view text) {
+    if (const auto rules = ParseCalendarRules(text)) return *rules;
+    throw UsageError("--calendar-rules must be current or 2018, not '" + std::string(text) + "'");
 }
 
 TColor ParseColor(std::string_view text) {

@@ -1,7 +1,8 @@
 // The print settings as options of the export commands.  They override the
 // settings file: --monday, --english-months, --english-days, --rokuyo,
 // --font NAME, --offsets XL,XR,Y, --ruled-color RRGGBB, --record-color
-// RRGGBB.  (--year, --side and --settings are the session's options.)
+// RRGGBB, --calendar-rules current|2018.  (--year, --side and --settings are
+// the session's options.)
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "Canvas.h"
 #include "ExportCommand.h"
 #include "OptionParser.h"
+#include "UnitCalendar.h"
 
 struct SettingOverrides {
     bool monday = false;
@@ -22,18 +24,20 @@ struct SettingOverrides {
     std::optional<std::array<int, 3>> offsets;   // left, right, vertical; mm
     std::optional<TColor> ruledColor;
     std::optional<TColor> recordColor;
+    std::optional<CalendarRules> calendarRules;
 };
 
 // The usage text of the options.
 inline constexpr std::string_view SettingOptionsUsage =
     "[--monday] [--english-months] [--english-days] [--rokuyo] [--font NAME] "
-    "[--offsets XL,XR,Y] [--ruled-color RRGGBB] [--record-color RRGGBB]";
+    "[--offsets XL,XR,Y] [--ruled-color RRGGBB] [--record-color RRGGBB] "
+    "[--calendar-rules current|2018]";
 
 // The setting options, for the parser.
 inline constexpr OptionSpec SettingOptionSpecs[] = {
     {"--monday", false},     {"--english-months", false}, {"--english-days", false},
     {"--rokuyo", false},     {"--font", true},            {"--offsets", true},
-    {"--ruled-color", true}, {"--record-color", true},
+    {"--ruled-color", true}, {"--record-color", true},   {"--calendar-rules", true},
 };
 
 // The setting options among the parsed words.  A bad value is a UsageError.
@@ -44,6 +48,10 @@ void ApplySettingOverrides(const SettingOverrides& overrides);
 
 // "RRGGBB" in hexadecimal as a colour 0x00BBGGRR; UsageError otherwise.
 TColor ParseColor(std::string_view text);
+
+// The holiday and era rules: "current" (the law of each year) or "2018"
+// (the rules of 2018 for every year); UsageError otherwise.
+CalendarRules ParseCalendarRulesOption(std::string_view text);
 
 // "XL,XR,Y", each a whole number of millimetres from -20 to 20.
 std::array<int, 3> ParseOffsets(std::string_view text);

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr ExportCommand Commands[] = {
-    {"days", "days [--year Y]", ExportDays},
+    {"days", "days [--year Y] [--calendar-rules current|2018]", ExportDays},
     {"page",
      "page N --out FILE.png|FILE.pdf [--sheet K] [--year Y] [--side L|R] [--settings FILE] "
      "[setting options]",
