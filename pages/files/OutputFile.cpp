@@ -30,17 +30,25 @@ std::string FailureTextEnglish(const FileFailure& failure) {
 }
 
 qint64 OutputFile::WholeWrites::writeData(const char* data, qint64 length) {
+    constexpr qsizetype Piece = 64 * 1024;
     if (failed) return -1;
-    for (qint64 done = 0; done < length;) {
-        const qint64 written = file_.write(data + done, length - done);
+    pending_.append(data, length);
+    if (pending_.size() >= Piece && !Drain()) return -1;
+    return length;
+}
+
+bool OutputFile::WholeWrites::Drain() {
+    for (qsizetype done = 0; !failed && done < pending_.size();) {
+        const qint64 written = file_.write(pending_.constData() + done, pending_.size() - done);
         if (written <= 0) {
             failed = true;
             reason = file_.errorString();
-            return -1;
+            break;
         }
         done += written;
     }
-    return length;
+    pending_.clear();
+    return !failed;
 }
 
 OutputFile::OutputFile(const QString& path) : path_(path), file_(path) {}
@@ -56,14 +64,13 @@ void OutputFile::Open() {
     if (!info.absoluteDir().exists())
         throw FileError({FileFailure::Kind::Folder, info.absolutePath(), qt_error_string(ENOENT)});
     if (info.isDir()) Fail(qt_error_string(EISDIR));
-    if (!file_.open(QIODevice::WriteOnly)) Fail(file_.errorString());
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Fail(file_.errorString());
     device_.open(QIODevice::WriteOnly);
 }
 
 void OutputFile::Commit() {
-    // A buffered write that fails only when the buffer is flushed at the
-    // close would go unnoticed by commit(): flush first and look.
     if (!file_.isOpen()) throw std::logic_error("OutputFile::Commit before Open");
+    device_.Drain();
     device_.close();
     if (device_.failed || file_.error() != QFileDevice::NoError || !file_.flush()) {
         const QString reason = device_.failed ? device_.reason : file_.errorString();

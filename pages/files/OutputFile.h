@@ -55,13 +55,16 @@ public:
     const QString& Path() const { return path_; }
 
 private:
-    // Writes through to the temporary file and insists that every byte is
-    // taken: a file write cut short by a full disk reports no error of its
-    // own, only fewer bytes.
+    // Gathers the writes and hands them to the (unbuffered) temporary file
+    // in large pieces, insisting that every byte is taken: a file write cut
+    // short by a full disk reports no error of its own, only fewer bytes;
+    // the write of the rest then says why.
     class WholeWrites : public QIODevice {
     public:
         explicit WholeWrites(QSaveFile& file) : file_(file) {}
         bool isSequential() const override { return true; }
+        // Writes out what is gathered; false once any write failed.
+        bool Drain();
         bool failed = false;
         QString reason;
 
@@ -71,6 +74,7 @@ private:
 
     private:
         QSaveFile& file_;
+        QByteArray pending_;
     };
 
     [[noreturn]] void Fail(QString reason);

@@ -278,6 +278,7 @@ TEST_F(ExportToolTest, AFullDiskFailsAndKeepsTheOldFile) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find(QFileInfo(file).absoluteFilePath().toStdString()), std::string::npos)
             << run.err;
+        EXPECT_EQ(run.err.find("Unknown error"), std::string::npos) << "the cause is named";
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll() == good) << "the old file changed";
         file.close();
