@@ -12,6 +12,7 @@ using TColor = std::uint32_t;
 inline constexpr TColor clBlack = 0x00000000;
 inline constexpr TColor clWhite = 0x00FFFFFF;
 inline constexpr TColor clGray = 0x00808080;
+inline constexpr TColor clPurple = 0x00800080;
 
 enum class PenStyle { Solid, Dot };
 

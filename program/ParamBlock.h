@@ -1,5 +1,7 @@
 // The block handed to page-type libraries: a copy of every print setting
-// and the preview canvas, owned by the main window for the whole run.
+// and the preview canvas, owned by the main window for the whole run.  It
+// is the first part of a larger record that also leads to the drawing
+// table, so a library can draw through plain C calls.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +16,9 @@ public:
     ParamBlock(const ParamBlock&) = delete;
     ParamBlock& operator=(const ParamBlock&) = delete;
 
-    PParamList get() { return &block_; }
-    const TParamList& block() const { return block_; }
+    PParamList get() { return &host_.block; }
+    const TParamList* get() const { return &host_.block; }
+    const TParamList& block() const { return host_.block; }
 
     void StoreYear(std::int32_t year);
     // Copies the print settings of PrintSettings.h and the continuous mark.
@@ -25,6 +28,6 @@ private:
     // Points `field` at a UTF-16 copy of `utf8`, or null for an empty text.
     void StoreText(const ShiorigoChar*& field, std::u16string& storage, const std::string& utf8);
 
-    TParamList block_{};
+    ShiorigoHost host_{};
     std::u16string pageLR_, monJE_, dayJE_, fontName_;
 };

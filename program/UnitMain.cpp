@@ -1,6 +1,7 @@
 #include "UnitMain.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QDate>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include "DialogLook.h"
 #include "MenuColumns.h"
 #include "PageTypes.h"
+#include "PluginPrinter.h"
 #include "PreviewImage.h"
 #include "PrintCommands.h"
 #include "PrintSettings.h"
@@ -56,6 +58,10 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     CreatePreviewArea();
     pParams = std::make_unique<ParamBlock>(&surface_.canvas());
     CreateDialogs();
+    pluginFolder_ = QCoreApplication::applicationDirPath();
+    pluginPrinter_ = std::make_unique<PluginPrinter>(
+        printer_, [this] { return PrintDialog1->exec() == QDialog::Accepted; });
+    pluginHost_ = std::make_unique<PluginHost>(*pParams, pluginPrinter_.get());
     CreateSettingsMenu();
     MMV = CreatePageTypeMenu("MMV", QStringLiteral("プレビュー(&V)"), 'V', &TFormMain::PreviewClick);
     MMP = CreatePageTypeMenu("MMP", QStringLiteral("印刷(&P)"), 'P', &TFormMain::PrintClick);
@@ -65,10 +71,13 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TFormMain::~TFormMain() {
-    // Fresh tools on the preview canvas before the block that points to it goes.
+    // Fresh tools on the preview canvas before the block that points to it
+    // goes; the libraries go last, in loading order.
     surface_.canvas().ResetTools();
     Image1->update();
+    pluginHost_.reset();
     pParams.reset();
+    hDLLs.Unload();
 }
 
 void TFormMain::CreatePreviewArea() {
@@ -209,6 +218,7 @@ void TFormMain::FormShow() {
     ThisYear = QDate::currentDate().year() + 1;
     pParams->StoreYear(ThisYear);
     MakeCalendar();
+    LoadDLL();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
@@ -245,6 +255,38 @@ void TFormMain::WriteIni() {
     if (keepSettingsFile_) return;   // the user was told at start
     if (const auto failure = WriteSettingsFile(INIPath, ININame, MMEN->isChecked()))
         boxes_->Abort(this, SettingsNotSavedText(INIPath, *failure));
+}
+
+// Page-type libraries -------------------------------------------------------
+
+void TFormMain::LoadDLL() {
+    hDLLs.Load(
+        pluginFolder_, [this](const PluginItem& item) { AddPluginItem(item); },
+        [this](const QString& text) { boxes_->Error(this, text); });
+}
+
+// Item j of a library goes to position 25 + j, so the block of the library
+// loaded last comes first; each block starts a column.  An item whose entry
+// point the library lacks does nothing.
+void TFormMain::AddPluginItem(const PluginItem& item) {
+    if (findChild<QObject*>(item.name))
+        throw std::runtime_error(TakenItemNameText(item.name).toStdString());
+    auto* action = new QAction(item.caption, this);
+    action->setObjectName(item.name);
+    if (item.entry) {
+        connect(action, &QAction::triggered, this, [this, action, entry = item.entry] {
+            Guarded([&] { PluginClick(entry, action); });
+        });
+    }
+    QMenu& menu = item.preview ? *MMV : *MMP;
+    const int builtIn = item.preview ? PreviewItems : PrintItems;
+    InsertMenuItem(menu, builtIn + item.command, action, item.command == 0);
+}
+
+// The library draws or prints by itself; the picture is shown afterwards.
+void TFormMain::PluginClick(ShiorigoEntryPoint entry, QAction* item) {
+    const auto refresh = qScopeGuard([this] { Image1->update(); });
+    pluginHost_->Call(entry, item);
 }
 
 // Preview, print and version -----------------------------------------------

@@ -11,6 +11,8 @@
 
 #include "MessageBoxes.h"
 #include "ParamBlock.h"
+#include "PluginHost.h"
+#include "PluginLibraries.h"
 #include "PreviewSurface.h"
 #include "UnitPreview.h"
 
@@ -19,6 +21,7 @@ class QFontDialog;
 class QMenu;
 class QPrintDialog;
 class PreviewImage;
+class PluginPrinter;
 
 class TFormMain : public QMainWindow {
 public:
@@ -54,6 +57,8 @@ public:
     QString INIPath;
     QString ININame;
     std::unique_ptr<ParamBlock> pParams;
+    // The page-type libraries, in loading order.
+    PluginLibraries hDLLs;
 
     // Stand-ins for tests: the message boxes, what draws a page type's
     // preview and what runs its print job once the printer is chosen, each
@@ -62,12 +67,18 @@ public:
     void SetPreviewRunner(PreviewRunner runner, const std::function<bool(int)>& hasPreview);
     void SetPrintRunner(PrintRunner runner, const std::function<bool(int)>& hasJob);
     const QImage& PreviewPicture() const { return surface_.image(); }
+    // The folder below which the libraries are looked for; the
+    // executable's folder unless a test names another.
+    void SetPluginFolder(const QString& folder) { pluginFolder_ = folder; }
 
     // Life cycle.
     void FormShow();
     void FormClose();
     void ReadIni();
     void WriteIni();
+    // Loads the page-type libraries and puts their items into the preview
+    // and print menus.
+    void LoadDLL();
 
     // Commands.
     void PreviewClick(int pageType);
@@ -102,6 +113,8 @@ private:
     // Runs a command; an exception it throws is shown and the program goes on.
     void Guarded(const std::function<void()>& command);
     void ChooseColor(TColor& color);
+    void AddPluginItem(const PluginItem& item);
+    void PluginClick(ShiorigoEntryPoint entry, QAction* item);
 
     PreviewSurface surface_;
     // At the printer's own resolution: a printer at screen resolution would
@@ -110,6 +123,9 @@ private:
     std::unique_ptr<MessageBoxes> boxes_ = std::make_unique<QtMessageBoxes>();
     PreviewRunner runPreview_;
     PrintRunner runPrint_;
+    QString pluginFolder_;
+    std::unique_ptr<PluginPrinter> pluginPrinter_;
+    std::unique_ptr<PluginHost> pluginHost_;
     bool shown_ = false;
     bool closed_ = false;
     // The settings file was there but not read: it is left as it is.

@@ -19,3 +19,11 @@ std::string ConfirmationText(std::string_view subject, std::string_view side,
     text += paperLine;
     return text;
 }
+
+std::string PaperLineWithPages(std::string_view pages) {
+    std::string line(PaperLine);
+    line += " (";
+    line += pages;
+    line += "ページ必要です)";
+    return line;
+}

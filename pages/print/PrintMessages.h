@@ -8,6 +8,10 @@ inline constexpr std::string_view PrintVerb = "に印刷します";
 inline constexpr std::string_view ContinuousPrintVerb = "に連続印刷します";
 inline constexpr std::string_view PaperLine = "用紙を用意して下さい";
 
+// The paper line of a continuous run that names the pages it needs:
+// "用紙を用意して下さい (" + pages + "ページ必要です)".
+std::string PaperLineWithPages(std::string_view pages);
+
 // "左ページ" for the side "L", "右ページ" for any other side.
 std::string SideWord(std::string_view side);
 

@@ -1,5 +1,6 @@
 #include "WeeklyJob.h"
 
+#include <algorithm>
 #include <string>
 
 #include "PageFrame.h"
@@ -8,8 +9,22 @@
 
 namespace {
 
+// Sheets of a weekly run: the week of 1 January and one more for every
+// later day of the year that begins a week (a Sunday, or a Monday when
+// weeks start on Monday).
+int SheetsOfTheYear() {
+    int sheets = 0;
+    for (int k = 0; DayInThisYear(k); ++k)
+        if (k == 0 || ARDAYS[static_cast<std::size_t>(k)].DoW == (startMonday ? 1 : 0)) ++sheets;
+    return sheets;
+}
+
+// weeks - 4 is the most sheets of a run of Sunday-first weeks; a leap year
+// that begins on a Sunday needs one sheet more when weeks start on Monday,
+// and the confirmation never names fewer sheets than the run prints.
 std::string WeeklyPaperLine() {
-    return std::string(PaperLine) + "。最大" + std::to_string(weeks - 4) + "枚必要です";
+    const int most = std::max(weeks - 4, SheetsOfTheYear());
+    return std::string(PaperLine) + "。最大" + std::to_string(most) + "枚必要です";
 }
 
 // A document per sheet; the sheet whose first day has left the year is not

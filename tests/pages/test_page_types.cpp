@@ -63,4 +63,16 @@ TEST(PageTypes, ChoosesTheJobOfAPageType) {
     }
 }
 
+TEST(PageTypes, TheContinuousMarkPicksTheRunJobsOfTheSchedules) {
+    struct Case { int type; PrintJob sheets; PrintJob continuous; };
+    const Case cases[] = {
+        {3, Print003a, Print003b}, {4, Print004a, Print004b}, {12, Print012a, Print012b},
+        {13, Print013, Print013}, {18, Print018a, Print018b},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindPrintJob(c.type, false), c.sheets) << c.type;
+        EXPECT_EQ(FindPrintJob(c.type, true), c.continuous) << c.type;
+    }
+}
+
 }  // namespace

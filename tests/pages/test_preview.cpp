@@ -45,7 +45,9 @@ TEST(Preview, RoutinesSetTheRunStateTheirSheetsRead) {
         const bool side = std::find(std::begin(setsSide), std::end(setsSide), type) != std::end(setsSide);
         const bool first = std::find(std::begin(resetsDay), std::end(resetsDay), type) != std::end(resetsDay);
         EXPECT_EQ(wkPageLR, side ? "R" : "unset") << type;
-        EXPECT_EQ(day, first ? 0 : 99) << type;
+        // The weekly previews draw from day 0 and leave `day` on the first
+        // day of the second week: Sunday 7 January 2018.
+        EXPECT_EQ(day, first ? 6 : 99) << type;
         ASSERT_FALSE(canvas.ops.empty()) << type;
         EXPECT_EQ(canvas.ops[0].kind, DrawOp::Fill) << type;   // a blank page first
     }

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "PdfTools.h"
 
@@ -154,6 +156,31 @@ TEST_F(ExportToolTest, JobWritesEveryDocumentNamedByItsTitle) {
     EXPECT_EQ(PdfInfo(file, "Pages"), "1");
 }
 
+TEST_F(ExportToolTest, WeeklyJobWritesAFilePerWeekOrOneDocumentOfAllWeeks) {
+    // 2027: 53 weeks from Friday 1 January to the week of 26 December.
+    const ToolRun sheets = Export("job 9 --year 2027 --dir weeks");
+    ASSERT_EQ(sheets.status, 0) << sheets.err;
+    const QStringList files = QDir(Path("weeks")).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 53);
+    EXPECT_EQ(files.front(), "予定表週_L_01.pdf");
+    EXPECT_EQ(files.back(), "予定表週_L_53.pdf");
+    EXPECT_NE(PdfText(QDir(Path("weeks")).filePath(files.back())).find("師走"), std::string::npos);
+
+    const ToolRun run = Export("job 9 --continuous --year 2027 --dir run");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QString document = QDir(Path("run")).absoluteFilePath("予定表週_L.pdf");
+    EXPECT_EQ(run.out, document.toStdString() + "\n");
+    EXPECT_EQ(PdfInfo(document, "Pages"), "53");
+
+    // Sheet K of the page is week K: the second is Sunday 3 to Saturday 9 January.
+    ASSERT_EQ(Export("page 9 --year 2027 --sheet 2 --out week2.pdf").status, 0);
+    const std::string week2 = PdfText(Path("week2.pdf"));
+    EXPECT_NE(week2.find("3\n\n日\n\n4\n\n月"), std::string::npos) << week2;
+    EXPECT_NE(week2.find("9\n\n土"), std::string::npos) << week2;
+    EXPECT_EQ(week2.find("元日"), std::string::npos) << week2;
+    EXPECT_EQ(Export("page 9 --year 2027 --sheet 54 --out none.pdf").status, 2);
+}
+
 // What the tool says is one line in English (the paths here are ASCII).
 bool OneEnglishLine(const std::string& err) {
     return std::count(err.begin(), err.end(), '\n') == 1 &&
@@ -284,6 +311,52 @@ TEST_F(ExportToolTest, AFullDiskFailsAndKeepsTheOldFile) {
         file.close();
         EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
+}
+
+
+TEST_F(ExportToolTest, MonthlyJobWritesAFilePerMonthOnAlternatingSides) {
+    // Sheet by sheet from the side of the settings; continuous, the two runs.
+    struct Case { const char* words; QStringList files; const char* pages; };
+    QStringList months;
+    for (int m = 1; m <= 12; ++m) months << QString("予定表２_%1_%2.pdf").arg(m).arg(m % 2 ? "R" : "L");
+    const Case cases[] = {
+        {"job 4 --year 2027 --side R --dir out", months, "1"},
+        {"job 4 --year 2027 --continuous --dir out", {"予定表２_1_L.pdf", "予定表２_2_R.pdf"}, "6"},
+        {"job 18 --year 2027 --continuous --dir out", {"予定表５右_1_R.pdf", "予定表５左_1_L.pdf"}, "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        QDir(Path("out")).removeRecursively();
+        const ToolRun run = Export(c.words);
+        ASSERT_EQ(run.status, 0) << run.err;
+        QStringList written = QDir(Path("out")).entryList(QDir::Files);
+        QStringList expected = c.files;
+        written.sort();
+        expected.sort();
+        EXPECT_EQ(written, expected);
+        for (const QString& file : expected)
+            EXPECT_EQ(PdfInfo(QDir(Path("out")).filePath(file), "Pages"), c.pages) << file.toStdString();
+    }
+}
+
+TEST_F(ExportToolTest, EverySheetOfAScheduleJobIsASheetOfTheExport) {
+    // Sheet 24 of the month on two sheets is December's second half, on the
+    // right page; its Japanese text stays text.
+    struct Case { const char* words; const char* title; std::vector<std::string> shows; };
+    const Case cases[] = {
+        {"page 3 --sheet 24", "予定表１_12_R", {"2027", "師走", "31"}},
+        {"page 18 --sheet 2", "予定表５右_1_R", {"2027", "木", "日"}},
+        {"page 13 --sheet 2", "予定表４_下旬_R", {"７月", "12月", "文化の日"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        const ToolRun run = Export(std::string(c.words) + " --year 2027 --out s.pdf");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(PdfInfo(Path("s.pdf"), "Title"), c.title);
+        const std::string text = PdfText(Path("s.pdf"));
+        for (const std::string& word : c.shows) EXPECT_NE(text.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(Export("page 3 --sheet 25 --year 2027 --out s.pdf").status, 2);
 }
 
 }  // namespace

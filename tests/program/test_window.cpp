@@ -28,6 +28,7 @@
 #include "Settings.h"
 #include "SpinEdit.h"
 #include "UnitCalendar.h"
+#include "MenuEntries.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -66,49 +67,6 @@ Mirror FromSettings(bool continuous) {
 int YearOfFirstDay() { return daycount::DecodeDate(static_cast<int>(ARDAYS.at(0).Day)).year; }
 
 // --- Menu tree --------------------------------------------------------------
-
-struct MenuEntry {
-    std::string name;      // "|" for a column break
-    std::string caption;   // "-" for a separator
-    int check;             // -1 no check mark, 0 unchecked, 1 checked
-};
-
-std::vector<MenuEntry> Entries(const QMenu* menu) {
-    std::vector<MenuEntry> entries;
-    for (const QAction* action : menu->actions()) {
-        if (IsColumnBreak(action)) {
-            entries.push_back({"|", "", -1});
-            continue;
-        }
-        entries.push_back({action->objectName().toStdString(),
-                           action->isSeparator() ? "-" : action->text().toStdString(),
-                           action->isCheckable() ? int(action->isChecked()) : -1});
-    }
-    return entries;
-}
-
-void ExpectEntries(const QMenu* menu, const std::vector<MenuEntry>& expected) {
-    const auto actual = Entries(menu);
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(actual[i].name, expected[i].name);
-        EXPECT_EQ(actual[i].caption, expected[i].caption);
-        EXPECT_EQ(actual[i].check, expected[i].check);
-    }
-}
-
-// The page-type table as the menus list it: a column break before each
-// type that starts a column.
-std::vector<MenuEntry> PageTypeEntries(char prefix) {
-    std::vector<MenuEntry> entries;
-    for (const PageType& page : PageTypes) {
-        if (page.columnBreak) entries.push_back({"|", "", -1});
-        entries.push_back({"MM" + std::string(1, prefix) + std::to_string(page.number),
-                           std::string(page.caption), -1});
-    }
-    return entries;
-}
 
 TEST_F(WindowTest, MenuBarHasTheFourEntriesInOrder) {
     Create();

@@ -4,6 +4,7 @@
 // layout test shows the page rather than two numbers.
 //
 //   EXPECT_TRUE(TextCentredOn(canvas, "睦月", 12.5, 27.0));
+//   EXPECT_TRUE(TextAt(canvas, "元日", {9.2, 10.5}, Ink{5, HolidayColor}));
 //   EXPECT_TRUE(LineBetween(canvas, {0, 10}, {120, 10}, Pen{2}));
 //
 // Millimetres become pixels by rounding at the canvas's own scale; at 10
@@ -25,6 +26,12 @@
 struct MmPoint {
     double x = 0;
     double y = 0;
+};
+
+// What a text is drawn in; unset fields are not checked.
+struct Ink {
+    std::optional<int> size = std::nullopt;
+    std::optional<TColor> color = std::nullopt;
 };
 
 // What a line is drawn with; unset fields are not checked.
@@ -59,20 +66,37 @@ inline std::string Mm(double x, double y) {
     return buffer;
 }
 
+inline bool Matches(const DrawOp& op, const Ink& ink) {
+    return (!ink.size || op.font.Size == *ink.size) && (!ink.color || op.font.Color == *ink.color);
+}
+
+inline std::string Described(const Ink& ink) {
+    char buffer[64] = "";
+    if (ink.size) std::snprintf(buffer, sizeof buffer, ", size %d", *ink.size);
+    std::string text = buffer;
+    if (ink.color) {
+        std::snprintf(buffer, sizeof buffer, ", colour %06X", static_cast<unsigned>(*ink.color));
+        text += buffer;
+    }
+    return text;
+}
+
 // A text whose anchor point, as `anchor` computes it from the operation,
-// lies at (xMm, yMm).
+// lies at (xMm, yMm), drawn in `ink`.
 template <typename Anchor>
 testing::AssertionResult TextWithAnchor(const RecordingCanvas& canvas, std::string_view text,
-                                        MmPoint at, int slackPx, const char* how, Anchor anchor) {
+                                        MmPoint at, int slackPx, const char* how, Anchor anchor,
+                                        const Ink& ink = {}) {
     const std::vector<const DrawOp*> found = canvas.FindTexts(text);
     const int x = PxX(canvas, at.x);
     const int y = PxY(canvas, at.y);
     for (const DrawOp* op : found) {
         const auto [ax, ay] = anchor(*op);
-        if (std::abs(ax - x) <= slackPx && std::abs(ay - y) <= slackPx)
+        if (std::abs(ax - x) <= slackPx && std::abs(ay - y) <= slackPx && Matches(*op, ink))
             return testing::AssertionSuccess() << canvas.Describe(*op);
     }
-    return Missing(canvas, "text \"" + std::string(text) + "\" " + how + " " + Mm(at.x, at.y),
+    return Missing(canvas,
+                   "text \"" + std::string(text) + "\" " + how + " " + Mm(at.x, at.y) + Described(ink),
                    found);
 }
 
@@ -81,37 +105,57 @@ inline int Height(const DrawOp& op) { return 2 * op.font.Size; }
 
 }  // namespace drawing_expect
 
-// The text with its top-left corner at `at`.
+// The text with its top-left corner at `at` (in `ink`).
+inline testing::AssertionResult TextAt(const RecordingCanvas& canvas, std::string_view text,
+                                       MmPoint at, Ink ink, int slackPx = 0) {
+    return drawing_expect::TextWithAnchor(
+        canvas, text, at, slackPx, "with its top-left at",
+        [](const DrawOp& op) { return std::pair{op.x, op.y}; }, ink);
+}
 inline testing::AssertionResult TextAt(const RecordingCanvas& canvas, std::string_view text,
                                        MmPoint at, int slackPx = 0) {
-    return drawing_expect::TextWithAnchor(canvas, text, at, slackPx, "with its top-left at",
-                                          [](const DrawOp& op) { return std::pair{op.x, op.y}; });
+    return TextAt(canvas, text, at, Ink{}, slackPx);
 }
 
 // The text centred on `at`: left = x - width div 2, top = y - height div 2.
 inline testing::AssertionResult TextCentredOn(const RecordingCanvas& canvas, std::string_view text,
-                                              MmPoint at, int slackPx = 0) {
+                                              MmPoint at, Ink ink, int slackPx = 0) {
     using namespace drawing_expect;
-    return TextWithAnchor(canvas, text, at, slackPx, "centred on", [](const DrawOp& op) {
-        return std::pair{op.x + Width(op) / 2, op.y + Height(op) / 2};
-    });
+    return TextWithAnchor(
+        canvas, text, at, slackPx, "centred on",
+        [](const DrawOp& op) { return std::pair{op.x + Width(op) / 2, op.y + Height(op) / 2}; }, ink);
+}
+inline testing::AssertionResult TextCentredOn(const RecordingCanvas& canvas, std::string_view text,
+                                              MmPoint at, int slackPx = 0) {
+    return TextCentredOn(canvas, text, at, Ink{}, slackPx);
 }
 
 // The text centred horizontally on at.x with its top at at.y.
 inline testing::AssertionResult TextCentredXAt(const RecordingCanvas& canvas,
-                                               std::string_view text, MmPoint at,
+                                               std::string_view text, MmPoint at, Ink ink,
                                                int slackPx = 0) {
     using namespace drawing_expect;
-    return TextWithAnchor(canvas, text, at, slackPx, "centred across, top at",
-                          [](const DrawOp& op) { return std::pair{op.x + Width(op) / 2, op.y}; });
+    return TextWithAnchor(
+        canvas, text, at, slackPx, "centred across, top at",
+        [](const DrawOp& op) { return std::pair{op.x + Width(op) / 2, op.y}; }, ink);
+}
+inline testing::AssertionResult TextCentredXAt(const RecordingCanvas& canvas,
+                                               std::string_view text, MmPoint at,
+                                               int slackPx = 0) {
+    return TextCentredXAt(canvas, text, at, Ink{}, slackPx);
 }
 
 // The text ending at at.x with its top at at.y.
 inline testing::AssertionResult TextRightAt(const RecordingCanvas& canvas, std::string_view text,
-                                            MmPoint at, int slackPx = 0) {
+                                            MmPoint at, Ink ink, int slackPx = 0) {
     using namespace drawing_expect;
-    return TextWithAnchor(canvas, text, at, slackPx, "ending, top at",
-                          [](const DrawOp& op) { return std::pair{op.x + Width(op), op.y}; });
+    return TextWithAnchor(
+        canvas, text, at, slackPx, "ending, top at",
+        [](const DrawOp& op) { return std::pair{op.x + Width(op), op.y}; }, ink);
+}
+inline testing::AssertionResult TextRightAt(const RecordingCanvas& canvas, std::string_view text,
+                                            MmPoint at, int slackPx = 0) {
+    return TextRightAt(canvas, text, at, Ink{}, slackPx);
 }
 
 // A line from `from` to `to` (either direction) drawn with `pen`.
@@ -148,4 +192,40 @@ inline std::vector<const DrawOp*> OpsOfKind(const RecordingCanvas& canvas, DrawO
     for (const DrawOp& op : canvas.ops)
         if (op.kind == kind) found.push_back(&op);
     return found;
+}
+
+// How a layout places a text, for tables of cases that mix them.
+enum class Place { TopLeft, CentredX, Right };
+
+inline testing::AssertionResult TextPlaced(const RecordingCanvas& canvas, Place place,
+                                           std::string_view text, MmPoint at, Ink ink = {}) {
+    switch (place) {
+    case Place::TopLeft: return TextAt(canvas, text, at, ink);
+    case Place::CentredX: return TextCentredXAt(canvas, text, at, ink);
+    case Place::Right: return TextRightAt(canvas, text, at, ink);
+    }
+    return testing::AssertionFailure() << "unknown placement";
+}
+
+// The same drawing as `left`, every operation `dx` pixels further right:
+// a right page against a left one.
+inline testing::AssertionResult ShiftedRight(const RecordingCanvas& left,
+                                             const RecordingCanvas& right, int dx) {
+    if (left.ops.size() != right.ops.size())
+        return testing::AssertionFailure() << left.ops.size() << " operations against "
+                                           << right.ops.size() << "\n" << right.Dump();
+    for (std::size_t i = 0; i < left.ops.size(); ++i) {
+        const DrawOp& a = left.ops[i];
+        const DrawOp& b = right.ops[i];
+        const int lineDx = a.kind == DrawOp::Line ? dx : 0;
+        const int fillDx = a.kind == DrawOp::Fill ? dx : 0;
+        const bool shifted = b.kind == a.kind && b.text == a.text && b.x - a.x == dx - fillDx &&
+                             b.y == a.y && b.fromX - a.fromX == lineDx && b.fromY == a.fromY &&
+                             b.rect.Left - a.rect.Left == fillDx &&
+                             b.rect.Right - a.rect.Right == fillDx;
+        if (!shifted)
+            return testing::AssertionFailure() << "operation " << i << ": " << right.Describe(b)
+                                               << "\n  against " << left.Describe(a);
+    }
+    return testing::AssertionSuccess();
 }

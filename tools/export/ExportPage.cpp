@@ -1,17 +1,17 @@
 // shiorigo-export page N --out FILE.png|FILE.pdf [--sheet K] [--year Y]
 // [--side L|R] [--settings FILE] [setting options]: one sheet of page type
-// N.  A PNG is the preview picture, exactly as the main window shows it; a
-// PDF is the sheet as the print job prints it, on one A5 page without
-// margins.  --sheet picks a sheet of the print job other than the first.
-#include <QBuffer>
+// N (or what a library's item draws, see ExportPlugin.cpp).  A PNG is the
+// preview picture, exactly as the main window shows it; a PDF is the sheet
+// as the print job prints it, on one A5 page without margins.  --sheet
+// picks a sheet of the print job other than the first.
 #include <QImage>
 #include <QString>
 #include <stdexcept>
 
 #include "AnswerOk.h"
 #include "ExportCommand.h"
+#include "ExportPlugin.h"
 #include "ExportSession.h"
-#include "OutputFile.h"
 #include "PageOptions.h"
 #include "PreviewSurface.h"
 #include "PageTypes.h"
@@ -61,30 +61,24 @@ void DrawPng(const PageOptions& options, PreviewSurface& surface) {
     if (options.sheet > picker.SheetsSeen()) throw NoSuchSheet(options, picker.SheetsSeen());
 }
 
-// The picture as a PNG file that replaces an old one only once it is whole.
-// Encoded in memory first: the encoder's own writes could fail half way.
-void WritePng(const PageOptions& options, const QImage& image) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot encode the picture as PNG");
-    ReplaceFile(QString::fromStdString(options.out), png);
-}
-
 }  // namespace
 
 int ExportPage(Args args, std::ostream&) {
     const PageOptions options = ParsePageOptions(args);
-    ApplySession(options.session);
+    const bool continuous = ApplySession(options.session);
     const auto app = StartGui();
     const CalendarOfYear calendar;
 
+    if (!options.pluginItem.empty()) {
+        ExportPluginItem(options, continuous);
+        return 0;
+    }
     if (options.pdf) {
         WritePdf(options);
         return 0;
     }
     PreviewSurface surface;
     DrawPng(options, surface);
-    WritePng(options, surface.image());
+    WritePngFile(surface.image(), QString::fromStdString(options.out));
     return 0;
 }

@@ -1,9 +1,12 @@
 #include "ExportSession.h"
 
 #include <iostream>
+#include <stdexcept>
 
+#include <QBuffer>
 #include <QDir>
 
+#include "OutputFile.h"
 #include "PrintSettings.h"
 #include "Settings.h"
 #include "SettingsPath.h"
@@ -69,6 +72,15 @@ bool ApplySession(const SessionOptions& session) {
     if (session.side) pageLR = *session.side;
     ThisYear = session.year;
     return read.continuous;
+}
+
+void WritePngFile(const QImage& image, const QString& path) {
+    // Encoded in memory first: the encoder's own writes could fail half way.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot encode the picture as PNG");
+    ReplaceFile(path, png);
 }
 
 CalendarOfYear::CalendarOfYear() {

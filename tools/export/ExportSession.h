@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QString>
 
 #include "OptionParser.h"
@@ -41,6 +42,10 @@ QString ProgramSettingsFile();
 // file is a UsageError; the program's own file in such a state is passed
 // over with a warning, as the window does.
 bool ApplySession(const SessionOptions& session);
+
+// The picture as a PNG file that replaces an old one only once it is whole;
+// FileError otherwise.
+void WritePngFile(const QImage& image, const QString& path);
 
 // The calendar of ThisYear with its lunisolar table, for as long as it lives.
 struct CalendarOfYear {

@@ -14,7 +14,9 @@ constexpr ExportCommand Commands[] = {
     {"days", "days [--year Y] [--calendar-rules current|2018]", ExportDays},
     {"page",
      "page N --out FILE.png|FILE.pdf [--sheet K] [--year Y] [--side L|R] [--settings FILE] "
-     "[setting options]",
+     "[setting options]\n"
+     "  shiorigo-export page ITEM --out FILE.png|FILE.pdf [--plugins DIR] [--year Y] [--side L|R] "
+     "[--settings FILE] [setting options]",
      ExportPage},
     {"job",
      "job N [--continuous] --dir DIR [--year Y] [--side L|R] [--settings FILE] "

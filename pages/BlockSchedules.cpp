@@ -1,0 +1,265 @@
+#include "BlockSchedules.h"
+
+#include <span>
+#include <string>
+
+#include "UnitKyureki.h"
+#include "UnitPrint.h"
+
+namespace {
+
+constexpr int MarginX = 2;
+constexpr int MarginY = 0;
+
+// Millimetres from the page origin.
+constexpr double GridRight = 126;     // right end of every band and grid
+constexpr double TitleTop = 2.5;      // the title band, over the month's name
+constexpr double HeadingBandTop = 10; // the band of weekday headings
+constexpr double HeadingBandBottom = 16;
+constexpr double HeadingTop = 10.4;
+constexpr double HeadingCentre = 9;   // heading centre from its column's left line
+constexpr double NumberCentre = 8;    // month number of the title
+constexpr double NumberTop = 3;
+constexpr double NameLeft = 14;       // month name after it
+constexpr double NameTop = 3.3;
+constexpr double YearRight = 124;
+constexpr double YearTop = 3;         // in the title band of the one-sheet block
+constexpr double YearBottom = 9.8;    // over the headings of the second facing sheet
+constexpr double GridTop = 20;        // the first week row
+constexpr double WeekPitch = 28;      // height of a week row
+constexpr double CellTextLeft = 1.2;  // day number and holiday name in a cell
+constexpr double CellTextTop = 0.7;
+constexpr double RokuyoLeft = 11.7;   // rokuyo in a cell
+
+// One day column of a block sheet: the column of the month grid it shows and
+// its left line.
+struct DayColumn {
+    int gridColumn;
+    double left;
+};
+
+// Seven columns of 18 mm.
+constexpr DayColumn BlockColumns[] = {{0, 0},  {1, 18}, {2, 36}, {3, 54},
+                                      {4, 72}, {5, 90}, {6, 108}};
+// Monday to Wednesday in columns of 42 mm.
+constexpr DayColumn FirstFacingColumns[] = {{0, 0}, {1, 42}, {2, 84}};
+// Thursday and Friday in columns of 42 mm, Saturday and Sunday sharing the
+// third as halves of 21 mm.
+constexpr DayColumn SecondFacingColumns[] = {{3, 0}, {4, 42}, {5, 84}, {6, 105}};
+
+using Columns = std::span<const DayColumn>;
+
+void HorizontalRule(Canvas& canvas, PageOrigin origin, int y) {
+    Line(canvas, origin.X(0), y, origin.X(GridRight), y);
+}
+
+// The pen every block and six-month sheet starts from.
+void SolidBlackPen(Canvas& canvas) {
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Style = PenStyle::Solid;
+}
+
+// The lines of the bands over the grid: the heading band, and the title band
+// above it where the sheet has one; column lines through the heading band,
+// the outer two also through the title band.
+void DrawBands(Canvas& canvas, PageOrigin origin, Columns columns, bool titleBand) {
+    if (titleBand) HorizontalRule(canvas, origin, origin.Y(TitleTop));
+    HorizontalRule(canvas, origin, origin.Y(HeadingBandTop));
+    HorizontalRule(canvas, origin, origin.Y(HeadingBandBottom));
+    const int outerTop = origin.Y(titleBand ? TitleTop : HeadingBandTop);
+    const int innerTop = origin.Y(HeadingBandTop);
+    const int bottom = origin.Y(HeadingBandBottom);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int x = origin.X(columns[i].left);
+        Line(canvas, x, i == 0 ? outerTop : innerTop, x, bottom);
+    }
+    Line(canvas, origin.X(GridRight), outerTop, origin.X(GridRight), bottom);
+}
+
+void DrawMonthTitle(Canvas& canvas, PageOrigin origin, int mnt) {
+    canvas.Font.Color = clBlack;
+    canvas.Font.Size = 12;
+    const std::string number = std::to_string(mnt + 1);
+    TextAt(canvas, origin.CentredLeftX(NumberCentre, canvas.TextWidth(number)), origin.Y(NumberTop),
+           number);
+    TextAt(canvas, origin.X(NameLeft), origin.Y(NameTop), MonthName(TraditionalMonths, mnt));
+}
+
+// Sunday in the holiday colour, Saturday in the Saturday colour.
+void DrawHeadings(Canvas& canvas, PageOrigin origin, Columns columns, bool mondayFirst) {
+    canvas.Font.Size = 10;
+    for (const DayColumn& column : columns) {
+        canvas.Font.Color = WeekdayHeadingColor(column.gridColumn, mondayFirst, true);
+        TextCentredX(canvas, origin.X(column.left, HeadingCentre), origin.Y(HeadingTop),
+                     WeekdayName(WeekdayShortNames, column.gridColumn, mondayFirst));
+    }
+}
+
+// Six week rows: seven rules and the column lines from the first to the last.
+void DrawGrid(Canvas& canvas, PageOrigin origin, Columns columns) {
+    for (int i = 0; i <= GridRows; ++i)
+        HorizontalRule(canvas, origin, origin.Y(GridTop, WeekPitch * i));
+    const int top = origin.Y(GridTop);
+    const int bottom = origin.Y(GridTop, WeekPitch * GridRows);
+    for (const DayColumn& column : columns) {
+        const int x = origin.X(column.left);
+        Line(canvas, x, top, x, bottom);
+    }
+    Line(canvas, origin.X(GridRight), top, origin.X(GridRight), bottom);
+}
+
+// A day in the cell whose top-left corner is `cell`: its number, the holiday
+// under it, the rokuyo beside it.
+void DrawCell(Canvas& canvas, PageOrigin cell, const RECDAY& d) {
+    canvas.Font.Size = 8;
+    canvas.Font.Color = DayColor(d, true);
+    const std::string number = std::to_string(DayOfMonth(d));
+    const int top = cell.Y(CellTextTop);
+    TextAt(canvas, cell.X(CellTextLeft), top, number);
+    const int numberHeight = canvas.TextHeight(number);
+    if (!d.Holiday.empty()) {
+        canvas.Font.Size = 7;
+        canvas.Font.Color = HolidayColor;
+        TextAt(canvas, cell.X(CellTextLeft), top + numberHeight, d.Holiday);
+    }
+    if (printRokuyo) {
+        const std::string rokuyo = GetRokuyo(d.Day);
+        canvas.Font.Size = 7;
+        canvas.Font.Color = RokuyoColor(rokuyo);
+        TextAt(canvas, cell.X(RokuyoLeft), top, rokuyo);
+    }
+}
+
+// The days of the month grid (ARMONTHS, selected first) in these columns.
+void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, int mnt) {
+    for (int row = 0; row < GridRows; ++row) {
+        for (const DayColumn& column : columns) {
+            const RECDAY& d = ARMONTHS[mnt][row][column.gridColumn];
+            if (d.Index == -1) continue;
+            const PageOrigin cell{origin.X(column.left), origin.Y(GridTop, WeekPitch * row)};
+            DrawCell(canvas, cell, d);
+        }
+    }
+}
+
+}  // namespace
+
+void Canvas012(Canvas& canvas, int mnt) {
+    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    SolidBlackPen(canvas);
+    DrawBands(canvas, origin, BlockColumns, true);
+    DrawMonthTitle(canvas, origin, mnt);
+    canvas.Font.Size = 10;
+    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(ThisYear));
+    DrawHeadings(canvas, origin, BlockColumns, startMonday);
+    DrawGrid(canvas, origin, BlockColumns);
+    if (startMonday)
+        CopyARMONTHS3();
+    else
+        CopyARMONTHS1();
+    DrawCells(canvas, origin, BlockColumns, mnt);
+}
+
+void Canvas018a(Canvas& canvas, int mnt) {
+    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    SolidBlackPen(canvas);
+    DrawBands(canvas, origin, FirstFacingColumns, true);
+    DrawMonthTitle(canvas, origin, mnt);
+    DrawHeadings(canvas, origin, FirstFacingColumns, true);
+    DrawGrid(canvas, origin, FirstFacingColumns);
+    CopyARMONTHS3();
+    DrawCells(canvas, origin, FirstFacingColumns, mnt);
+}
+
+void Canvas018b(Canvas& canvas, int mnt) {
+    constexpr int YearSize = 11;
+    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    // The year stands on the heading band.
+    canvas.Font.Color = clBlack;
+    canvas.Font.Size = YearSize;
+    const std::string year = std::to_string(ThisYear);
+    TextRight(canvas, origin.X(YearRight), origin.Y(YearBottom) - canvas.TextHeight(year), year);
+    SolidBlackPen(canvas);
+    DrawBands(canvas, origin, SecondFacingColumns, false);
+    DrawHeadings(canvas, origin, SecondFacingColumns, true);
+    DrawGrid(canvas, origin, SecondFacingColumns);
+    CopyARMONTHS3();
+    DrawCells(canvas, origin, SecondFacingColumns, mnt);
+}
+
+namespace {
+
+// Six months on one sheet, millimetres from the page origin.
+constexpr int HalfYear = 6;
+constexpr double MonthWidth = 21;       // a month's column
+constexpr double LinesTop = 10;         // under the month names
+constexpr double LinePitch = 6;         // one line a day
+constexpr int DayLines = 31;
+constexpr double SheetYearLeft = 2;     // the year, on the first half-year only
+constexpr double SheetYearTop = 0;
+constexpr double MonthNameLeft = 2;     // from the column's left line
+constexpr double MonthNameTop = 4.5;
+constexpr double LineTextTop = 0.3;     // texts of a day from the top of its line
+constexpr double DayNumberCentre = 2;   // from the column's left line
+constexpr double LineWeekdayLeft = 3.7;
+constexpr double LineHolidayLeft = 7.2;
+constexpr double LineHolidayDrop = 0.2; // the holiday name a little lower
+constexpr int LineTextSize = 5;
+
+void DrawHalfYearRules(Canvas& canvas, PageOrigin origin) {
+    const int left = origin.X(0);
+    const int right = origin.X(GridRight);
+    const int top = origin.Y(LinesTop);
+    const int bottom = origin.Y(LinesTop, LinePitch * DayLines);
+    HeavyLine(canvas, left, top, right, top);
+    for (int i = 1; i < DayLines; ++i) {
+        const int y = origin.Y(LinesTop, LinePitch * i);
+        DottedLine(canvas, left, y, right, y);
+    }
+    HeavyLine(canvas, left, bottom, right, bottom);
+    for (int j = 0; j <= HalfYear; ++j) {
+        const int x = origin.X(MonthWidth * j);
+        Line(canvas, x, top, x, bottom);
+    }
+}
+
+// Month `month` in the column whose left line is `column`.
+void DrawMonthColumn(Canvas& canvas, PageOrigin origin, PageOrigin column, int month) {
+    canvas.Font.Color = clBlack;
+    canvas.Font.Size = 8;
+    TextAt(canvas, column.X(MonthNameLeft), origin.Y(MonthNameTop),
+           MonthName(NumberedMonths, month));
+    for (int k = 0; k < DayLines; ++k) {
+        const RECDAY& d = ARMONTHS2[month][k];
+        if (d.Index == -1) continue;
+        const int top = origin.Y(LinesTop, LinePitch * k, LineTextTop);
+        canvas.Font.Size = LineTextSize;
+        canvas.Font.Color = DayColor(d, true);
+        TextCentredX(canvas, column.X(DayNumberCentre), top, std::to_string(DayOfMonth(d)));
+        TextAt(canvas, column.X(LineWeekdayLeft), top, WeekdayNameOf(WeekdayInitials, d.DoW));
+        if (!d.Holiday.empty())
+            TextAt(canvas, column.X(LineHolidayLeft),
+                   origin.Y(LinesTop, LinePitch * k, LineTextTop, LineHolidayDrop), d.Holiday);
+    }
+}
+
+}  // namespace
+
+void Canvas013(Canvas& canvas, int mnt) {
+    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    SolidBlackPen(canvas);
+    DrawHalfYearRules(canvas, origin);
+    if (mnt == 0) {
+        canvas.Font.Color = clBlack;
+        canvas.Font.Size = 8;
+        TextAt(canvas, origin.X(SheetYearLeft), origin.Y(SheetYearTop), std::to_string(ThisYear));
+    }
+    // Columns at whole multiples of the column width in pixels.
+    for (int j = 0; j < HalfYear; ++j) {
+        const int month = mnt + j;
+        if (month < 0 || month >= MonthPositions) continue;
+        const PageOrigin column{origin.baseXpix + StepX(MonthWidth, j), origin.baseYpix};
+        DrawMonthColumn(canvas, origin, column, month);
+    }
+}

@@ -1,0 +1,235 @@
+#include "TwoPageWeek.h"
+
+#include <array>
+#include <string>
+
+#include "UnitPrint.h"
+#include "WeekPageParts.h"
+
+namespace {
+
+constexpr int MarginX = 2;
+constexpr int MarginY = 0;
+
+// Millimetres from the page origin.
+constexpr double FrameWidth = 126;
+constexpr double FrameTop = 10;          // top of the first day row
+constexpr double RowHeight = 36;         // a day row: six lines of 6 mm
+constexpr double LinePitch = 6;
+constexpr int LinesPerRow = 6;
+constexpr double DayColumnRight = 8;     // the vertical line right of the dates
+
+constexpr int WeekdayRows = 5;           // Monday .. Friday
+constexpr int WeekendRows = 2;           // Saturday, Sunday
+constexpr int SaturdayCell = 5;          // columns of ARWEEKS
+constexpr int SundayCell = 6;
+
+// The three fields of a line: two hour fields and the to-do field.
+struct Field {
+    double left;
+    double right;
+};
+constexpr std::array<Field, 3> Fields{{{8, 36}, {38, 66}, {68, 124}}};
+
+// The check box that opens the to-do field, from the line's top.
+constexpr double BoxLeft = 69;
+constexpr double BoxRight = 72;
+constexpr double BoxTop = FrameTop + 1.5;      // the row top and the inset form one term
+constexpr double BoxBottom = FrameTop + 4.5;
+
+// Hour labels of the two hour fields: 8 .. 13 and 14 .. 19.
+struct HourLabels {
+    double centre;
+    int firstHour;
+};
+constexpr std::array<HourLabels, 2> HourFields{{{12, 8}, {40, 14}}};
+constexpr double HourLabelDown = 1;      // from the line's top
+constexpr int HourLabelSize = 8;
+
+// The texts of a day, from its row's top.
+constexpr RowText DayNumber{12, Align::Centred, 3, 0.8};
+constexpr RowText WeekdayText{12, Align::Centred, 3, 6.8};
+constexpr RowText HolidayText{8, Align::Right, 124, 0.8};
+constexpr RowText RokuyoText{8, Align::Left, 0.2, 30.8};
+
+// The weekend page: memo lines under the day rows, short ones beside the
+// calendars, the month name in the heading.
+constexpr double MemoTop = FrameTop + RowHeight * WeekendRows;   // 82
+constexpr double MemoPitch = 6;
+constexpr int ShortMemoLines = 13;
+constexpr int MemoLines = 18;
+constexpr double ShortMemoRight = 90;
+constexpr double WeekendMonthLeft = 110;
+constexpr double WeekendMonthTop = 4.2;
+constexpr int WeekendMonthSize = 10;
+
+// The small month calendars: 35 mm blocks of seven 5-mm columns.
+constexpr double RectX = 35;
+constexpr double RectY = 35;
+constexpr double ColumnX = 5;
+constexpr double ColumnY = 5;
+constexpr double CellCentre = 2.5;       // centre of the first cell from the block's corner
+constexpr double CalendarLeft = 92;
+constexpr std::array<double, 2> CalendarTops{88, 128};
+constexpr double LabelInset = 1.5;       // month number from the block's left edge
+constexpr double LabelGap = 0.2;         // month number above the block
+constexpr double NameSpace = 3.5;        // month name after the number
+constexpr double NameGap = 0.5;          // month name above the block
+constexpr int LabelSize = 10;
+constexpr int NameSize = 8;
+constexpr int CellSize = 7;
+static_assert(ColumnX * 7 == RectX && ColumnY * 7 == RectY);
+
+const RECDAY* DayOf(int wek, int cell) {
+    if (wek < 0 || wek >= WeekRows) return nullptr;
+    const RECDAY& d = ARWEEKS[wek][cell];
+    return d.Index >= 0 ? &d : nullptr;
+}
+
+// The first day of the week row; null for a row without days.
+const RECDAY* FirstDayOf(int wek) {
+    for (int cell = 0; cell < GridColumns; ++cell)
+        if (const RECDAY* d = DayOf(wek, cell)) return d;
+    return nullptr;
+}
+
+int MonthOf(const RECDAY& d) { return daycount::DecodeDate(daycount::WholeDay(d.Day)).month; }
+
+void HeavyFrameLine(Canvas& canvas, PageOrigin origin, int y, double rightMm = FrameWidth) {
+    HeavyLine(canvas, origin.baseXpix, y, origin.X(rightMm), y);
+}
+
+// Six lines of three fields with a check box each, then the heavy line under
+// the row.
+void DayBlock(Canvas& canvas, PageOrigin origin, int row) {
+    for (int j = 0; j < LinesPerRow; ++j) {
+        if (j >= 1) {
+            const int y = origin.Y(FrameTop, RowHeight * row, LinePitch * j);
+            for (const Field& field : Fields)
+                DottedLine(canvas, origin.X(field.left), y, origin.X(field.right), y);
+        }
+        canvas.Pen.Color = clGray;
+        Box(canvas, origin.X(BoxLeft), origin.Y(BoxTop, RowHeight * row, LinePitch * j),
+            origin.X(BoxRight), origin.Y(BoxBottom, RowHeight * row, LinePitch * j));
+        canvas.Pen.Color = clBlack;
+    }
+    HeavyFrameLine(canvas, origin, origin.Y(FrameTop, RowHeight * row, RowHeight));
+}
+
+// The frame's top line, the day blocks and the line right of the dates.
+void DayRowLines(Canvas& canvas, PageOrigin origin, int rows) {
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Style = PenStyle::Solid;
+    HeavyFrameLine(canvas, origin, origin.Y(FrameTop));
+    for (int row = 0; row < rows; ++row) DayBlock(canvas, origin, row);
+    Line(canvas, origin.X(DayColumnRight), origin.Y(FrameTop), origin.X(DayColumnRight),
+         origin.Y(FrameTop, RowHeight * rows));
+}
+
+// Labels of both hour fields on every line of the row, whether the row has
+// its day or not.
+void HourLabelsOfRow(Canvas& canvas, PageOrigin origin, int row) {
+    canvas.Font.Color = clGray;
+    canvas.Font.Size = HourLabelSize;
+    for (int k = 0; k < LinesPerRow; ++k) {
+        const int y = origin.Y(FrameTop, RowHeight * row, LinePitch * k, HourLabelDown);
+        for (const HourLabels& field : HourFields)
+            TextCentredX(canvas, origin.X(field.centre), y, std::to_string(field.firstHour + k));
+    }
+}
+
+void DayTexts(Canvas& canvas, PageOrigin origin, int row, const RECDAY* d) {
+    if (d == nullptr) return;
+    canvas.Font.Color = DayColor(*d, true);
+    DrawRowText(canvas, origin, FrameTop, RowHeight, row, DayNumber,
+                std::to_string(DayOfMonth(*d)));
+    DrawRowText(canvas, origin, FrameTop, RowHeight, row, WeekdayText,
+                WeekdayNameOf(WeekdayShortNames, d->DoW));
+    if (!d->Holiday.empty())
+        DrawRowText(canvas, origin, FrameTop, RowHeight, row, HolidayText, d->Holiday);
+    DrawRowRokuyo(canvas, origin, FrameTop, RowHeight, row, RokuyoText, *d);
+}
+
+namespace weekday_page {
+
+void PrintLines(Canvas& canvas, PageOrigin origin) { DayRowLines(canvas, origin, WeekdayRows); }
+
+}  // namespace weekday_page
+
+namespace weekend_page {
+
+void PrintLines(Canvas& canvas, PageOrigin origin) {
+    DayRowLines(canvas, origin, WeekendRows);
+    for (int j = 1; j <= MemoLines; ++j) {
+        const int y = origin.Y(MemoTop, MemoPitch * j);
+        DottedLine(canvas, origin.baseXpix, y,
+                   origin.X(j <= ShortMemoLines ? ShortMemoRight : FrameWidth), y);
+    }
+    HeavyFrameLine(canvas, origin, origin.Y(MemoTop, MemoPitch * (MemoLines + 1)));
+}
+
+// Month `mm` 1..13 (13 is January of the next year) as a block of 35 mm
+// whose top-left corner is (x, y) from the page origin, its label above it.
+void PrintCalendar(Canvas& canvas, PageOrigin origin, int mm, double x, double y) {
+    const PageOrigin block{origin.X(x), origin.Y(y)};
+    const int m = mm - 1;
+    canvas.Font.Color = clBlack;
+    canvas.Font.Size = LabelSize;
+    const std::string label = std::to_string(mm > 12 ? mm - 12 : mm);
+    const int labelWidth = canvas.TextWidth(label);
+    TextAbove(canvas, block.X(LabelInset), block.baseYpix, LabelGap, label);
+    canvas.Font.Size = NameSize;
+    TextAbove(canvas, block.X(NameSpace) + labelWidth, block.baseYpix, NameGap,
+              MonthName(TraditionalMonths, m));
+
+    canvas.Font.Size = CellSize;
+    for (int i = 0; i < GridColumns; ++i) {
+        canvas.Font.Color = WeekdayHeadingColor(i, startMonday, true);
+        TextCentred(canvas, block.X(CellCentre, ColumnX * i), block.Y(CellCentre),
+                    WeekdayName(WeekdayInitials, i, startMonday));
+    }
+    if (startMonday)
+        CopyARMONTHS3();
+    else
+        CopyARMONTHS1();
+    for (int r = 0; r < GridRows; ++r) {
+        for (int q = 0; q < GridColumns; ++q) {
+            const RECDAY& cell = ARMONTHS[m][r][q];
+            if (cell.Index == -1) continue;
+            canvas.Font.Color = DayColor(cell, true);
+            TextCentred(canvas, block.X(CellCentre, ColumnX * q),
+                        block.Y(CellCentre, ColumnY * (r + 1)), std::to_string(DayOfMonth(cell)));
+        }
+    }
+}
+
+}  // namespace weekend_page
+
+}  // namespace
+
+void Canvas021a(Canvas& canvas, int wek) {
+    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    weekday_page::PrintLines(canvas, origin);
+    if (const RECDAY* first = FirstDayOf(wek)) DrawWeekHeading(canvas, origin, *first);
+    for (int cell = 0; cell < WeekdayRows; ++cell) DayTexts(canvas, origin, cell, DayOf(wek, cell));
+    for (int row = 0; row < WeekdayRows; ++row) HourLabelsOfRow(canvas, origin, row);
+}
+
+void Canvas021b(Canvas& canvas, int wek) {
+    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    weekend_page::PrintLines(canvas, origin);
+    const RECDAY* first = FirstDayOf(wek);
+    if (first != nullptr) {
+        canvas.Font.Color = clBlack;
+        canvas.Font.Size = WeekendMonthSize;
+        TextAt(canvas, origin.X(WeekendMonthLeft), origin.Y(WeekendMonthTop),
+               MonthName(TraditionalMonths, MonthOf(*first) - 1));
+    }
+    DayTexts(canvas, origin, 0, DayOf(wek, SaturdayCell));
+    DayTexts(canvas, origin, 1, DayOf(wek, SundayCell));
+    for (int row = 0; row < WeekendRows; ++row) HourLabelsOfRow(canvas, origin, row);
+    if (first == nullptr) return;
+    const int m = MonthOf(*first);
+    for (int k = 0; k < static_cast<int>(CalendarTops.size()); ++k)
+        weekend_page::PrintCalendar(canvas, origin, m + k, CalendarLeft, CalendarTops[k]);
+}

@@ -1,0 +1,59 @@
+#include "WeekPageParts.h"
+
+#include <string>
+
+#include "UnitKyureki.h"
+#include "UnitPrint.h"
+
+namespace {
+
+// Millimetres from the page origin.
+constexpr double HeaderTop = 3;
+constexpr double MonthNumberCentre = 8;
+constexpr double MonthNameLeft = 14;
+constexpr double YearRight = 124;
+constexpr double YearTop = 4.2;
+constexpr int HeaderSize = 12;
+constexpr int YearSize = 10;
+
+daycount::CivilDate DateOf(const RECDAY& d) {
+    return daycount::DecodeDate(daycount::WholeDay(d.Day));
+}
+
+}  // namespace
+
+void DrawWeekHeading(Canvas& canvas, PageOrigin origin, const RECDAY& first) {
+    const daycount::CivilDate date = DateOf(first);
+    // Only a week of January of the next year is headed by month position 12.
+    const int position = date.year == ThisYear ? date.month - 1 : MonthPositions - 1;
+    canvas.Font.Color = clBlack;
+    canvas.Font.Size = HeaderSize;
+    const std::string number = std::to_string(date.month);
+    TextAt(canvas, origin.CentredLeftX(MonthNumberCentre, canvas.TextWidth(number)),
+           origin.Y(HeaderTop), number);
+    TextAt(canvas, origin.X(MonthNameLeft), origin.Y(HeaderTop),
+           MonthName(TraditionalMonths, position));
+    canvas.Font.Size = YearSize;
+    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop),
+              std::to_string(DateOf(ARDAYS.front()).year));
+}
+
+void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
+                 const RowText& place, std::string_view text) {
+    canvas.Font.Size = place.size;
+    const int y = origin.Y(rowTop, rowHeight * row, place.down);
+    switch (place.align) {
+    case Align::Left: TextAt(canvas, origin.X(place.x), y, text); break;
+    case Align::Centred: TextCentredX(canvas, origin.X(place.x), y, text); break;
+    case Align::Right: TextRight(canvas, origin.X(place.x), y, text); break;
+    }
+}
+
+void DrawRowRokuyo(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
+                   const RowText& place, const RECDAY& d) {
+    if (!printRokuyo) return;
+    const std::string rokuyo = GetRokuyo(d.Day);
+    if (rokuyo.empty()) return;
+    canvas.Font.Color = RokuyoColor(rokuyo);
+    DrawRowText(canvas, origin, rowTop, rowHeight, row, place, rokuyo);
+}

@@ -1,0 +1,35 @@
+// What the weekly pages share: the heading with the month and the year, and
+// the texts of a day row placed from the row's top.
+#pragma once
+
+#include <string_view>
+
+#include "Canvas.h"
+#include "PageUnits.h"
+#include "UnitCalendar.h"
+
+// Month number centred on 8 mm, month name at 14 mm, both 3 mm down in 12
+// points; the year right-aligned at 124 mm, 4.2 mm down in 10 points; all
+// black.  `first` is the day whose month heads the page.
+void DrawWeekHeading(Canvas& canvas, PageOrigin origin, const RECDAY& first);
+
+enum class Align { Left, Centred, Right };
+
+// A text of a day row: its size, how it stands on x and its top below the
+// row's top, in millimetres.
+struct RowText {
+    int size;
+    Align align;
+    double x;
+    double down;
+};
+
+// The text placed in the row whose top is `rowTop` + `rowHeight` × `row`
+// from the origin, in the current font colour.
+void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
+                 const RowText& place, std::string_view text);
+
+// The rokuyo of the day in its colour where printRokuyo asks for it; a day
+// outside 2000 to 2099 has none and draws nothing.
+void DrawRowRokuyo(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
+                   const RowText& place, const RECDAY& d);

@@ -1,0 +1,158 @@
+#include "WeeklySchedules.h"
+
+#include <string>
+
+#include "UnitPrint.h"
+#include "WeekPageParts.h"
+
+namespace {
+
+constexpr int MarginX = 2;
+constexpr int MarginY = 0;
+
+// Millimetres from the page origin.
+constexpr double FrameWidth = 126;     // the rulings run from x = 0 to here
+constexpr double FrameTop = 10;        // top of the first day row
+constexpr double RowHeight = 27;
+constexpr int DayRows = 7;
+
+constexpr double DayNumberCentre = 3;
+constexpr int DayNumberSize = 12;
+constexpr int HolidaySize = 8;
+constexpr double RokuyoLeft = 0.2;
+constexpr double RokuyoDown = 22;          // from the row's top
+constexpr int RokuyoSize = 8;
+
+// Writing lines: four dotted lines 5.4 mm apart in every row.
+constexpr double WritingLeft = 8;
+constexpr double WritingRight = 124;
+constexpr double WritingPitch = 5.4;
+constexpr int WritingLineCount = 4;
+
+// Hour scale: labels 8 .. 12, 1 .. 8 over dotted lines 8 mm apart.
+constexpr int FirstHour = 8;
+constexpr int LastHour = 20;
+constexpr double HourLeft = 20;            // the line and label of the first hour
+constexpr double HourPitch = 8;
+constexpr double HourLabelDown = 0.5;
+constexpr double HourLineDown = 4.5;       // the lines run from here to the row's bottom
+constexpr int HourLabelSize = 7;
+
+enum class Rulings { Plain, WritingLines, HourScale };
+
+// What the three pages draw differently.
+struct WeekLayout {
+    Rulings rulings;
+    double dayNumberDown;
+    RowText weekday;
+    RowText holiday;
+};
+
+constexpr WeekLayout PlainWeek{Rulings::Plain, 1.5,
+                               {11, Align::Left, 10, 1.8},
+                               {HolidaySize, Align::Right, FrameWidth, 1}};
+constexpr WeekLayout LinedWeek{Rulings::WritingLines, 0.8,
+                               {12, Align::Centred, DayNumberCentre, 6.2},
+                               {HolidaySize, Align::Right, WritingRight, 0.8}};
+constexpr WeekLayout HourlyWeek{Rulings::HourScale, 1.5,
+                                {11, Align::Left, 10, 1.8},
+                                {HolidaySize, Align::Left, RokuyoLeft, 8}};
+
+int RowLineY(PageOrigin origin, int i) { return origin.Y(FrameTop, RowHeight * i); }
+
+void RowLine(Canvas& canvas, PageOrigin origin, int i) {
+    Line(canvas, origin.baseXpix, RowLineY(origin, i), origin.X(FrameWidth), RowLineY(origin, i));
+}
+
+void FrameLine(Canvas& canvas, PageOrigin origin, int i) {
+    HeavyLine(canvas, origin.baseXpix, RowLineY(origin, i), origin.X(FrameWidth),
+              RowLineY(origin, i));
+}
+
+void WritingLinesOfRow(Canvas& canvas, PageOrigin origin, int row) {
+    for (int j = 1; j <= WritingLineCount; ++j) {
+        const int y = origin.Y(FrameTop, RowHeight * row, WritingPitch * j);
+        DottedLine(canvas, origin.X(WritingLeft), y, origin.X(WritingRight), y);
+    }
+}
+
+void HourScaleOfRow(Canvas& canvas, PageOrigin origin, int row) {
+    canvas.Font.Color = HoganColor;
+    canvas.Font.Size = HourLabelSize;
+    const int labelTop = origin.Y(FrameTop, RowHeight * row + HourLabelDown);
+    for (int hour = FirstHour; hour <= LastHour; ++hour) {
+        const std::string label = std::to_string(hour <= 12 ? hour : hour - 12);
+        TextAt(canvas,
+               origin.CentredLeftX(HourLeft + HourPitch * (hour - FirstHour),
+                                   canvas.TextWidth(label)),
+               labelTop, label);
+    }
+    canvas.Pen.Color = HoganColor;
+    const int top = origin.Y(FrameTop, RowHeight * row, HourLineDown);
+    const int bottom = origin.Y(FrameTop, RowHeight * row, RowHeight);
+    for (int j = 0; j <= LastHour - FirstHour; ++j) {
+        const int x = origin.X(HourLeft, HourPitch * j);
+        DottedLine(canvas, x, top, x, bottom);
+    }
+    canvas.Pen.Color = clBlack;
+}
+
+// The frame's top and bottom lines, the lines between the rows and the
+// rulings inside the rows.
+void PrintLines(Canvas& canvas, PageOrigin origin, Rulings rulings) {
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Style = PenStyle::Solid;
+    FrameLine(canvas, origin, 0);
+    for (int row = 0; row < DayRows; ++row) {
+        if (row > 0) RowLine(canvas, origin, row);
+        if (rulings == Rulings::WritingLines) WritingLinesOfRow(canvas, origin, row);
+        // The scale of a row follows the line under it.
+        if (rulings == Rulings::HourScale && row > 0) HourScaleOfRow(canvas, origin, row - 1);
+    }
+    if (rulings == Rulings::HourScale) HourScaleOfRow(canvas, origin, DayRows - 1);
+    FrameLine(canvas, origin, DayRows);
+}
+
+// Row of a day on the page: Sunday first, or Monday first with startMonday.
+int RowOf(const RECDAY& d) { return startMonday ? (d.DoW + 6) % 7 : d.DoW; }
+
+void DrawDay(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, const RECDAY& d,
+             int row) {
+    canvas.Font.Color = DayColor(d, true);
+    DrawRowText(canvas, origin, FrameTop, RowHeight, row,
+                {DayNumberSize, Align::Centred, DayNumberCentre, layout.dayNumberDown},
+                std::to_string(DayOfMonth(d)));
+    DrawRowText(canvas, origin, FrameTop, RowHeight, row, layout.weekday,
+                WeekdayNameOf(WeekdayShortNames, d.DoW));
+    if (!d.Holiday.empty())
+        DrawRowText(canvas, origin, FrameTop, RowHeight, row, layout.holiday, d.Holiday);
+    DrawRowRokuyo(canvas, origin, FrameTop, RowHeight, row,
+                  {RokuyoSize, Align::Left, RokuyoLeft, RokuyoDown}, d);
+}
+
+// The week from ARDAYS[day] to the end of its week or of the day list;
+// `day` ends on the day after the last one drawn.  A `day` outside the day
+// list leaves the rulings alone on the page.
+void DrawWeek(Canvas& canvas, const WeekLayout& layout) {
+    const PageOrigin origin = GetPageOrigin(pageLR, MarginX, MarginY);
+    PrintLines(canvas, origin, layout.rulings);
+    const int count = static_cast<int>(ARDAYS.size());
+    if (day < 0 || day >= count) return;
+    DrawWeekHeading(canvas, origin, ARDAYS[static_cast<std::size_t>(day)]);
+    int row = RowOf(ARDAYS[static_cast<std::size_t>(day)]);
+    for (;;) {
+        DrawDay(canvas, origin, layout, ARDAYS[static_cast<std::size_t>(day)], row);
+        ++day;
+        if (day == count) return;
+        row = RowOf(ARDAYS[static_cast<std::size_t>(day)]);
+        if (row == 0) return;
+    }
+}
+
+}  // namespace
+
+void Canvas009(Canvas& canvas) { DrawWeek(canvas, PlainWeek); }
+
+void Canvas010(Canvas& canvas) { DrawWeek(canvas, LinedWeek); }
+
+void Canvas023(Canvas& canvas) { DrawWeek(canvas, HourlyWeek); }

@@ -1,0 +1,39 @@
+// The jobs of the block schedules: the block month on one sheet or on two
+// facing sheets, sheet by sheet with the side alternating or as two
+// continuous runs on the two sides, and the two half-years.
+#include "BlockSchedules.h"
+#include "MonthSheets.h"
+#include "PrintJobs.h"
+
+namespace {
+
+constexpr MonthSheetKind BlockMonth{"月を", "予定表３_", Canvas012};
+constexpr MonthSheetKind FirstFacing{"月左を", "予定表５左_", Canvas018a};
+constexpr MonthSheetKind SecondFacing{"月右を", "予定表５右_", Canvas018b};
+
+}  // namespace
+
+void Print012a(PrintContext& context) { AlternatingJob(context, EveryMonth(BlockMonth)); }
+
+void Print012b(PrintContext& context) {
+    ContinuousJob(context, MonthRun("奇数月を", BlockMonth, 0, 2),
+                  MonthRun("偶数月を", BlockMonth, 1, 2), PaperLineWithPages("6"));
+}
+
+void Print013(PrintContext& context) {
+    // One unit: January to June on the side of pageLR, July to December on
+    // the other, and the side not flipped back after it.
+    const Sheet firstHalf{"上旬を", "予定表４_上旬_", [](Canvas& canvas) { Canvas013(canvas, 0); }};
+    const Sheet secondHalf{"下旬を", "予定表４_下旬_", [](Canvas& canvas) { Canvas013(canvas, 6); }};
+    const SheetPair halves{firstHalf, secondHalf};
+    AlternatingJob(context, {halves}, PairSides::StartFromPageLR);
+}
+
+void Print018a(PrintContext& context) {
+    AlternatingJob(context, EveryMonthInPairs(FirstFacing, SecondFacing));
+}
+
+void Print018b(PrintContext& context) {
+    ContinuousJob(context, MonthRun("予定表 ブロック左を", FirstFacing, 0, 1),
+                  MonthRun("予定表 ブロック右を", SecondFacing, 0, 1), PaperLineWithPages("12"));
+}

@@ -1,0 +1,269 @@
+#include "PluginHost.h"
+
+#include <QScopeGuard>
+
+#include <utility>
+#include <vector>
+
+#include "Canvas.h"
+#include "PageFrame.h"
+#include "ParamBlock.h"
+#include "PrintSettings.h"
+#include "UnitPreview.h"
+
+namespace {
+
+// Hosts alive now.  Libraries may draw on their preview canvases and on
+// the pages of their open print documents, and on nothing else.
+std::vector<PluginHost*>& Hosts() {
+    static std::vector<PluginHost*> hosts;
+    return hosts;
+}
+
+Canvas* Live(ShiorigoCanvas handle) {
+    if (handle == nullptr) return nullptr;
+    for (const PluginHost* host : Hosts())
+        if (host->Preview() == handle || host->Page() == handle) return handle;
+    return nullptr;
+}
+
+PluginHost* PrintingOn(ShiorigoCanvas page) {
+    if (page == nullptr) return nullptr;
+    for (PluginHost* host : Hosts())
+        if (host->Page() == page) return host;
+    return nullptr;
+}
+
+// The host whose entry point is running; errors of the drawing table go to it.
+PluginHost* calling = nullptr;
+
+std::string_view Text(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+
+// Runs `operation` on a live canvas; nothing escapes into the library.
+template <class Result, class Operation>
+Result OnCanvas(ShiorigoCanvas handle, Result fallback, Operation operation) noexcept {
+    Canvas* canvas = Live(handle);
+    if (!canvas) return fallback;
+    try {
+        return operation(*canvas);
+    } catch (...) {
+        if (calling) calling->Remember(std::current_exception());
+        return fallback;
+    }
+}
+
+template <class Operation>
+void OnCanvas(ShiorigoCanvas handle, Operation operation) noexcept {
+    OnCanvas(handle, 0, [&](Canvas& canvas) {
+        operation(canvas);
+        return 0;
+    });
+}
+
+// Runs a service of a host; nothing escapes into the library.
+template <class Result, class Service>
+Result OnHost(PluginHost* host, Result fallback, Service service) noexcept {
+    if (!host) return fallback;
+    try {
+        return service(*host);
+    } catch (...) {
+        host->Remember(std::current_exception());
+        return fallback;
+    }
+}
+
+// The drawing table: plain functions with the C calling convention.
+
+ShiorigoCanvas SHIORIGO_CALL BeginPreviewC(const TParamList* block) {
+    return OnHost<Canvas*>(PluginHost::Of(block), nullptr,
+                           [](PluginHost& host) { return host.BeginPreview(); });
+}
+
+void SHIORIGO_CALL SetFontNameC(ShiorigoCanvas c, const char* name) {
+    OnCanvas(c, [&](Canvas& canvas) { canvas.Font.Name = name ? std::string(name) : fontName; });
+}
+
+void SHIORIGO_CALL SetFontSizeC(ShiorigoCanvas c, int32_t points) {
+    OnCanvas(c, [&](Canvas& canvas) { canvas.Font.Size = points; });
+}
+
+void SHIORIGO_CALL SetFontColorC(ShiorigoCanvas c, uint32_t color) {
+    OnCanvas(c, [&](Canvas& canvas) { canvas.Font.Color = color; });
+}
+
+void SHIORIGO_CALL SetPenWidthC(ShiorigoCanvas c, int32_t pixels) {
+    OnCanvas(c, [&](Canvas& canvas) { canvas.Pen.Width = pixels; });
+}
+
+void SHIORIGO_CALL SetPenStyleC(ShiorigoCanvas c, int32_t style) {
+    OnCanvas(c, [&](Canvas& canvas) {
+        canvas.Pen.Style = style == SHIORIGO_PEN_DOT ? PenStyle::Dot : PenStyle::Solid;
+    });
+}
+
+void SHIORIGO_CALL SetPenColorC(ShiorigoCanvas c, uint32_t color) {
+    OnCanvas(c, [&](Canvas& canvas) { canvas.Pen.Color = color; });
+}
+
+void SHIORIGO_CALL SetBrushColorC(ShiorigoCanvas c, uint32_t color) {
+    OnCanvas(c, [&](Canvas& canvas) { canvas.Brush.Color = color; });
+}
+
+void SHIORIGO_CALL TextOutC(ShiorigoCanvas c, int32_t x, int32_t y, const char* text) {
+    OnCanvas(c, [&](Canvas& canvas) { canvas.TextOut(x, y, Text(text)); });
+}
+
+int32_t SHIORIGO_CALL TextWidthC(ShiorigoCanvas c, const char* text) {
+    return OnCanvas(c, 0, [&](Canvas& canvas) { return canvas.TextWidth(Text(text)); });
+}
+
+int32_t SHIORIGO_CALL TextHeightC(ShiorigoCanvas c, const char* text) {
+    return OnCanvas(c, 0, [&](Canvas& canvas) { return canvas.TextHeight(Text(text)); });
+}
+
+void SHIORIGO_CALL MoveToC(ShiorigoCanvas c, int32_t x, int32_t y) {
+    OnCanvas(c, [&](Canvas& canvas) { canvas.MoveTo(x, y); });
+}
+
+void SHIORIGO_CALL LineToC(ShiorigoCanvas c, int32_t x, int32_t y) {
+    OnCanvas(c, [&](Canvas& canvas) { canvas.LineTo(x, y); });
+}
+
+void SHIORIGO_CALL FillRectC(ShiorigoCanvas c, int32_t left, int32_t top, int32_t right,
+                             int32_t bottom) {
+    OnCanvas(c, [&](Canvas& canvas) { canvas.FillRect({left, top, right, bottom}); });
+}
+
+int32_t SHIORIGO_CALL DeviceCapsC(ShiorigoCanvas c, int32_t index) {
+    return OnCanvas(c, 0, [&](Canvas& canvas) {
+        switch (index) {
+        case HORZSIZE:
+        case VERTSIZE:
+        case HORZRES:
+        case VERTRES:
+            return canvas.GetDeviceCaps(static_cast<DeviceCap>(index));
+        default:
+            return 0;
+        }
+    });
+}
+
+ShiorigoCanvas SHIORIGO_CALL BeginPrintC(const TParamList* block, const char* title) {
+    return OnHost<Canvas*>(PluginHost::Of(block), nullptr, [&](PluginHost& host) {
+        return host.BeginPrint(std::string(Text(title)));
+    });
+}
+
+int32_t SHIORIGO_CALL NewPageC(ShiorigoCanvas c) {
+    return OnHost(PrintingOn(c), 0, [](PluginHost& host) { return host.NewPage() ? 1 : 0; });
+}
+
+int32_t SHIORIGO_CALL EndPrintC(ShiorigoCanvas c) {
+    return OnHost(PrintingOn(c), 0, [](PluginHost& host) { return host.EndPrint() ? 1 : 0; });
+}
+
+constexpr ShiorigoCanvasApi CanvasApi{
+    sizeof(ShiorigoCanvasApi),
+    BeginPreviewC,
+    SetFontNameC,
+    SetFontSizeC,
+    SetFontColorC,
+    SetPenWidthC,
+    SetPenStyleC,
+    SetPenColorC,
+    SetBrushColorC,
+    TextOutC,
+    TextWidthC,
+    TextHeightC,
+    MoveToC,
+    LineToC,
+    FillRectC,
+    DeviceCapsC,
+    BeginPrintC,
+    NewPageC,
+    EndPrintC,
+};
+
+}  // namespace
+
+const ShiorigoCanvasApi& PluginCanvasApi() { return CanvasApi; }
+
+PluginHost::PluginHost(ParamBlock& block, PluginPrinting* printing)
+    : block_(block), printing_(printing) {
+    Hosts().push_back(this);
+}
+
+PluginHost::~PluginHost() {
+    CloseDocument();
+    std::erase(Hosts(), this);
+}
+
+PluginHost* PluginHost::Of(const TParamList* block) {
+    if (block == nullptr) return nullptr;
+    for (PluginHost* host : Hosts())
+        if (host->block_.get() == block) return host;
+    return nullptr;
+}
+
+Canvas* PluginHost::Preview() const { return block_.block().CP; }
+
+void PluginHost::Remember(std::exception_ptr error) {
+    if (!error_) error_ = std::move(error);
+}
+
+void PluginHost::Call(ShiorigoEntryPoint entry, void* sender) {
+    error_ = nullptr;
+    {
+        PluginHost* const outer = std::exchange(calling, this);
+        const auto restore = qScopeGuard([outer] { calling = outer; });
+        try {
+            entry(block_.get(), sender);
+        } catch (...) {
+            Remember(std::current_exception());
+        }
+    }
+    // A document left open is sent, unless the call failed.
+    if (page_ && !error_) {
+        try {
+            EndPrint();
+        } catch (...) {
+            Remember(std::current_exception());
+        }
+    }
+    CloseDocument();
+    if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+}
+
+Canvas* PluginHost::BeginPreview() {
+    Canvas* canvas = Preview();
+    if (canvas) SetPreviewValues(*canvas);
+    return canvas;
+}
+
+Canvas* PluginHost::BeginPrint(const std::string& title) {
+    if (!printing_ || page_) return nullptr;
+    Canvas* page = printing_->BeginDocument(title);
+    if (page) SetPrintValues(*page);
+    page_ = page;
+    return page_;
+}
+
+bool PluginHost::NewPage() {
+    if (!page_) return false;
+    printing_->NewPage();
+    SetPrintValues(*page_);
+    return true;
+}
+
+bool PluginHost::EndPrint() {
+    if (!page_) return false;
+    page_ = nullptr;
+    printing_->EndDocument();
+    return true;
+}
+
+void PluginHost::CloseDocument() noexcept {
+    if (!page_) return;
+    page_ = nullptr;
+    printing_->AbandonDocument();
+}

@@ -1,0 +1,691 @@
+// Page-type libraries without a window: comma texts, the text area, the
+// search and loading of real libraries with their failures, the calls with
+// the block, and the drawing table on a recording canvas.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLibrary>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "CommaText.h"
+#include "DrawingExpect.h"
+#include "DrawingTestState.h"
+#include "ParamBlock.h"
+#include "PluginFolder.h"
+#include "PluginHost.h"
+#include "PluginLibraries.h"
+#include "PrintSettings.h"
+#include "RecordingCanvas.h"
+
+namespace {
+
+// --- Comma texts and the text area ------------------------------------------
+
+TEST(CommaText, SplitsAsLibrariesWriteTheirLists) {
+    const struct {
+        const char* text;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"Year,Week", {"Year", "Week"}},
+        {"\"Year plan\",Week", {"Year plan", "Week"}},   // a quoted caption keeps its space
+        {"Year plan,Week", {"Year", "plan", "Week"}},    // an unquoted space ends an item
+        {"  Year ,\tWeek  ", {"Year", "Week"}},          // blanks around separators skipped
+        {"a\x01" "b\nc", {"a", "b", "c"}},               // control characters end items too
+        {"Year,", {"Year", ""}},                         // a trailing comma adds an empty item
+        {",", {"", ""}},
+        {"a,,b", {"a", "", "b"}},
+        {"a, ,b", {"a", "", "b"}},
+        {"", {}},
+        {"   ", {}},
+        {"\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},   // a doubled quote stands for one
+        {"\"\",x", {"", "x"}},
+        {"\"open to the end", {"open to the end"}},
+        {"\"ab\"cd", {"ab", "cd"}},                      // a closing quote ends the item
+        {"ab\"cd\"", {"ab\"cd\""}},                      // quotes inside an item stay
+        {"年間カレンダー,ドット方眼", {"年間カレンダー", "ドット方眼"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> items;
+        for (const QString& item : SplitCommaText(QString::fromUtf8(c.text)))
+            items.push_back(item.toStdString());
+        EXPECT_EQ(items, c.items);
+    }
+    EXPECT_EQ(SplitCommaText(QStringLiteral("a,b") + QChar(u'\0') + QStringLiteral(",c")),
+              (QStringList{"a", "b"}));
+}
+
+TEST(PluginText, AFullAreaIsReadToItsLastByteAndNoFurther) {
+    PluginFolder folder;
+    QLibrary library(folder.Add("fixture_full_area", "full"));
+    auto captions = reinterpret_cast<ShiorigoTextFunction>(library.resolve("GetCaptions"));
+    ASSERT_NE(captions, nullptr);
+    const QString text = ReadPluginText(captions);
+    EXPECT_EQ(text.size(), 255);
+    const QStringList items = SplitCommaText(text);
+    ASSERT_EQ(items.size(), 64);
+    EXPECT_EQ(items.front(), "A00");
+    EXPECT_EQ(items.back(), "ZZZ");
+    library.unload();
+}
+
+TEST(PluginText, TheLengthByteCountsAndAZeroEndsTheText) {
+    static const struct {
+        unsigned char length;
+        const char* bytes;
+        const char* text;
+    } cases[] = {{3, "abcdef", "abc"}, {6, "ab\0def", "ab"}, {0, "abcdef", ""}};
+    for (const auto& c : cases) {
+        static const char* bytes;
+        static unsigned char length;
+        bytes = c.bytes;
+        length = c.length;
+        const QString text = ReadPluginText([](unsigned char* area) {
+            area[0] = length;
+            for (int i = 0; i < 6; ++i) area[1 + i] = static_cast<unsigned char>(bytes[i]);
+        });
+        EXPECT_EQ(text.toStdString(), c.text);
+    }
+}
+
+TEST(PluginText, ItemNamesAreIdentifiers) {
+    const std::pair<const char*, bool> cases[] = {
+        {"calendars0V", true}, {"_x1P", true},   {"年間0V", true}, {"1up0V", false},
+        {"my plug0V", false},  {"my-plug0V", false}, {"my.plug0V", false}, {"", false},
+    };
+    for (const auto& [name, valid] : cases)
+        EXPECT_EQ(IsItemName(QString::fromUtf8(name)), valid) << name;
+}
+
+// --- Finding and loading ------------------------------------------------------
+
+struct Loaded {
+    std::vector<PluginItem> items;
+    QStringList reports;
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const PluginItem& item : items) names.push_back(item.name.toStdString());
+        return names;
+    }
+};
+
+Loaded Load(PluginLibraries& libraries, const QString& folder,
+            const PluginLibraries::AddItem& refuse = nullptr) {
+    Loaded loaded;
+    libraries.Load(
+        folder,
+        [&](const PluginItem& item) {
+            if (refuse) refuse(item);
+            loaded.items.push_back(item);
+        },
+        [&](const QString& text) { loaded.reports << text; });
+    return loaded;
+}
+
+using Names = std::vector<std::string>;
+
+TEST(PluginLoading, FilesBelowTheFolderAtAnyDepthSortedByPathIgnoringCase) {
+    PluginFolder folder;
+    for (const char* name : {"sub/deeper/c", "B", "a", "sub/A", ".hidden"})
+        folder.AddText(QString::fromLatin1(name));
+    QFile other(folder.Path() + "/d.txt");
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    QStringList expected;
+    for (const char* name : {"a", "B", "sub/A", "sub/deeper/c"})
+        expected << folder.File(QString::fromLatin1(name));
+    EXPECT_EQ(PluginFiles(folder.Path()), expected);
+}
+
+TEST(PluginLoading, EachCommandGivesAPreviewAndAPrintItemNamedAfterTheFile) {
+    PluginFolder folder;
+    folder.Add("fixture_year_week", "calendars");
+    PluginLibraries libraries;
+    const Loaded loaded = Load(libraries, folder.Path());
+    EXPECT_TRUE(loaded.reports.isEmpty()) << loaded.reports.join('\n').toStdString();
+    ASSERT_EQ(loaded.Names(), (Names{"calendars0V", "calendars0P", "calendars1V", "calendars1P"}));
+    const struct {
+        const char* caption;
+        int command;
+        bool preview;
+    } expected[] = {{"Year", 0, true}, {"Year", 0, false}, {"Week", 1, true}, {"Week", 1, false}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(loaded.items[i].caption.toStdString(), expected[i].caption);
+        EXPECT_EQ(loaded.items[i].command, expected[i].command);
+        EXPECT_EQ(loaded.items[i].preview, expected[i].preview);
+        EXPECT_NE(loaded.items[i].entry, nullptr);
+        for (size_t k = 0; k < i; ++k) EXPECT_NE(loaded.items[i].entry, loaded.items[k].entry);
+    }
+    // GetCaptions once, the other two once and once more per caption.
+    const FixtureCall& state = folder.State("calendars");
+    EXPECT_EQ(state.captionCalls, 1);
+    EXPECT_EQ(state.previewCalls, 3);
+    EXPECT_EQ(state.printCalls, 3);
+    EXPECT_EQ(libraries.Files(), QStringList{folder.File("calendars")});
+}
+
+TEST(PluginLoading, QuotedAndUnquotedCaptionsWithASpace) {
+    PluginFolder folder;
+    folder.Add("fixture_quoted", "q");
+    folder.Add("fixture_unquoted", "u");
+    PluginLibraries libraries;
+    const Loaded loaded = Load(libraries, folder.Path());
+    EXPECT_TRUE(loaded.reports.isEmpty()) << loaded.reports.join('\n').toStdString();
+    QStringList previewCaptions;
+    for (const PluginItem& item : loaded.items)
+        if (item.preview) previewCaptions << item.name + ":" + item.caption;
+    EXPECT_EQ(previewCaptions,
+              (QStringList{"q0V:Year plan", "q1V:Week", "u0V:Year", "u1V:plan", "u2V:Week"}));
+}
+
+TEST(PluginLoading, AnEntryNameTheLibraryLacksGivesAnItemWithoutEntry) {
+    PluginFolder folder;
+    folder.Add("fixture_missing_entry", "m");
+    PluginLibraries libraries;
+    const Loaded loaded = Load(libraries, folder.Path());
+    EXPECT_TRUE(loaded.reports.isEmpty());
+    ASSERT_EQ(loaded.Names(), (Names{"m0V", "m0P", "m1V", "m1P"}));
+    EXPECT_NE(loaded.items[0].entry, nullptr);
+    EXPECT_EQ(loaded.items[2].entry, nullptr);
+    EXPECT_NE(loaded.items[3].entry, nullptr);
+}
+
+TEST(PluginLoading, FilesThatAreNoLibrariesAreNamedInOneReportAndNeverCalled) {
+    PluginFolder folder;
+    folder.AddText("broken");
+    folder.Add("fixture_no_exports", "bare");
+    folder.Add("fixture_year_week", "good");
+    PluginLibraries libraries;
+    const Loaded loaded = Load(libraries, folder.Path());
+    EXPECT_EQ(loaded.Names(), (Names{"good0V", "good0P", "good1V", "good1P"}));
+    ASSERT_EQ(loaded.reports.size(), 1);
+    const QString report = loaded.reports[0];
+    EXPECT_TRUE(report.contains(QDir::toNativeSeparators(folder.File("broken")))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QDir::toNativeSeparators(folder.File("bare")))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QDir::toNativeSeparators(folder.File("good"))));
+    EXPECT_EQ(libraries.Files(), QStringList{folder.File("good")});
+}
+
+// Loading stops at the first command it cannot make items for; the items
+// made before stay, the libraries after are not loaded.
+TEST(PluginLoading, LoadingStopsWhereItemsCannotBeMade) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> libraries;   // fixture, file name
+        Names items;
+        const char* stoppedAt;   // the file named in the report
+    } cases[] = {
+        {"too few entry names",
+         {{"fixture_year_week", "a"}, {"fixture_too_few", "b"}, {"fixture_year_week", "c"}},
+         {"a0V", "a0P", "a1V", "a1P", "b0V", "b0P"},
+         "b"},
+        {"a file name beginning with a digit",
+         {{"fixture_year_week", "1up"}, {"fixture_year_week", "a"}},
+         {},
+         "1up"},
+        {"a file name with a hyphen",
+         {{"fixture_year_week", "my-plug"}},
+         {},
+         "my-plug"},
+        {"the same file name in two folders",
+         {{"fixture_year_week", "one/a"}, {"fixture_year_week", "two/a"}},
+         {"a0V", "a0P", "a1V", "a1P"},
+         "two/a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PluginFolder folder;
+        for (const auto& [fixture, name] : c.libraries) folder.Add(fixture, QString::fromLatin1(name));
+        PluginLibraries libraries;
+        const Loaded loaded = Load(libraries, folder.Path());
+        EXPECT_EQ(loaded.Names(), c.items);
+        ASSERT_EQ(loaded.reports.size(), 1);
+        EXPECT_TRUE(loaded.reports[0].contains(
+            QDir::toNativeSeparators(folder.File(QString::fromLatin1(c.stoppedAt)))))
+            << loaded.reports[0].toStdString();
+        // The library that stopped the loading stays loaded; none after it is.
+        EXPECT_EQ(libraries.Files().back(), folder.File(QString::fromLatin1(c.stoppedAt)));
+    }
+}
+
+TEST(PluginLoading, AnItemTheMenuRefusesStopsTheLoading) {
+    PluginFolder folder;
+    folder.Add("fixture_year_week", "a");
+    folder.Add("fixture_year_week", "b");
+    PluginLibraries libraries;
+    const Loaded loaded = Load(libraries, folder.Path(), [](const PluginItem& item) {
+        if (item.name == "a1P") throw std::runtime_error("no room");
+    });
+    EXPECT_EQ(loaded.Names(), (Names{"a0V", "a0P", "a1V"}));
+    ASSERT_EQ(loaded.reports.size(), 1);
+    EXPECT_TRUE(loaded.reports[0].contains("no room"));
+    EXPECT_EQ(libraries.Files(), QStringList{folder.File("a")});
+}
+
+TEST(PluginLoading, AnEmptyOrMissingFolderLoadsNothing) {
+    PluginFolder folder;
+    PluginLibraries libraries;
+    for (const QString& path : {folder.Path(), folder.Path() + "/missing"}) {
+        const Loaded loaded = Load(libraries, path);
+        EXPECT_TRUE(loaded.items.empty());
+        EXPECT_TRUE(loaded.reports.isEmpty());
+    }
+    EXPECT_TRUE(libraries.Files().isEmpty());
+}
+
+TEST(PluginLoading, UnloadingLetsTheLibrariesGo) {
+    PluginFolder folder;
+    folder.Add("fixture_year_week", "a");
+    folder.Add("fixture_year_week", "b");
+    PluginLibraries libraries;
+    Load(libraries, folder.Path());
+    EXPECT_TRUE(QLibrary(folder.File("a")).isLoaded());
+    libraries.Unload();
+    EXPECT_TRUE(libraries.Files().isEmpty());
+    EXPECT_FALSE(QLibrary(folder.File("a")).isLoaded());
+    EXPECT_FALSE(QLibrary(folder.File("b")).isLoaded());
+}
+
+// --- Calls and the drawing table ----------------------------------------------
+
+// A printing service that records what it is asked and hands out a
+// recording page; `decline` and `fail` stand for a cancelled dialog and a
+// printer that cannot start.
+class FakePrinting : public PluginPrinting {
+public:
+    Canvas* BeginDocument(const std::string& title) override {
+        log += "begin " + title + ";";
+        if (fail) throw std::runtime_error("印刷を開始できませんでした");
+        if (decline) return nullptr;
+        page = std::make_unique<RecordingCanvas>(20);
+        return page.get();
+    }
+    void NewPage() override { log += "page;"; }
+    void EndDocument() override { log += "end;"; }
+    void AbandonDocument() noexcept override { log += "abandon;"; }
+
+    std::string log;
+    bool decline = false;
+    bool fail = false;
+    std::unique_ptr<RecordingCanvas> page;
+};
+
+class PluginHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseDrawingTestState(2027);
+        current = this;
+    }
+    void TearDown() override { current = nullptr; }
+
+    const ShiorigoCanvasApi& Api() { return *ShiorigoCanvasApiOf(block.get()); }
+
+    static PluginHostTest* current;
+    RecordingCanvas preview{10};
+    ParamBlock block{&preview};
+    FakePrinting printing;
+    PluginHost host{block, &printing};
+};
+
+PluginHostTest* PluginHostTest::current = nullptr;
+
+TEST_F(PluginHostTest, TheBlockLeadsToTheDrawingTable) {
+    const ShiorigoCanvasApi* api = ShiorigoCanvasApiOf(block.get());
+    EXPECT_EQ(api, &PluginCanvasApi());
+    EXPECT_EQ(api->size, sizeof(ShiorigoCanvasApi));
+    EXPECT_EQ(reinterpret_cast<const ShiorigoHost*>(block.get())->size, sizeof(ShiorigoHost));
+}
+
+TEST_F(PluginHostTest, DrawingOperationsReachTheCanvasWithTheToolsSet) {
+    const ShiorigoCanvasApi& api = Api();
+    ShiorigoCanvas c = api.beginPreview(block.get());
+    ASSERT_EQ(c, &preview);
+    // A blank page first, then the tools every sheet starts with.
+    ASSERT_EQ(preview.ops.size(), 1u);
+    EXPECT_EQ(preview.ops[0].kind, DrawOp::Fill);
+    EXPECT_EQ(preview.ops[0].brush.Color, clWhite);
+    EXPECT_EQ(preview.Font.Name, "IPAexGothic");
+    EXPECT_EQ(preview.Font.Size, 8);
+    preview.ops.clear();
+
+    api.setFontName(c, "Noto Serif CJK JP");
+    api.setFontSize(c, 12);
+    api.setFontColor(c, 0x0000FF);
+    api.textOut(c, 10, 20, "日付");
+    EXPECT_EQ(api.textWidth(c, "日付"), 24);   // the recording canvas: Size pixels a character
+    EXPECT_EQ(api.textHeight(c, "日付"), 24);
+    api.setFontName(c, nullptr);              // back to the settings' typeface
+    api.textOut(c, 0, 0, nullptr);
+    api.setPenWidth(c, 2);
+    api.setPenStyle(c, SHIORIGO_PEN_DOT);
+    api.setPenColor(c, 0x808080);
+    api.moveTo(c, 5, 6);
+    api.lineTo(c, 50, 6);
+    api.setBrushColor(c, 0x00FF00);
+    api.fillRect(c, 1, 2, 3, 4);
+
+    ASSERT_EQ(preview.ops.size(), 5u) << preview.Dump();
+    const DrawOp& text = preview.ops[0];
+    EXPECT_EQ(text.text, "日付");
+    EXPECT_EQ(std::pair(text.x, text.y), std::pair(10, 20));
+    EXPECT_EQ(text.font.Name, "Noto Serif CJK JP");
+    EXPECT_EQ(text.font.Size, 12);
+    EXPECT_EQ(text.font.Color, 0x0000FFu);
+    EXPECT_EQ(preview.ops[1].text, "");
+    EXPECT_EQ(preview.ops[1].font.Name, "IPAexGothic");
+    const DrawOp& line = preview.ops[3];
+    EXPECT_EQ(line.kind, DrawOp::Line);
+    EXPECT_EQ(std::tuple(line.fromX, line.fromY, line.x, line.y), std::tuple(5, 6, 50, 6));
+    EXPECT_EQ(line.pen.Width, 2);
+    EXPECT_EQ(line.pen.Style, PenStyle::Dot);
+    EXPECT_EQ(line.pen.Color, 0x808080u);
+    const DrawOp& fill = preview.ops[4];
+    EXPECT_EQ(std::tuple(fill.rect.Left, fill.rect.Top, fill.rect.Right, fill.rect.Bottom),
+              std::tuple(1, 2, 3, 4));
+    EXPECT_EQ(fill.brush.Color, 0x00FF00u);
+
+    const std::pair<int, int> caps[] = {{SHIORIGO_HORZSIZE, 148}, {SHIORIGO_VERTSIZE, 210},
+                                        {SHIORIGO_HORZRES, 1480}, {SHIORIGO_VERTRES, 2100},
+                                        {12, 0}};
+    for (const auto& [index, value] : caps) EXPECT_EQ(api.deviceCaps(c, index), value) << index;
+}
+
+TEST_F(PluginHostTest, CanvasesAndBlocksTheProgramDidNotHandOutAreIgnored) {
+    const ShiorigoCanvasApi& api = Api();
+    RecordingCanvas stranger;
+    const TParamList copy = *block.get();
+    for (ShiorigoCanvas c : {static_cast<Canvas*>(&stranger), static_cast<Canvas*>(nullptr)}) {
+        api.textOut(c, 1, 1, "x");
+        api.fillRect(c, 0, 0, 5, 5);
+        EXPECT_EQ(api.textWidth(c, "x"), 0);
+        EXPECT_EQ(api.deviceCaps(c, SHIORIGO_HORZRES), 0);
+        EXPECT_EQ(api.newPage(c), 0);
+        EXPECT_EQ(api.endPrint(c), 0);
+    }
+    EXPECT_TRUE(stranger.ops.empty());
+    EXPECT_EQ(api.beginPreview(&copy), nullptr);
+    EXPECT_EQ(api.beginPrint(&copy, "x"), nullptr);
+    EXPECT_EQ(api.beginPreview(nullptr), nullptr);
+    EXPECT_TRUE(preview.ops.empty());
+    EXPECT_EQ(printing.log, "");
+}
+
+// Print entry points as a library would write them, each run through Call.
+struct PrintCase {
+    const char* what;
+    ShiorigoEntryPoint entry;
+    bool decline, fail;
+    const char* log;
+    const char* error;   // what Call throws, or null
+};
+
+const ShiorigoCanvasApi& ApiOf(const TParamList* block) { return *ShiorigoCanvasApiOf(block); }
+
+void PrintOnePage(const TParamList* block, void*) {
+    const ShiorigoCanvasApi& api = ApiOf(block);
+    ShiorigoCanvas page = api.beginPrint(block, "年間_2027_L");
+    if (!page) return;
+    api.textOut(page, 1, 2, "2027");
+    api.endPrint(page);
+}
+
+void PrintTwoPagesAndMisuse(const TParamList* block, void*) {
+    const ShiorigoCanvasApi& api = ApiOf(block);
+    ShiorigoCanvas page = api.beginPrint(block, "two");
+    if (api.beginPrint(block, "second at once") != nullptr) throw std::logic_error("two open");
+    if (api.newPage(page) != 1 || api.endPrint(page) != 1) throw std::logic_error("not printed");
+    if (api.endPrint(page) != 0 || api.newPage(page) != 0) throw std::logic_error("ended twice");
+    api.textOut(page, 0, 0, "after the end");
+}
+
+void LeaveOpen(const TParamList* block, void*) { ApiOf(block).beginPrint(block, "open"); }
+
+void ThrowWhilePrinting(const TParamList* block, void*) {
+    ApiOf(block).beginPrint(block, "broken");
+    throw std::runtime_error("描けませんでした");
+}
+
+TEST_F(PluginHostTest, PrintDocumentsBeginEndAndAreClosedAfterTheCall) {
+    const PrintCase cases[] = {
+        {"one page", PrintOnePage, false, false, "begin 年間_2027_L;end;", nullptr},
+        {"cancelled dialog", PrintOnePage, true, false, "begin 年間_2027_L;", nullptr},
+        {"printer fails", PrintOnePage, false, true, "begin 年間_2027_L;", "印刷を開始できませんでした"},
+        {"two pages, misuse ignored", PrintTwoPagesAndMisuse, false, false, "begin two;page;end;", nullptr},
+        {"left open: ended", LeaveOpen, false, false, "begin open;end;", nullptr},
+        {"entry throws: cancelled", ThrowWhilePrinting, false, false, "begin broken;abandon;",
+         "描けませんでした"},
+    };
+    for (const PrintCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        printing.log.clear();
+        printing.decline = c.decline;
+        printing.fail = c.fail;
+        std::string error;
+        try {
+            host.Call(c.entry, nullptr);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(printing.log, c.log);
+        EXPECT_EQ(error, c.error ? c.error : "");
+        EXPECT_EQ(host.Page(), nullptr);
+    }
+}
+
+TEST_F(PluginHostTest, APrintedPageStartsWithTheSheetsToolsAndGetsTheDrawing) {
+    host.Call(PrintOnePage, nullptr);
+    ASSERT_NE(printing.page, nullptr);
+    const RecordingCanvas& page = *printing.page;
+    EXPECT_TRUE(TextAt(page, "2027", {1 / 20.0, 2 / 20.0}));
+    ASSERT_EQ(page.ops.size(), 1u) << page.Dump();
+    EXPECT_EQ(page.ops[0].font.Name, "IPAexGothic");
+    EXPECT_EQ(page.ops[0].font.Size, 8);
+    EXPECT_TRUE(preview.ops.empty());
+}
+
+TEST_F(PluginHostTest, ACallHandsTheBlockAndTheSenderToTheEntryPoint) {
+    static const TParamList* seenBlock;
+    static void* seenSender;
+    static std::int32_t seenYear;
+    block.StoreYear(2031);
+    int item = 0;
+    host.Call(
+        [](const TParamList* b, void* sender) {
+            seenBlock = b;
+            seenSender = sender;
+            seenYear = b->ThisYear;
+        },
+        &item);
+    EXPECT_EQ(seenBlock, block.get());
+    EXPECT_EQ(seenSender, &item);
+    EXPECT_EQ(seenYear, 2031);
+}
+
+// --- The example library ----------------------------------------------------
+
+// Loads the example library from where the build puts it.
+class ExampleLibrary : public PluginHostTest {
+protected:
+    void SetUp() override {
+        PluginHostTest::SetUp();
+        const Loaded loaded = Load(libraries, QStringLiteral(PROGRAM_DIR));
+        ASSERT_TRUE(loaded.reports.isEmpty()) << loaded.reports.join('\n').toStdString();
+        for (const PluginItem& item : loaded.items) entries[item.name.toStdString()] = item.entry;
+        block.StoreYear(ThisYear);
+        block.StoreSettings(false);
+    }
+
+    void Run(const char* item) {
+        ASSERT_TRUE(entries.contains(item)) << item;
+        host.Call(entries[item], nullptr);
+    }
+
+    PluginLibraries libraries;
+    std::map<std::string, ShiorigoEntryPoint> entries;
+};
+
+TEST_F(ExampleLibrary, OffersTwoCommandsInBothMenus) {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : entries) {
+        names.push_back(name);
+        EXPECT_NE(entry, nullptr) << name;
+    }
+    EXPECT_EQ(names, (Names{"calendars0P", "calendars0V", "calendars1P", "calendars1V"}));
+}
+
+// The page origin of a left page is at 2 mm with no offsets; the grid's
+// month columns start 6 mm to the right of it, 10 mm each, below a 16 mm
+// head; a day row is 6 mm.
+TEST_F(ExampleLibrary, YearAtAGlanceDrawsTheMonthsSideBySideInMillimetres) {
+    Run("calendars0V");
+    EXPECT_TRUE(TextCentredOn(preview, "2027年", {2 + 63, 5}, 1));
+    EXPECT_TRUE(TextCentredOn(preview, "1月", {2 + 6 + 5, 13.5}, 1));
+    EXPECT_TRUE(TextCentredOn(preview, "12月", {2 + 6 + 115, 13.5}, 1));
+    // 1 January 2027 is a Friday, 3 January a Sunday in the holiday colour.
+    EXPECT_TRUE(TextCentredOn(preview, "金", {2 + 6 + 2.5, 16 + 3}, 1));
+    const DrawOp* sunday = nullptr;
+    for (const DrawOp* op : preview.FindTexts("日"))
+        if (op->x + op->font.Size / 2 == PxX(preview, 2 + 6 + 2.5) &&
+            op->y + op->font.Size == PxY(preview, 16 + 2 * 6 + 3))
+            sunday = op;
+    ASSERT_NE(sunday, nullptr) << preview.Dump();
+    EXPECT_EQ(sunday->font.Color, 0x002222B2u);
+    EXPECT_TRUE(LineBetween(preview, {2, 16}, {2 + 126, 16}, Pen{2}));
+    // English names where the settings ask for them.
+    preview.ops.clear();
+    monJE = dayJE = "E";
+    block.StoreSettings(false);
+    Run("calendars0V");
+    EXPECT_TRUE(TextCentredOn(preview, "2027", {2 + 63, 5}, 1));
+    EXPECT_TRUE(TextCentredOn(preview, "Jan", {2 + 6 + 5, 13.5}, 1));
+    EXPECT_TRUE(TextCentredOn(preview, "Fr", {2 + 6 + 2.5, 16 + 3}, 1));
+}
+
+TEST_F(ExampleLibrary, DotGridFollowsTheSideAndTheRuledLineColour) {
+    pageLR = "R";
+    pageOffsetXR = 3;
+    userColor1 = 0x00AA5500;
+    block.StoreSettings(false);
+    Run("calendars1V");
+    // A right page: 3 mm offset, 10 mm binder margin, 2 mm inside.
+    EXPECT_TRUE(TextAt(preview, "日付", {15, 10 - 16 / 10.0 - 0.1}, 1));
+    const auto fills = OpsOfKind(preview, DrawOp::Fill);
+    ASSERT_EQ(fills.size(), 1u + 26 * 38) << "a blank page and the dots";
+    const DrawOp& first = *fills[1];
+    EXPECT_EQ(first.brush.Color, 0x00AA5500u);
+    // A 0.5 mm dot centred on (15, 15) mm.
+    EXPECT_EQ(std::tuple(first.rect.Left, first.rect.Top, first.rect.Right, first.rect.Bottom),
+              std::tuple(148, 148, 153, 153));
+}
+
+TEST_F(ExampleLibrary, PrintCommandPrintsOneDocumentNamedAfterPageYearAndSide) {
+    Run("calendars0P");
+    EXPECT_EQ(printing.log, "begin 年間カレンダー_2027_L;end;");
+    ASSERT_NE(printing.page, nullptr);
+    EXPECT_TRUE(TextCentredOn(*printing.page, "2027年", {2 + 63, 5}, 1));
+    EXPECT_TRUE(preview.ops.empty());
+}
+
+// --- shiorigo-export page ITEM ---------------------------------------------
+
+// Runs the export tool with a configuration folder of its own that holds
+// no settings file (the defaults) and the libraries below the program's
+// folder.
+class ExportItem : public ::testing::Test {
+protected:
+    // `limits` are shell words run first, in the tool's own shell.
+    int Export(const std::string& words, const std::string& limits = "") {
+        const std::string command = "(" + limits + " QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=" +
+                                    Path("config") + " exec " SHIORIGO_EXPORT_TOOL " " + words +
+                                    ") 2>" + Path("errors.txt");
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+    std::string Errors() const {
+        QFile file(dir.filePath("errors.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
+
+    QTemporaryDir dir;
+    const std::string plugins = " --plugins " PROGRAM_DIR;
+};
+
+// Dots every 5 mm from (3 + 2, 15) mm with the default 3 mm offset, in the
+// ruled-line colour; a 0.5 mm dot is one pixel of the preview.
+TEST_F(ExportItem, APreviewItemWritesThePreviewPicture) {
+    const std::string png = Path("dots.png");
+    ASSERT_EQ(Export("page calendars1V --year 2027 --ruled-color 0055AA --out " + png + plugins), 0)
+        << Errors();
+    const QImage picture(QString::fromStdString(png));
+    ASSERT_EQ(picture.size(), QSize(524, 744));
+    const QColor dot(0x00, 0x55, 0xAA), paper(Qt::white);
+    const struct {
+        int x, y;
+        QColor colour;
+    } pixels[] = {{17, 53, dot}, {34, 53, dot}, {17, 70, dot}, {25, 53, paper}, {17, 60, paper}};
+    for (const auto& p : pixels)
+        EXPECT_EQ(picture.pixelColor(p.x, p.y), p.colour) << p.x << ',' << p.y;
+}
+
+TEST_F(ExportItem, APrintItemWritesItsDocumentAsPdf) {
+    const std::string pdf = Path("year.pdf");
+    ASSERT_EQ(Export("page calendars0P --year 2027 --out " + pdf + plugins), 0) << Errors();
+    QFile file(QString::fromStdString(pdf));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+// On a disk that fills up (a file-size limit of the tool's shell) both
+// kinds of item fail with status 1 and the file of the last good run stays.
+TEST_F(ExportItem, AFullDiskKeepsTheOldFile) {
+    for (const char* words : {"page calendars1V --year 2027 --out ", "page calendars0P --year 2027 --out "}) {
+        SCOPED_TRACE(words);
+        const std::string out = Path(std::string(words).find("V ") != std::string::npos ? "a.png" : "a.pdf");
+        ASSERT_EQ(Export(words + out + plugins), 0) << Errors();
+        QFile file(QString::fromStdString(out));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray good = file.readAll();
+        file.close();
+        ASSERT_GT(good.size(), 4096);
+
+        const int status = Export(words + out + plugins, "trap '' XFSZ; ulimit -f 2 || exit 77;");
+        if (status == 77) GTEST_SKIP() << "no file-size limit here";
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(Errors().find(out), std::string::npos) << Errors();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == good) << "the old file changed";
+        file.close();
+    }
+}
+
+TEST_F(ExportItem, WrongItemsAndOptionsAreRefused) {
+    const struct {
+        std::string words;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"page calendars9V --out " + Path("x.png") + plugins, 1, "calendars9V"},
+        {"page calendars0V --out " + Path("x.png") + " --plugins " + Path("empty"), 1, "calendars0V"},
+        {"page calendars0V --out " + Path("x.pdf") + plugins, 2, ".png"},
+        {"page calendars0P --out " + Path("x.png") + plugins, 2, ".pdf"},
+        {"page calendars0V --sheet 2 --out " + Path("x.png") + plugins, 2, "--sheet"},
+        {"page 5 --out " + Path("x.png") + plugins, 2, "--plugins"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(Export(c.words), c.status);
+        EXPECT_NE(Errors().find(c.message), std::string::npos) << Errors();
+        EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+    }
+}
+
+}  // namespace
