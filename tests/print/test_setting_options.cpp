@@ -22,8 +22,8 @@ TEST(SettingOptions, OverrideOnlyTheSettingsGiven) {
     const std::vector<std::string_view> words = {
         "1", "--ruled-color", "123456", "--out", "a.pdf", "--rokuyo", "--english-days",
         "--offsets", "-20,20,-3", "--font", "IPAexMincho"};
-    const OptionSpec out[] = {{"--out", true}};
-    const ParsedOptions parsed = ParseOptions(words, OptionList({out, SettingOptionSpecs}));
+    const AcceptedOption out[] = {{"--out", true}};
+    const ParsedOptions parsed = ParseOptions(words, OptionList({out, SettingOptionNames}));
     ApplySettingOverrides(SettingOverridesFrom(parsed));
 
     EXPECT_EQ(parsed.positional, (std::vector<std::string_view>{"1"}));

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr OptionSpec DaysOptions[] = {{"--year", true}, {"--calendar-rules", true}};
+constexpr AcceptedOption DaysOptions[] = {{"--year", true}, {"--calendar-rules", true}};
 
 std::string IsoDate(TDateTime day) {
     const auto d = daycount::DecodeDate(daycount::WholeDay(day));

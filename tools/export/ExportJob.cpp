@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr OptionSpec JobOwnOptions[] = {{"--continuous", false}, {"--dir", true}};
+constexpr AcceptedOption JobOwnOptions[] = {{"--continuous", false}, {"--dir", true}};
 
 struct JobOptions {
     int pageType = 0;
@@ -28,7 +28,7 @@ struct JobOptions {
 
 JobOptions ParseJobOptions(Args args) {
     const ParsedOptions parsed =
-        ParseOptions(args, OptionList({JobOwnOptions, SessionOptionSpecs, SettingOptionSpecs}));
+        ParseOptions(args, OptionList({JobOwnOptions, SessionOptionNames, SettingOptionNames}));
     JobOptions options;
     options.continuous = parsed.Flag("--continuous");
     if (parsed.positional.size() != 1) throw UsageError("job needs exactly one page type (1 to 25)");

@@ -16,7 +16,7 @@
 #include "SettingOptions.h"
 
 // The options every drawing command takes besides its own.
-inline constexpr OptionSpec SessionOptionSpecs[] = {
+inline constexpr AcceptedOption SessionOptionNames[] = {
     {"--year", true}, {"--side", true}, {"--settings", true}};
 
 struct SessionOptions {

@@ -11,13 +11,13 @@ std::optional<std::string_view> ParsedOptions::Value(std::string_view name) cons
 
 bool ParsedOptions::Flag(std::string_view name) const { return flags.contains(name); }
 
-std::vector<OptionSpec> OptionList(std::initializer_list<std::span<const OptionSpec>> groups) {
-    std::vector<OptionSpec> list;
+std::vector<AcceptedOption> OptionList(std::initializer_list<std::span<const AcceptedOption>> groups) {
+    std::vector<AcceptedOption> list;
     for (const auto group : groups) list.insert(list.end(), group.begin(), group.end());
     return list;
 }
 
-ParsedOptions ParseOptions(Args args, std::span<const OptionSpec> accepted) {
+ParsedOptions ParseOptions(Args args, std::span<const AcceptedOption> accepted) {
     ParsedOptions parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view word = args[i];
@@ -25,12 +25,12 @@ ParsedOptions ParseOptions(Args args, std::span<const OptionSpec> accepted) {
             parsed.positional.push_back(word);
             continue;
         }
-        const auto spec = std::find_if(accepted.begin(), accepted.end(),
-                                       [&](const OptionSpec& s) { return s.name == word; });
-        if (spec == accepted.end()) throw UsageError("unknown option '" + std::string(word) + "'");
+        const auto option = std::find_if(accepted.begin(), accepted.end(),
+                                       [&](const AcceptedOption& s) { return s.name == word; });
+        if (option == accepted.end()) throw UsageError("unknown option '" + std::string(word) + "'");
         if (parsed.Flag(word) || parsed.Value(word))
             throw UsageError(std::string(word) + " given twice");
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             parsed.flags.emplace(word);
             continue;
         }

@@ -16,7 +16,7 @@
 
 #include "ExportCommand.h"
 
-struct OptionSpec {
+struct AcceptedOption {
     std::string_view name;   // with its dashes
     bool takesValue;
 };
@@ -34,9 +34,9 @@ struct ParsedOptions {
 
 // The options of several groups (a command's own, the session's, the
 // settings') as one list.
-std::vector<OptionSpec> OptionList(std::initializer_list<std::span<const OptionSpec>> groups);
+std::vector<AcceptedOption> OptionList(std::initializer_list<std::span<const AcceptedOption>> groups);
 
-ParsedOptions ParseOptions(Args args, std::span<const OptionSpec> accepted);
+ParsedOptions ParseOptions(Args args, std::span<const AcceptedOption> accepted);
 
 // A whole decimal number in [low, high]; UsageError naming `what` otherwise.
 int ParseNumber(std::string_view text, int low, int high, std::string_view what);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr OptionSpec PageOwnOptions[] = {{"--out", true}, {"--sheet", true}, {"--plugins", true}};
+constexpr AcceptedOption PageOwnOptions[] = {{"--out", true}, {"--sheet", true}, {"--plugins", true}};
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -27,7 +27,7 @@ bool IsLibraryItem(std::string_view word) {
 
 PageOptions ParsePageOptions(Args args) {
     const ParsedOptions parsed =
-        ParseOptions(args, OptionList({PageOwnOptions, SessionOptionSpecs, SettingOptionSpecs}));
+        ParseOptions(args, OptionList({PageOwnOptions, SessionOptionNames, SettingOptionNames}));
     if (parsed.positional.size() != 1)
         throw UsageError("page needs exactly one page type (1 to 25) or library item");
     PageOptions options;

@@ -34,7 +34,7 @@ inline constexpr std::string_view SettingOptionsUsage =
     "[--calendar-rules current|2018]";
 
 // The setting options, for the parser.
-inline constexpr OptionSpec SettingOptionSpecs[] = {
+inline constexpr AcceptedOption SettingOptionNames[] = {
     {"--monday", false},     {"--english-months", false}, {"--english-days", false},
     {"--rokuyo", false},     {"--font", true},            {"--offsets", true},
     {"--ruled-color", true}, {"--record-color", true},   {"--calendar-rules", true},
