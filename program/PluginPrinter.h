@@ -7,6 +7,7 @@
 
 #include "PluginHost.h"
 
+class DocumentFiles;
 class QPrinter;
 class QtPrinter;
 
@@ -25,5 +26,7 @@ public:
 private:
     QPrinter& printer_;
     std::function<bool()> choose_;
+    // When the printer writes a file: where the open document goes first.
+    std::unique_ptr<DocumentFiles> files_;
     std::unique_ptr<QtPrinter> document_;
 };

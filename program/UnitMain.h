@@ -117,7 +117,9 @@ private:
     void PluginClick(ShiorigoEntryPoint entry, QAction* item);
 
     PreviewSurface surface_;
-    QPrinter printer_;
+    // At the printer's own resolution: a printer at screen resolution would
+    // round font sizes and positions to 1/96 inch.
+    QPrinter printer_{QPrinter::HighResolution};
     std::unique_ptr<MessageBoxes> boxes_ = std::make_unique<QtMessageBoxes>();
     PreviewRunner runPreview_;
     PrintRunner runPrint_;
@@ -126,4 +128,6 @@ private:
     std::unique_ptr<PluginHost> pluginHost_;
     bool shown_ = false;
     bool closed_ = false;
+    // The settings file was there but not read: it is left as it is.
+    bool keepSettingsFile_ = false;
 };

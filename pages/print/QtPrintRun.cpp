@@ -72,11 +72,17 @@ QStringList WriteJobDocuments(PrintJob job, const QString& folder) {
 int WriteSheetPdf(PrintJob job, int sheet, const QString& file) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdfPrinter(printer);
-    printer.setOutputFileName(file);
-    QtPrinter pdf(printer);
-    SheetPicker picker(pdf, sheet);
-    AnswerOk answers;
-    PrintContext context{picker, answers, [](int) {}};
-    job(context);
-    return picker.SheetsSeen();
+    const QFileInfo info(file);
+    DocumentFiles files(info.absolutePath(), info.absoluteFilePath());
+    int seen = 0;
+    {
+        QtPrinter pdf(printer, &files);
+        SheetPicker picker(pdf, sheet);
+        AnswerOk answers;
+        PrintContext context{picker, answers, [](int) {}};
+        job(context);
+        seen = picker.SheetsSeen();
+    }
+    files.Deliver();
+    return seen;
 }

@@ -12,6 +12,7 @@
 #include <QPrinter>
 
 #include "ExportPlugin.h"
+#include "ExportSession.h"
 #include "ParamBlock.h"
 #include "PluginHost.h"
 #include "PluginLibraries.h"
@@ -53,5 +54,5 @@ void ExportPluginItem(const PageOptions& options, bool continuous) {
                                  "' does not export the item's entry point");
     host.Call(item->entry, nullptr);
     if (options.pdf) return;
-    if (!surface.image().save(out, "PNG")) throw std::runtime_error("cannot write '" + options.out + "'");
+    WritePngFile(surface.image(), out);
 }
