@@ -1,6 +1,8 @@
 #include "UnitCalendar.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "HolidayLaw.h"
 #include "Holidays.h"
@@ -61,6 +63,10 @@ TDateTime NextDay(TDateTime day) { return day + 1.0; }
 TDateTime NextDay(TDateTime day, std::int32_t n) { return day + n; }
 
 void MakeCalendar() {
+    if (ThisYear < FirstCalendarYear || ThisYear > LastCalendarYear)
+        throw std::out_of_range("no calendar for the year " + std::to_string(ThisYear) +
+                                " (years " + std::to_string(FirstCalendarYear) + " to " +
+                                std::to_string(LastCalendarYear) + ")");
     DaysInYear = 396 + (IsLeapYear(ThisYear) ? 1 : 0);
     ARDAYS.assign(DaysInYear, RECDAY{});
     FillDays();

@@ -45,6 +45,15 @@ extern CalendarRules calendarRules;
 std::string_view CalendarRulesName(CalendarRules rules);
 std::optional<CalendarRules> ParseCalendarRules(std::string_view word);
 
+// The years the program offers, those of the year dialog: the equinox
+// holidays and the lunisolar table cover them.
+inline constexpr std::int32_t FirstSupportedYear = 2000;
+inline constexpr std::int32_t LastSupportedYear = 2099;
+// The years MakeCalendar can build: the year and the January after it must
+// be dates of the platform's day count (years 1 to 9999).
+inline constexpr std::int32_t FirstCalendarYear = 1;
+inline constexpr std::int32_t LastCalendarYear = 9998;
+
 extern std::int32_t ThisYear;
 extern std::int32_t DaysInYear;   // days of ThisYear + 31
 extern std::vector<RECDAY> ARDAYS;
@@ -73,6 +82,8 @@ extern const std::string_view DayOfWeekE1M[7];
 extern const std::string_view DayOfWeekE2M[7];
 extern const std::string_view DayOfWeekE3M[7];
 
+// Builds the calendar of ThisYear; std::out_of_range, with nothing
+// changed, for a year outside FirstCalendarYear to LastCalendarYear.
 void MakeCalendar();
 void DestroyCalendar();
 bool IsLeapYear(std::int32_t year);

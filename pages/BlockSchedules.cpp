@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UnitKyureki.h"
+#include "SmallMonth.h"
 #include "UnitPrint.h"
 
 namespace {
@@ -154,10 +155,7 @@ void Canvas012(Canvas& canvas, int mnt) {
     TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(ThisYear));
     DrawHeadings(canvas, origin, BlockColumns, startMonday);
     DrawGrid(canvas, origin, BlockColumns);
-    if (startMonday)
-        CopyARMONTHS3();
-    else
-        CopyARMONTHS1();
+    SelectMonthGrids();
     DrawCells(canvas, origin, BlockColumns, mnt);
 }
 

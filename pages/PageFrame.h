@@ -26,6 +26,8 @@ inline constexpr double inch = 25.4;               // millimetres per inch
 inline constexpr int HoleX = 10;                   // binder-hole margin of right pages, mm
 inline constexpr std::string_view CRLF = "\r\n";   // line break of the confirmations
 inline constexpr int Sleeper = 1000;               // pause after a printed document, ms
+// Room to write a date by hand: six spaces, a slash, six spaces, a slash, six spaces.
+inline constexpr std::string_view DateBlanks = "      /      /      ";
 
 inline constexpr TColor HolidayColor = 0x002222B2;   // Sundays and holidays
 inline constexpr TColor SaturdayColor = 0x0022B222;  // Saturdays, where a page colours them

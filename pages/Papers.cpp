@@ -14,9 +14,6 @@ constexpr double RuleRight = 126;
 constexpr double DateBlanksX = 6;
 constexpr double DateBlanksY = 1;
 constexpr int DateBlanksSize = 11;
-// Room to write a date by hand: six spaces, a slash, six spaces, a slash,
-// six spaces.
-constexpr std::string_view DateBlanks = "      /      /      ";
 
 struct RuledSheet {
     bool dateBlanks;   // the date blanks above the top line

@@ -180,8 +180,6 @@ constexpr int IssueLines = 5;
 // Each issue line is drawn in two pieces with a gap between them.
 constexpr double IssueGapLeft = 30;
 constexpr double IssueGapRight = 33;
-// Day, month and year blanks: six spaces, a slash, six spaces, a slash, six spaces.
-constexpr std::string_view DateBlanks = "      /      /      ";
 
 void RuleAcross(Canvas& canvas, PageOrigin origin, double yMm, PenStyle style = Solid) {
     const int y = origin.Y(yMm);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "SmallMonth.h"
 #include "UnitPrint.h"
 #include "WeekPageParts.h"
 
@@ -63,22 +64,12 @@ constexpr double WeekendMonthLeft = 110;
 constexpr double WeekendMonthTop = 4.2;
 constexpr int WeekendMonthSize = 10;
 
-// The small month calendars: 35 mm blocks of seven 5-mm columns.
-constexpr double RectX = 35;
-constexpr double RectY = 35;
-constexpr double ColumnX = 5;
-constexpr double ColumnY = 5;
-constexpr double CellCentre = 2.5;       // centre of the first cell from the block's corner
+// The small month calendars, this month's and the next: the number at size
+// 10, 1.5 mm inside and 0.2 mm above the grid; the name at size 8, 3.5 mm
+// after the number and 0.5 mm above.
 constexpr double CalendarLeft = 92;
 constexpr std::array<double, 2> CalendarTops{88, 128};
-constexpr double LabelInset = 1.5;       // month number from the block's left edge
-constexpr double LabelGap = 0.2;         // month number above the block
-constexpr double NameSpace = 3.5;        // month name after the number
-constexpr double NameGap = 0.5;          // month name above the block
-constexpr int LabelSize = 10;
-constexpr int NameSize = 8;
-constexpr int CellSize = 7;
-static_assert(ColumnX * 7 == RectX && ColumnY * 7 == RectY);
+constexpr SmallMonthLabels CalendarLabels{10, 1.5, 0.2, 8, 3.5, 0.5};
 
 const RECDAY* DayOf(int wek, int cell) {
     if (wek < 0 || wek >= WeekRows) return nullptr;
@@ -171,36 +162,8 @@ void PrintLines(Canvas& canvas, PageOrigin origin) {
 // Month `mm` 1..13 (13 is January of the next year) as a block of 35 mm
 // whose top-left corner is (x, y) from the page origin, its label above it.
 void PrintCalendar(Canvas& canvas, PageOrigin origin, int mm, double x, double y) {
-    const PageOrigin block{origin.X(x), origin.Y(y)};
-    const int m = mm - 1;
-    canvas.Font.Color = clBlack;
-    canvas.Font.Size = LabelSize;
-    const std::string label = std::to_string(mm > 12 ? mm - 12 : mm);
-    const int labelWidth = canvas.TextWidth(label);
-    TextAbove(canvas, block.X(LabelInset), block.baseYpix, LabelGap, label);
-    canvas.Font.Size = NameSize;
-    TextAbove(canvas, block.X(NameSpace) + labelWidth, block.baseYpix, NameGap,
-              MonthName(TraditionalMonths, m));
-
-    canvas.Font.Size = CellSize;
-    for (int i = 0; i < GridColumns; ++i) {
-        canvas.Font.Color = WeekdayHeadingColor(i, startMonday, true);
-        TextCentred(canvas, block.X(CellCentre, ColumnX * i), block.Y(CellCentre),
-                    WeekdayName(WeekdayInitials, i, startMonday));
-    }
-    if (startMonday)
-        CopyARMONTHS3();
-    else
-        CopyARMONTHS1();
-    for (int r = 0; r < GridRows; ++r) {
-        for (int q = 0; q < GridColumns; ++q) {
-            const RECDAY& cell = ARMONTHS[m][r][q];
-            if (cell.Index == -1) continue;
-            canvas.Font.Color = DayColor(cell, true);
-            TextCentred(canvas, block.X(CellCentre, ColumnX * q),
-                        block.Y(CellCentre, ColumnY * (r + 1)), std::to_string(DayOfMonth(cell)));
-        }
-    }
+    SelectMonthGrids();
+    DrawSmallMonth(canvas, PageOrigin{origin.X(x), origin.Y(y)}, mm - 1, CalendarLabels, true);
 }
 
 }  // namespace weekend_page

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PageNames.h"
+#include "SmallMonth.h"
 #include "UnitPrint.h"
 
 namespace {
@@ -14,18 +14,13 @@ constexpr double RectOffsetX = 4.0;  // left edge of the first column of boxes
 constexpr double RectOffsetY = 30;   // top of the first row of boxes
 constexpr double RectSpanX = 8;      // gap between two columns of boxes
 constexpr double RectSpanY = 8;      // gap between two rows of boxes
-constexpr double ColumnX = 5;        // width of a day cell
-constexpr double ColumnY = 5;        // height of a day cell
-constexpr double COffsetX = 2.5;     // centre of the first cell from the box's left edge
-constexpr double COffsetY = 2.5;     // centre of the first cell from the box's top
 constexpr double TitleX = 120;       // width of the heading area
 
 constexpr double YearTop = 5.5;          // top of the year heading
 constexpr double EraTop = 13.5;          // top of the era heading
-constexpr double NumberInset = 0.5;      // month number from the box's left edge
-constexpr double NumberGap = 0.2;        // month number above the box top
-constexpr double NameSpace = 1;          // month name after the month number
-constexpr double NameGap = 0.5;          // month name above the box top
+// The month number at size 12, 0.5 mm inside and 0.2 mm above the box; the
+// name at size 8, 1 mm after the number and 0.5 mm above.
+constexpr SmallMonthLabels MonthLabels{12, 0.5, 0.2, 8, 1, 0.5};
 constexpr double BarRight = 122;         // right end of the gray bars
 constexpr double BarHeight = 2;
 constexpr double UpperBarTop = 20;       // under the headings
@@ -52,54 +47,11 @@ void DrawGrayBar(Canvas& canvas, PageOrigin origin, double topMm) {
               BarColor);
 }
 
-// `box` is the top-left corner of the month's box.
-void DrawLabels(Canvas& canvas, PageOrigin box, int month) {
-    canvas.Font.Color = clBlack;
-    canvas.Font.Size = 12;
-    const std::string number = std::to_string(month + 1);
-    const int numberWidth = canvas.TextWidth(number);
-    TextAbove(canvas, box.X(NumberInset), box.baseYpix, NumberGap, number);
-    canvas.Font.Size = 8;
-    TextAbove(canvas, box.X(NameSpace) + numberWidth, box.baseYpix, NameGap,
-              MonthName(TraditionalMonths, month));
-}
-
-void DrawWeekdayHeadings(Canvas& canvas, PageOrigin box, Style style) {
-    canvas.Font.Size = 7;
-    for (int j = 0; j < GridColumns; ++j) {
-        canvas.Font.Color = WeekdayHeadingColor(j, startMonday, style.colourSaturday);
-        TextCentred(canvas, box.X(COffsetX, ColumnX * j), box.Y(COffsetY),
-                    WeekdayName(WeekdayInitials, j, startMonday));
-    }
-}
-
-void DrawDays(Canvas& canvas, PageOrigin box, int month, Style style) {
-    canvas.Font.Size = 7;
-    for (int w = 0; w < GridRows; ++w) {
-        for (int k = 0; k < GridColumns; ++k) {
-            const RECDAY& cell = ARMONTHS[month][w][k];
-            if (cell.Index == -1) continue;
-            canvas.Font.Color = DayColor(cell, style.colourSaturday);
-            TextCentred(canvas, box.X(COffsetX, ColumnX * k), box.Y(COffsetY, ColumnY * (w + 1)),
-                        std::to_string(DayOfMonth(cell)));
-        }
-    }
-}
-
 void DrawMonth(Canvas& canvas, PageOrigin origin, int month, Style style) {
     const PageOrigin box{origin.X(RectOffsetX, (RectX + RectSpanX) * (month % 3)),
                          origin.Y(RectOffsetY, (RectY + RectSpanY) * (month / 3))};
     if (style.boxes) Box(canvas, box.baseXpix, box.baseYpix, box.X(RectX), box.Y(RectY));
-    DrawLabels(canvas, box, month);
-    DrawWeekdayHeadings(canvas, box, style);
-    DrawDays(canvas, box, month, style);
-}
-
-void SelectMonthGrids() {
-    if (startMonday)
-        CopyARMONTHS3();
-    else
-        CopyARMONTHS1();
+    DrawSmallMonth(canvas, box, month, MonthLabels, style.colourSaturday);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "DialogLook.h"
 
+#include <algorithm>
+
 #include <QDialog>
 #include <QFont>
+#include <QLabel>
 #include <QScreen>
 
 QFont FormFont() {
@@ -14,6 +17,12 @@ void SetDialogLook(QDialog& dialog, int clientWidth, int clientHeight) {
     dialog.setFont(FormFont());
     dialog.setFixedSize(clientWidth, clientHeight);
     dialog.setModal(true);
+}
+
+void PlaceLabel(QLabel& label, const QRect& designed) {
+    const QSize needed = label.sizeHint();
+    label.setGeometry(designed.x(), designed.y(), std::max(designed.width(), needed.width()),
+                      std::max(designed.height(), needed.height()));
 }
 
 void CentreOnScreen(QWidget& window) {

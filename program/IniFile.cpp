@@ -47,14 +47,21 @@ IniFile IniFile::Parse(const QByteArray& bytes) {
     IniFile file;
     QByteArray text = bytes;
     if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
-    if (text.isEmpty()) return file;
-    const qsizetype firstBreak = text.indexOf('\n');
-    if (firstBreak > 0 && text[firstBreak - 1] == '\r') file.lineEnd_ = "\r\n";
-    if (text.endsWith('\n')) text.chop(1);
-    for (QByteArray line : text.split('\n')) {
-        if (line.endsWith('\r')) line.chop(1);
+    // Lines end in CR LF, LF or CR alone; the file keeps the kind its first
+    // line has.
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    const auto firstBreak = std::find_if(text.cbegin(), text.cend(), isBreak);
+    if (firstBreak != text.cend() && *firstBreak == '\r')
+        file.lineEnd_ = firstBreak + 1 != text.cend() && firstBreak[1] == '\n' ? "\r\n" : "\r";
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !isBreak(text[end])) ++end;
+        const QByteArray line = text.mid(start, end - start);
         if (const auto name = HeaderName(line)) file.sections_.push_back(Section{*name, {}});
         file.sections_.back().lines.push_back(line);
+        if (text.mid(end, 2) == "\r\n") ++end;
+        start = end + 1;
     }
     return file;
 }

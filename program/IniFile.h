@@ -2,6 +2,8 @@
 // "Key=Value" lines.  Section and key names match without regard to letter
 // case.  Lines are kept as the bytes they were, so rewriting one section
 // leaves every other section, comment and blank line of the file untouched.
+// Lines may end in CR LF, LF or CR alone; the file is written back with the
+// line ending of its first line.
 #pragma once
 
 #include <QByteArray>

@@ -7,26 +7,32 @@ PluginPrinter::PluginPrinter(Chooser choose) : choose_(std::move(choose)) {}
 PluginPrinter::~PluginPrinter() = default;
 
 Canvas* PluginPrinter::BeginDocument(const std::string& title) {
-    if (document_) throw std::logic_error("a print document is already open");
-    std::unique_ptr<Printer> document = choose_();
-    if (!document) return nullptr;
-    document->SetA5Portrait();
-    document->SetTitle(title);
-    document->BeginDoc();
-    document_ = std::move(document);
-    return &document_->PageCanvas();
+    if (document_.printer) throw std::logic_error("a print document is already open");
+    Destination destination = choose_();
+    if (!destination.printer) return nullptr;
+    destination.printer->SetA5Portrait();
+    destination.printer->SetTitle(title);
+    destination.printer->BeginDoc();
+    document_ = std::move(destination);
+    return &document_.printer->PageCanvas();
 }
 
 void PluginPrinter::NewPage() {
-    if (!document_) throw std::logic_error("no print document is open");
-    document_->NewPage();
+    if (!document_.printer) throw std::logic_error("no print document is open");
+    document_.printer->NewPage();
 }
 
 void PluginPrinter::EndDocument() {
-    if (!document_) throw std::logic_error("no print document is open");
-    const std::unique_ptr<Printer> document = std::move(document_);
-    document->EndDoc();
+    if (!document_.printer) throw std::logic_error("no print document is open");
+    const Destination document = std::move(document_);
+    document.printer->EndDoc();
+    // A file replaces the one chosen only once it is whole.
+    if (document.files) document.files->Deliver();
 }
 
-// The printer cancels a document still open when it goes.
-void PluginPrinter::AbandonDocument() noexcept { document_.reset(); }
+// A printer cancels a document still open when it goes, and the files it
+// was writing go with it.
+void PluginPrinter::AbandonDocument() noexcept {
+    document_.printer.reset();
+    document_.files.reset();
+}

@@ -1,19 +1,26 @@
 // Library print documents on a printer of the print jobs: the printer
-// chosen in the printer dialog, or a PDF file.
+// chosen in the printer dialog, or PDF files.
 #pragma once
 
 #include <functional>
 #include <memory>
 
+#include "DocumentFiles.h"
 #include "PluginHost.h"
 #include "Printer.h"
 
 class PluginPrinter : public PluginPrinting {
 public:
-    // `choose` asks where to print (the printer dialog) and gives the
-    // printer of the document, or null to stop.  A printer that goes with
-    // its document still open cancels it.
-    using Chooser = std::function<std::unique_ptr<Printer>()>;
+    // Where one document goes: the printer it is printed on and, when that
+    // printer writes files, the files it goes to first, delivered once the
+    // document ends.  No printer: the user declined.
+    struct Destination {
+        std::unique_ptr<DocumentFiles> files;
+        std::unique_ptr<Printer> printer;   // goes before the files it writes
+    };
+    // Asks where to print (the printer dialog) for each document.
+    using Chooser = std::function<Destination()>;
+
     explicit PluginPrinter(Chooser choose);
     ~PluginPrinter() override;
 
@@ -24,5 +31,5 @@ public:
 
 private:
     Chooser choose_;
-    std::unique_ptr<Printer> document_;
+    Destination document_;   // the open document's
 };

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
+#include <cerrno>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 
 #include "IniFile.h"
@@ -69,10 +72,40 @@ private:
     const IniFile& file_;
 };
 
-IniFile LoadIniFile(const QString& path) {
+// The bytes of the settings file, if it is one that may be read.
+std::optional<QByteArray> LoadBytes(const QString& path, SettingsRead& read) {
+    const QFileInfo info(path);
+    if (!info.exists()) return std::nullopt;
+    read.state = SettingsRead::State::Refused;
+    // Looked at before it is opened: opening a pipe waits for a writer.
+    if (!info.isFile()) {
+        read.refusal = SettingsRead::Refusal::NotAFile;
+        return std::nullopt;
+    }
+    if (info.size() > MaxSettingsFileSize) {
+        read.refusal = SettingsRead::Refusal::TooLarge;
+        return std::nullopt;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return IniFile{};
-    return IniFile::Parse(file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.refusal = SettingsRead::Refusal::Unreadable;
+        read.reason = file.errorString();
+        return std::nullopt;
+    }
+    // It may have grown since it was looked at.
+    const QByteArray bytes = file.read(MaxSettingsFileSize + 1);
+    if (bytes.size() > MaxSettingsFileSize) {
+        read.refusal = SettingsRead::Refusal::TooLarge;
+        return std::nullopt;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        read.refusal = SettingsRead::Refusal::Unreadable;
+        read.reason = file.errorString();
+        return std::nullopt;
+    }
+    read.state = SettingsRead::State::Read;
+    read.empty = bytes.isEmpty();
+    return bytes;
 }
 
 void WriteKeys(IniFile& ini, bool continuous) {
@@ -96,30 +129,25 @@ void WriteKeys(IniFile& ini, bool continuous) {
     number("StartMonday", startMonday ? 1 : 0);
 }
 
-// Writes the whole file beside the old one and swaps it in only when every
-// byte is on disk.  Unbuffered, so a short write (a full disk) is seen here:
-// a buffered QSaveFile may commit a truncated file after one.
-bool ReplaceFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            out.cancelWriting();
-            return false;
-        }
-        done += written;
-    }
-    return out.commit();
-}
-
 }  // namespace
 
-bool ReadSettingsFile(const QString& path) {
-    const IniFile file = LoadIniFile(path);
+QString RefusalText(const SettingsRead& read) {
+    switch (read.refusal) {
+    case SettingsRead::Refusal::NotAFile: return QStringLiteral("通常のファイルではありません");
+    case SettingsRead::Refusal::TooLarge: return QStringLiteral("1 MB を超えています");
+    case SettingsRead::Refusal::Unreadable: return read.reason;
+    case SettingsRead::Refusal::None: break;
+    }
+    return {};
+}
+
+SettingsRead ReadSettingsFile(const QString& path) {
+    SettingsRead result;
+    const std::optional<QByteArray> bytes = LoadBytes(path, result);
+    const IniFile file = IniFile::Parse(bytes.value_or(QByteArray()));
     const Reader read(file);
     pageLR = read.Text("PageLR", DefaultPageLR);
-    const bool continuous = read.Boolean("Continuous", false);
+    result.continuous = read.Boolean("Continuous", false);
     monJE = read.Text("MonJE", DefaultJE);
     dayJE = read.Text("DayJE", DefaultJE);
     fontName = read.Text("FontName", DefaultFontName);
@@ -135,28 +163,46 @@ bool ReadSettingsFile(const QString& path) {
     const auto rules = file.Value(CalendarSection, RulesKey);
     calendarRules = rules ? ParseCalendarRules(rules->toStdString()).value_or(CalendarRules::Current)
                           : CalendarRules::Current;
-    return continuous;
+    return result;
 }
 
-bool SaveSettingsFile(const QString& path, bool continuous) {
+std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous) {
     // An existing file that cannot be read is left alone rather than
     // replaced by one that lacks its other sections.
-    QFile existing(path);
-    if (existing.exists() && !existing.open(QIODevice::ReadOnly)) return false;
-    IniFile ini = IniFile::Parse(existing.isOpen() ? existing.readAll() : QByteArray());
-    existing.close();
+    SettingsRead read;
+    const std::optional<QByteArray> old = LoadBytes(path, read);
+    if (read.state == SettingsRead::State::Refused) {
+        return FileFailure{FileFailure::Kind::File, QFileInfo(path).absoluteFilePath(),
+                           RefusalText(read)};
+    }
+    IniFile ini = IniFile::Parse(old.value_or(QByteArray()));
     ini.EraseSection(Section);
     WriteKeys(ini, continuous);
     ini.EraseSection(CalendarSection);
     ini.Write(CalendarSection, RulesKey,
               QString::fromUtf8(CalendarRulesName(calendarRules).data(),
                                 static_cast<qsizetype>(CalendarRulesName(calendarRules).size())));
-
-    return ReplaceFile(path, ini.Serialize());
+    try {
+        ReplaceFile(path, ini.Serialize());
+    } catch (const FileError& e) {
+        return e.failure;
+    }
+    return std::nullopt;
 }
 
-bool WriteSettingsFile(const QString& folder, const QString& name, bool continuous) {
-    QDir dir(folder);
-    if (!dir.exists() && !dir.mkdir(dir.absolutePath())) return false;
+std::optional<FileFailure> WriteSettingsFile(const QString& folder, const QString& name,
+                                             bool continuous) {
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        std::error_code error;
+        std::filesystem::create_directory(std::filesystem::path(dir.absolutePath().toStdU16String()),
+                                          error);
+        if (error)
+            return FileFailure{FileFailure::Kind::Folder, dir.absolutePath(),
+                               QString::fromLocal8Bit(error.message())};
+        if (!dir.exists())   // a file in the folder's place
+            return FileFailure{FileFailure::Kind::Folder, dir.absolutePath(),
+                               qt_error_string(ENOTDIR)};
+    }
     return SaveSettingsFile(dir.filePath(name), continuous);
 }

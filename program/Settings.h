@@ -6,18 +6,49 @@
 
 #include <QString>
 
-// Reads the file at `path` into the print settings (PrintSettings.h) and
-// returns the continuous-printing mark.  A missing or unreadable file, a
-// missing key or an integer that is no number gives the default; values
-// are taken as they are, never range-checked.  Without a known "Rules"
-// word the calendar follows the current law.
-bool ReadSettingsFile(const QString& path);
+#include <optional>
+
+#include "OutputFile.h"
+
+// The largest settings file that is read; a larger one is not a settings
+// file this program wrote.
+inline constexpr qint64 MaxSettingsFileSize = 1024 * 1024;
+
+// What became of the settings file at start.
+struct SettingsRead {
+    enum class State {
+        Read,      // read; an empty file reads as the defaults
+        Missing,   // no file: the defaults
+        Refused,   // there but not read: the defaults, and the file is
+                   // never to be replaced by the program
+    };
+    enum class Refusal { None, NotAFile, TooLarge, Unreadable };
+
+    State state = State::Missing;
+    Refusal refusal = Refusal::None;
+    QString reason;           // the system's words, for Unreadable
+    bool empty = false;       // read, and it held nothing
+    bool continuous = false;  // the continuous-printing mark
+};
+
+// Reads the file at `path` into the print settings (PrintSettings.h).  Only
+// a regular file of at most MaxSettingsFileSize is read (a pipe, a device
+// or a huge file would hang or exhaust the program); anything else, like a
+// missing file, leaves the defaults.  A missing key or an integer that is
+// no number gives the default; values are taken as they are, never
+// range-checked.  Without a known "Rules" word the calendar follows the
+// current law.  Lines may end in CR LF, LF or CR alone.
+SettingsRead ReadSettingsFile(const QString& path);
+
+// Why a file was refused, in the window's words.
+QString RefusalText(const SettingsRead& read);
 
 // Replaces the "CONFIG" and "CALENDAR" sections of the file at `path` with
 // the current settings, keeping every other section.  The file is replaced as a whole
-// or not at all; false if it could not be written.
-bool SaveSettingsFile(const QString& path, bool continuous);
+// or not at all; the failure, if it was not saved.
+std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous);
 
 // Creates `folder` if it is missing (that one level only), then saves the
-// settings as `folder` + `name`.  False if either step failed.
-bool WriteSettingsFile(const QString& folder, const QString& name, bool continuous);
+// settings as `folder` + `name`; the failure of either step.
+std::optional<FileFailure> WriteSettingsFile(const QString& folder, const QString& name,
+                                             bool continuous);

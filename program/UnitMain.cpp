@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -36,9 +37,20 @@ constexpr int ClientMargin = 24;
 
 const char* const VersionText = "栞暦 (Shiorigo)\nv.0.51 2016/09, 2017/06";
 
-QString SettingsNotSavedText(const QString& folder) {
-    return QStringLiteral("<") + QDir::toNativeSeparators(folder) +
-           QStringLiteral("> が作成できませんでした。\n設定は保存されません。");
+// The folder the settings go to, or the file itself, could not be written.
+QString SettingsNotSavedText(const QString& folder, const FileFailure& failure) {
+    const QString notSaved = QStringLiteral("\n設定は保存されません。");
+    if (failure.kind == FileFailure::Kind::Folder)
+        return QStringLiteral("<") + QDir::toNativeSeparators(folder) +
+               QStringLiteral("> が作成できませんでした。") + notSaved;
+    return QStringLiteral("<") + QDir::toNativeSeparators(failure.path) +
+           QStringLiteral("> に書き込めませんでした。\n") + failure.reason + notSaved;
+}
+
+QString SettingsNotReadText(const QString& file, const SettingsRead& read) {
+    return QStringLiteral("<") + QDir::toNativeSeparators(file) +
+           QStringLiteral("> は設定ファイルとして読めません。\n") + RefusalText(read) +
+           QStringLiteral("\n既定の設定で始めます。このファイルは書き換えません。");
 }
 
 }  // namespace
@@ -49,9 +61,15 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     pParams = std::make_unique<ParamBlock>(&surface_.canvas());
     CreateDialogs();
     pluginFolder_ = QCoreApplication::applicationDirPath();
-    pluginPrinter_ = std::make_unique<PluginPrinter>([this]() -> std::unique_ptr<Printer> {
-        if (PrinterDialog().exec() != QDialog::Accepted) return nullptr;
-        return std::make_unique<QtPrinter>(*printer_);
+    pluginPrinter_ = std::make_unique<PluginPrinter>([this] {
+        PluginPrinter::Destination destination;
+        if (PrinterDialog().exec() != QDialog::Accepted) return destination;
+        const QFileInfo chosen(printer_->outputFileName());
+        if (!chosen.filePath().isEmpty())
+            destination.files =
+                std::make_unique<DocumentFiles>(chosen.absolutePath(), chosen.absoluteFilePath());
+        destination.printer = std::make_unique<QtPrinter>(*printer_, destination.files.get());
+        return destination;
     });
     pluginHost_ = std::make_unique<PluginHost>(*pParams, pluginPrinter_.get());
     CreateSettingsMenu();
@@ -228,7 +246,10 @@ void TFormMain::FormClose() {
 }
 
 void TFormMain::ReadIni() {
-    MMEN->setChecked(ReadSettingsFile(INIPath + ININame));
+    const SettingsRead read = ReadSettingsFile(INIPath + ININame);
+    keepSettingsFile_ = read.state == SettingsRead::State::Refused;
+    if (keepSettingsFile_) boxes_->Error(this, SettingsNotReadText(INIPath + ININame, read));
+    MMEN->setChecked(read.continuous);
     MMEL->setChecked(pageLR == "L");
     MMER->setChecked(pageLR != "L");
     MMEM->setChecked(monJE == "J");
@@ -240,8 +261,9 @@ void TFormMain::ReadIni() {
 }
 
 void TFormMain::WriteIni() {
-    if (!WriteSettingsFile(INIPath, ININame, MMEN->isChecked()))
-        boxes_->Abort(this, SettingsNotSavedText(INIPath));
+    if (keepSettingsFile_) return;   // the user was told at start
+    if (const auto failure = WriteSettingsFile(INIPath, ININame, MMEN->isChecked()))
+        boxes_->Abort(this, SettingsNotSavedText(INIPath, *failure));
 }
 
 // Page-type libraries -------------------------------------------------------
@@ -286,7 +308,7 @@ void TFormMain::PreviewClick(int pageType) {
 
 QPrintDialog& TFormMain::PrinterDialog() {
     if (PrintDialog1 == nullptr) {
-        printer_ = std::make_unique<QPrinter>();
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         PrintDialog1 = new QPrintDialog(printer_.get(), this);
         PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
     }

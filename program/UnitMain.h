@@ -121,6 +121,9 @@ private:
     void PluginClick(ShiorigoEntryPoint entry, QAction* item);
 
     PreviewSurface surface_;
+    // Made at the first print command, at the printer's own resolution: a
+    // printer at screen resolution would round font sizes and positions to
+    // 1/96 inch.
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<MessageBoxes> boxes_ = std::make_unique<QtMessageBoxes>();
     PreviewRunner runPreview_;
@@ -130,4 +133,6 @@ private:
     std::unique_ptr<PluginHost> pluginHost_;
     bool shown_ = false;
     bool closed_ = false;
+    // The settings file was there but not read: it is left as it is.
+    bool keepSettingsFile_ = false;
 };

@@ -17,7 +17,7 @@ constexpr int MaxOffset = 20;
 QLabel* AddLabel(QDialog* dialog, const char* name, const char* text, QRect place) {
     auto* label = new QLabel(QString::fromUtf8(text), dialog);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
+    PlaceLabel(*label, place);
     return label;
 }
 

@@ -11,11 +11,6 @@
 
 TFormYear* FormYear = nullptr;
 
-namespace {
-constexpr int FirstYear = 2000;
-constexpr int LastYear = 2099;
-}  // namespace
-
 TFormYear::TFormYear(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormYear"));
     setWindowTitle(QStringLiteral("年(西暦)"));
@@ -23,9 +18,9 @@ TFormYear::TFormYear(QWidget* parent) : QDialog(parent) {
 
     Label1 = new QLabel(QStringLiteral("年（西暦）"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(24, 24, 48, 13);
+    PlaceLabel(*Label1, {24, 24, 48, 13});
 
-    SpinEditYear = new SpinEdit(FirstYear, LastYear, this);
+    SpinEditYear = new SpinEdit(FirstSupportedYear, LastSupportedYear, this);
     SpinEditYear->setObjectName(QStringLiteral("SpinEditYear"));
     SpinEditYear->setGeometry(120, 21, 105, 22);
 
@@ -43,7 +38,7 @@ void TFormYear::showEvent(QShowEvent* event) {
 
 void TFormYear::FormShow() {
     CentreOnScreen(*this);
-    SpinEditYear->setValue(std::clamp(ThisYear, FirstYear, LastYear));
+    SpinEditYear->setValue(std::clamp(ThisYear, FirstSupportedYear, LastSupportedYear));
     SpinEditYear->setFocus();
     SpinEditYear->selectAll();
 }

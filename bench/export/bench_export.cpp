@@ -7,7 +7,7 @@
 
 #include "PageTypes.h"
 #include "PrintSettings.h"
-#include "QtPrintRun.h"
+#include "PdfFiles.h"
 #include "UnitCalendar.h"
 #include "UnitKyureki.h"
 

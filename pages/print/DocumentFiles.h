@@ -15,20 +15,26 @@ class DocumentFiles {
 public:
     // The documents go to `folder`, named after their titles.  A job of
     // exactly one document writes `singleFile` instead, when one is given.
-    // Throws when no file can be written in `folder`.
+    // Throws FileError when no file can be written in `folder`.
     explicit DocumentFiles(const QString& folder, const QString& singleFile = {});
 
     // The file the next document, titled `title`, is written to.
     QString Next(const std::string& title);
 
-    // Moves the written documents to their final names, replacing files of
-    // those names, and returns them in the order printed.  Documents that
-    // were never written are left out.
+    // The name the latest document would be delivered under, for telling
+    // the user which document failed.
+    QString LatestTarget() const;
+
+    // Moves the written documents to their final names, each renamed over
+    // a file of that name in one step, and returns them in the order
+    // printed.  Documents that were never written are left out.
     QStringList Deliver();
 
     const QString& Folder() const { return folder_; }
 
 private:
+    QString Target(const std::vector<std::string>& names, std::size_t document) const;
+
     QString folder_;
     QString singleFile_;
     QTemporaryDir holding_;

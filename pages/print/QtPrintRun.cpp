@@ -3,31 +3,25 @@
 #include <QFileInfo>
 #include <QPrinter>
 
-#include "AnswerOk.h"
 #include "DocumentFiles.h"
 #include "PageFrame.h"
 #include "QtPrinter.h"
-#include "SheetCounter.h"
-#include "SheetPicker.h"
 
 namespace {
 
-void RunOn(Printer& printer, PrintJob job, Prompter& prompter,
+void RunOn(QtPrinter& printer, PrintJob job, Prompter& prompter,
            const std::function<void(int)>& pause) {
     PrintContext context{printer, prompter, pause};
     job(context);
 }
 
 // Runs the job with its documents going to `files`; delivers them also when
-// the job fails part way.  Counts the sheets printed into `sheets` if given.
+// the job fails part way.
 QStringList RunIntoFiles(PrintJob job, QPrinter& printer, DocumentFiles& files,
-                         Prompter& prompter, const std::function<void(int)>& pause,
-                         int* sheets = nullptr) {
+                         Prompter& prompter, const std::function<void(int)>& pause) {
     try {
         QtPrinter qtPrinter(printer, &files);
-        SheetCounter counter(qtPrinter);
-        RunOn(counter, job, prompter, pause);
-        if (sheets) *sheets = counter.Sheets();
+        RunOn(qtPrinter, job, prompter, pause);
     } catch (...) {
         files.Deliver();
         throw;
@@ -63,24 +57,4 @@ void SetUpPdfPrinter(QPrinter& printer) {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
-QStringList WriteJobDocuments(PrintJob job, const QString& folder, int* sheets) {
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer);
-    DocumentFiles files(folder);
-    AnswerOk answers;
-    return RunIntoFiles(job, printer, files, answers, [](int) {}, sheets);
-}
-
-int WriteSheetPdf(PrintJob job, int sheet, const QString& file) {
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer);
-    printer.setOutputFileName(file);
-    QtPrinter pdf(printer);
-    SheetPicker picker(pdf, sheet);
-    AnswerOk answers;
-    PrintContext context{picker, answers, [](int) {}};
-    job(context);
-    return picker.SheetsSeen();
 }

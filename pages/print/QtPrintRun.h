@@ -1,5 +1,5 @@
 // Running a print job on a QPrinter: the printer chosen in the printer
-// dialog, or PDF files written by the export tool.
+// dialog, which may be one that writes a PDF file.
 #pragma once
 
 #include <functional>
@@ -16,7 +16,8 @@ class Prompter;
 // Runs `job` on the printer.  When the printer writes a PDF file, a job of
 // one document writes that file; the documents of a job of several go to
 // files of their own beside it, named after their titles, and the user is
-// told where they went.  Errors of the printer propagate after the
+// told where they went.  Each file replaces an old one only once it is
+// whole (FileError otherwise).  Errors of the printer propagate after the
 // documents already written have been delivered.
 void RunPrintJob(PrintJob job, QPrinter& printer, Prompter& prompter,
                  const std::function<void(int)>& pause);
@@ -24,15 +25,6 @@ void RunPrintJob(PrintJob job, QPrinter& printer, Prompter& prompter,
 // The text that tells where the documents of a job went.
 std::string SavedDocumentsText(int count, const QString& folder);
 
-// PDF output on A5 portrait paper with no margins at high resolution.
+// The printer writing PDF on A5 portrait paper with no margins, as
+// PdfPrinter does without a printer.
 void SetUpPdfPrinter(QPrinter& printer);
-
-// Every document `job` would print, as PDF files in `folder` named after
-// their titles; every confirmation is answered OK and nothing pauses.  The
-// number of sheets printed goes to `sheets` if given.
-QStringList WriteJobDocuments(PrintJob job, const QString& folder, int* sheets = nullptr);
-
-// Sheet `sheet` (from 1) of what `job` prints, as a one-page PDF file
-// titled as the sheet was.  Returns the number of sheets the job printed;
-// no file is written when that is fewer than `sheet`.
-int WriteSheetPdf(PrintJob job, int sheet, const QString& file);

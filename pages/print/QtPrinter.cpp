@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -16,12 +15,10 @@ QtPrinter::~QtPrinter() {
     canvas_.reset();
     if (!painter_ || !painter_->isActive()) return;
     // A document still open here was cut short by an error while its sheet
-    // was drawn: cancel it rather than send a half-drawn sheet, and remove
-    // the file of it when printing to a file.
+    // was drawn: cancel it rather than send a half-drawn sheet.  (A file of
+    // it is discarded with its PdfDocument.)
     printer_.abort();
     painter_->end();
-    const QString file = printer_.outputFileName();
-    if (!file.isEmpty()) QFile::remove(file);
 }
 
 void QtPrinter::SetA5Portrait() {
@@ -34,8 +31,13 @@ void QtPrinter::SetTitle(const std::string& title) {
 }
 
 void QtPrinter::BeginDoc() {
-    if (painter_) throw std::logic_error("a print document is already open");
-    if (files_) printer_.setOutputFileName(files_->Next(printer_.docName().toStdString()));
+    if (painter_ || file_) throw std::logic_error("a print document is already open");
+    if (files_) {
+        const QString file = files_->Next(printer_.docName().toStdString());
+        file_ = std::make_unique<PdfDocument>(file, files_->LatestTarget(), printer_.pageLayout(),
+                                              printer_.resolution(), printer_.docName());
+        return;
+    }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
         painter_.reset();
@@ -46,11 +48,17 @@ void QtPrinter::BeginDoc() {
 }
 
 void QtPrinter::NewPage() {
+    if (file_) return file_->NewPage();
     if (!painter_ || !printer_.newPage())
         throw std::runtime_error("新しいページを始められませんでした");
 }
 
 void QtPrinter::EndDoc() {
+    if (file_) {
+        const std::unique_ptr<PdfDocument> file = std::move(file_);
+        file->End();
+        return;
+    }
     if (!painter_) throw std::logic_error("no print document is open");
     canvas_.reset();
     const bool ended = painter_->end();
@@ -59,10 +67,7 @@ void QtPrinter::EndDoc() {
 }
 
 Canvas& QtPrinter::PageCanvas() {
+    if (file_) return file_->PageCanvas();
     if (!canvas_) throw std::logic_error("no print document is open");
     return *canvas_;
-}
-
-DeviceCaps PrintableArea(const QPrinter& printer) {
-    return {printer.widthMM(), printer.heightMM(), printer.width(), printer.height()};
 }

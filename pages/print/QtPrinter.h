@@ -1,4 +1,4 @@
-// The printer chosen in the printer dialog (or a PDF file) behind the
+// The printer chosen in the printer dialog (or PDF files) behind the
 // printer interface of the print jobs.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include "PdfDocument.h"
 #include "Printer.h"
 #include "QtCanvas.h"
 
@@ -15,7 +16,10 @@ class DocumentFiles;
 
 class QtPrinter : public Printer {
 public:
-    // With `files`, every document is written to the file `files` gives it.
+    // With `files`, every document is written as a PDF file to the file
+    // `files` gives it, set up as the printer is (paper, margins,
+    // resolution), and each file is checked once its document ends: a
+    // write that failed throws FileError and leaves no file.
     explicit QtPrinter(QPrinter& printer, DocumentFiles* files = nullptr);
     ~QtPrinter() override;
 
@@ -29,10 +33,8 @@ public:
 private:
     QPrinter& printer_;
     DocumentFiles* files_;
+    // The open document: on the printer, or in its file.
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtCanvas> canvas_;
+    std::unique_ptr<PdfDocument> file_;
 };
-
-// The printable area of the printer's page as the printer measures it:
-// whole millimetres and device pixels at the printer's resolution.
-DeviceCaps PrintableArea(const QPrinter& printer);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <stdexcept>
+
 #include "UnitCalendar.h"
 
 namespace {
@@ -154,4 +157,23 @@ TEST(Calendar, DestroyEmptiesTheDayList) {
     Build(2030);
     DestroyCalendar();
     EXPECT_TRUE(ARDAYS.empty());
+}
+
+// Years beyond the day count (and beyond 32 bits once one is added) are
+// refused before anything is written; the calendar built before stays.
+TEST(Calendar, YearsItCannotHoldAreRefused) {
+    for (const int year : {INT32_MAX, 100000000, 99999999, 9999, 0, -1, INT32_MIN}) {
+        Build(2018);
+        ThisYear = year;
+        EXPECT_THROW(MakeCalendar(), std::out_of_range) << year;
+        ASSERT_EQ(ARDAYS.size(), 396u) << year;
+        EXPECT_EQ(ARDAYS[0].Day, Serial(2018, 1, 1)) << year;
+        ExpectSameDay(ARMONTHS2[12][30], Serial(2019, 1, 31));
+    }
+    for (const int year : {FirstCalendarYear, LastCalendarYear}) {
+        Build(year);
+        EXPECT_EQ(daycount::DecodeDate(Serial(year, 1, 1)).year, year);
+        ExpectSameDay(ARMONTHS2[0][0], Serial(year, 1, 1));
+        ExpectSameDay(ARMONTHS2[12][30], Serial(year + 1, 1, 31));
+    }
 }

@@ -64,12 +64,14 @@ TEST(ExportDays, HeaderAndOneLinePerDay) {
     EXPECT_EQ(lines[397], "2021-01-31,0,,0,2020/12/19,赤口");
 }
 
-TEST(ExportDays, YearsOutsideTheTableHaveNoLunisolarDate) {
-    const Result run = Export("days --year 2100");
+TEST(ExportDays, DaysPastTheTableHaveNoLunisolarDate) {
+    // The last year offered runs into January 2100, past the table's end.
+    const Result run = Export("days --year 2099");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1u + 396u);
-    EXPECT_EQ(lines[1], "2100-01-01,5,元日,1,,");
+    EXPECT_EQ(lines[365], "2099-12-31,4,,0,2099/11/20,赤口");
+    EXPECT_EQ(lines[366], "2100-01-01,5,元日,1,,");
 }
 
 TEST(ExportDays, WithoutYearUsesNextYear) {
@@ -83,10 +85,14 @@ TEST(ExportDays, WithoutYearUsesNextYear) {
 }
 
 TEST(ExportDays, BadArgumentsExitWithStatusTwo) {
-    for (const char* args : {"days --year", "days --year 20x0", "days --year ''", "days --month 3",
-                             "days 2020", "nosuchcommand", "", "days --year 99999999999",
-                             "days --calendar-rules", "days --calendar-rules law",
-                             "days --calendar-rules 2018 --calendar-rules current"}) {
+    for (const char* args :
+         {"days --year", "days --year 20x0", "days --year ''", "days --month 3", "days 2020",
+          "nosuchcommand", "", "days --year 99999999999", "days --year 2020 --year 2021",
+          "days --calendar-rules", "days --calendar-rules law",
+          "days --calendar-rules 2018 --calendar-rules current",
+          // Years the program does not offer, the crashing ones first.
+          "days --year 2147483647", "days --year 100000000", "days --year 99999999",
+          "days --year -1", "days --year 0", "days --year 1999", "days --year 2100"}) {
         const Result run = Export(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_TRUE(run.out.empty()) << args;

@@ -19,12 +19,12 @@ fs::path TestFile(const std::string& name) {
 
 fs::path SettingsPath() { return TestFile("settings.ini"); }
 
-// Runs the tool on a settings file of its own (missing unless a test writes
-// it), so that the user's settings never reach the pictures.
+// Runs the tool with a configuration folder of its own that holds no
+// settings file, so that the user's settings never reach the pictures.
 int Export(const std::string& words) {
-    const std::string command = std::string("QT_QPA_PLATFORM=offscreen ") + SHIORIGO_EXPORT +
-                                " " + words + " --settings " + SettingsPath().string() +
-                                " 2>/dev/null";
+    const std::string command = std::string("QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=") +
+                                TestFile("config").string() + " " + SHIORIGO_EXPORT + " " +
+                                words + " 2>/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -63,7 +63,8 @@ TEST(ExportPage, ReadsTheSettingsFile) {
         ini << "[CONFIG]\nPageLR=R\nPageOffsetXR=0\n";
     }
     const fs::path png = TempPng("settings");
-    const int status = Export("page 1 --year 2018 --out " + png.string());
+    const int status =
+        Export("page 1 --year 2018 --out " + png.string() + " --settings " + SettingsPath().string());
     fs::remove(SettingsPath());
     ASSERT_EQ(status, 0);
     // A right page at offset 0: Trunc(10 x 3.54) + Trunc(4 x 3.54) = 35 + 14.

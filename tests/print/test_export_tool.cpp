@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,14 +36,16 @@ class ExportToolTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
-    // Runs the tool on a settings file of its own that does not exist, so
-    // that the user's settings never reach the files.
-    ToolRun Export(const std::string& words) {
+    // Runs the tool with a configuration folder of its own that holds no
+    // settings file, so that the user's settings never reach the files.
+    // `limits` are shell words run first, in the tool's own shell.
+    ToolRun Export(const std::string& words, const std::string& limits = "") {
         const QString err = dir.filePath("stderr.txt");
-        const std::string command = std::string("cd ") + Quoted(dir.path()) +
-                                    " && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
-                                    Quoted(dir.path()) + " " + SHIORIGO_EXPORT + " " + words +
-                                    " --settings none.ini 2>" + Quoted(err);
+        const std::string command = std::string("cd ") + Quoted(dir.path()) + " && (" + limits +
+                                    " QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
+                                    Quoted(dir.path()) + " XDG_CONFIG_HOME=" +
+                                    Quoted(dir.filePath("config")) + " exec " + SHIORIGO_EXPORT +
+                                    " " + words + ") 2>" + Quoted(err);
         ToolRun run;
         run.out = CommandOutput(command + "; echo \"exit=$?\"");
         const std::size_t at = run.out.rfind("exit=");
@@ -50,6 +53,7 @@ protected:
         run.out.erase(at);
         QFile file(err);
         if (file.open(QIODevice::ReadOnly)) run.err = file.readAll().toStdString();
+        QFile::remove(err);
         return run;
     }
 
@@ -135,11 +139,15 @@ TEST_F(ExportToolTest, CalendarRulesFromTheSettingsFileOrTheOption) {
         {"", "job 1 --year 2027 --dir out --calendar-rules 2018", "新元号 9 年"},
     };
     for (const Case& c : cases) {
-        QFile settings(Path("none.ini"));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        settings.write(c.file);
-        settings.close();
-        const ToolRun run = Export(c.words);
+        std::string words = c.words;
+        if (*c.file) {
+            QFile settings(Path("rules.ini"));
+            ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            settings.write(c.file);
+            settings.close();
+            words += " --settings rules.ini";
+        }
+        const ToolRun run = Export(words);
         ASSERT_EQ(run.status, 0) << c.words << ": " << run.err;
         const QString pdf = QString(c.words).startsWith("job")
                                 ? QDir(Path("out")).absoluteFilePath("カレンダー１_L.pdf")
@@ -184,7 +192,15 @@ TEST_F(ExportToolTest, WeeklyJobWritesAFilePerWeekOrOneDocumentOfAllWeeks) {
     EXPECT_EQ(Export("page 9 --year 2027 --sheet 54 --out none.pdf").status, 2);
 }
 
+// What the tool says is one line in English (the paths here are ASCII).
+bool OneEnglishLine(const std::string& err) {
+    return std::count(err.begin(), err.end(), '\n') == 1 &&
+           std::all_of(err.begin(), err.end(), [](unsigned char c) { return c < 0x80; });
+}
+
 TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));
+    QFile(Path("empty.ini")).open(QIODevice::WriteOnly);
     const char* cases[] = {
         "page 1 --out a.pdf --sheet 2",
         "page 1 --out a.pdf --sheet 0",
@@ -197,12 +213,28 @@ TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
         "page 1 --out a.pdf --font",
         "page 1 --out a.pdf --calendar-rules 2019",
         "page 1 --out a.pdf --calendar-rules",
+        "page 1 --out a.pdf --font --year 2018",
+        "page 1 --out a.pdf --year 2018 --year 2019",
+        // Years the program does not offer, the crashing ones first.
+        "page 1 --out a.pdf --year 2147483647",
+        "page 1 --out a.pdf --year 100000000",
+        "page 1 --out a.pdf --year 99999999",
+        "page 1 --out a.pdf --year -1",
+        "page 1 --out a.pdf --year 0",
+        "page 1 --out a.pdf --year 1999",
+        "page 1 --out a.pdf --year 2100",
+        // A settings file named that is none.
+        "page 1 --out a.pdf --settings missing.ini",
+        "page 1 --out a.pdf --settings folder.ini",
+        "page 1 --out a.pdf --settings empty.ini",
         "job",
         "job 1",
         "job 26 --dir out",
         "job 1 --dir out --continuous --continuous",
         "job 1 --dir out --side X",
         "job 1 --dir out --sheet 1",
+        "job 1 --dir out --year 2147483647",
+        "job 1 --dir out --settings missing.ini",
         "year",
         "year 4 --dir out",
         "year --dir out --continuous --continuous",
@@ -211,7 +243,7 @@ TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
     for (const char* words : cases) {
         const ToolRun run = Export(words);
         EXPECT_EQ(run.status, 2) << words;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << words << ": " << run.err;
+        EXPECT_TRUE(OneEnglishLine(run.err)) << words << ": " << run.err;
     }
     EXPECT_FALSE(QFileInfo::exists(Path("a.pdf")));
     EXPECT_FALSE(QFileInfo::exists(Path("out")));
@@ -333,6 +365,85 @@ TEST_F(ExportToolTest, YearIntoAFolderThatCannotBeMadeFailsWithStatus1) {
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("file/set"), std::string::npos) << run.err;
 }
+TEST_F(ExportToolTest, TheFirstAndLastYearOfTheYearDialogAreAccepted) {
+    for (const char* year : {"2000", "2099"}) {
+        const ToolRun run = Export(std::string("page 1 --out a.pdf --year ") + year);
+        EXPECT_EQ(run.status, 0) << year << ": " << run.err;
+        EXPECT_NE(PdfText(Path("a.pdf")).find(std::string(year) + " DIARY"), std::string::npos);
+    }
+}
+
+TEST_F(ExportToolTest, TheExtensionMayBeInCapitals) {
+    for (const char* out : {"upper.PDF", "upper.PNG"}) {
+        const ToolRun run = Export(std::string("page 1 --year 2018 --out ") + out);
+        EXPECT_EQ(run.status, 0) << out << ": " << run.err;
+        EXPECT_GT(QFileInfo(Path(out)).size(), 1000) << out;
+    }
+    EXPECT_EQ(PdfInfo(Path("upper.PDF"), "Pages"), "1");
+}
+
+TEST_F(ExportToolTest, AMissingFolderIsNamed) {
+    for (const char* out : {"missing/a.pdf", "missing/a.png"}) {
+        const ToolRun run = Export(std::string("page 1 --year 2018 --out ") + out);
+        EXPECT_EQ(run.status, 1) << out;
+        EXPECT_TRUE(OneEnglishLine(run.err)) << run.err;
+        EXPECT_NE(run.err.find(QDir(dir.path()).absoluteFilePath("missing").toStdString()),
+                  std::string::npos)
+            << run.err;
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+}
+
+// The program's own settings file in a state the window would not read
+// either: the defaults, with a word about it.
+TEST_F(ExportToolTest, AnUnreadableProgramSettingsFileGivesTheDefaultsAndAWarning) {
+    ASSERT_TRUE(QDir().mkpath(Path("config/KAZEMORI/shiorigo.ini")));
+    const ToolRun run = Export("page 2 --year 2018 --out a.pdf");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(OneEnglishLine(run.err)) << run.err;
+    EXPECT_NE(run.err.find("shiorigo.ini"), std::string::npos) << run.err;
+    EXPECT_GE(WordLeft(Path("a.pdf"), "睦月"), 0) << "Japanese month names, the default";
+}
+
+// On a disk that fills up, every kind of file fails with status 1, the
+// file of the last good run stays whole, and nothing else is left behind.
+// The disk is a file-size limit of the tool's own shell.
+TEST_F(ExportToolTest, AFullDiskFailsAndKeepsTheOldFile) {
+    struct Case {
+        const char* words;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"page 1 --year 2018 --out p.pdf", "p.pdf"},
+        {"page 1 --year 2018 --out p.png", "p.png"},
+        {"job 1 --year 2018 --dir j", "j/カレンダー１_L.pdf"},
+    };
+    const std::string fullDisk = "trap '' XFSZ; ulimit -f 16 || exit 77;";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        ASSERT_EQ(Export(c.words).status, 0);
+        QFile file(Path(c.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray good = file.readAll();
+        file.close();
+        ASSERT_GT(good.size(), 16 * 1024);
+        const QStringList before = QDir(QFileInfo(file).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        const ToolRun run = Export(c.words, fullDisk);
+        if (run.status == 77) GTEST_SKIP() << "no file-size limit here";
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_TRUE(run.out.empty()) << "no file named: " << run.out;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(QFileInfo(file).absoluteFilePath().toStdString()), std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.err.find("Unknown error"), std::string::npos) << "the cause is named";
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == good) << "the old file changed";
+        file.close();
+        EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    }
+}
+
 
 TEST_F(ExportToolTest, MonthlyJobWritesAFilePerMonthOnAlternatingSides) {
     // Sheet by sheet from the side of the settings; continuous, the two runs.

@@ -3,19 +3,27 @@
 // to a file, and single sheets for the export tool.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "DocumentFiles.h"
 #include "FakePrinter.h"
+#include "FullDisk.h"
 #include "JobSteps.h"
 #include "PdfTools.h"
 #include "PrintJobs.h"
 #include "DrawingTestState.h"
 #include "QtCanvas.h"
+#include "OutputFile.h"
+#include "PdfFiles.h"
 #include "QtPrintRun.h"
 
 namespace {
@@ -167,10 +175,109 @@ TEST_F(QtPrintTest, WriteSheetPdfWritesTheOneSheetAsked) {
     EXPECT_FALSE(QFileInfo::exists(Path("none.pdf")));
 }
 
+// The export writes its PDF without the print system; the sheet is the one
+// the printer writes to a file, word for word at the same places, in the
+// same fonts on the same paper.
+TEST_F(QtPrintTest, TheExportsSheetIsTheSheetThePrinterWritesToAFile) {
+    for (const PrintJob job : {Print001, Print002}) {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPdfPrinter(printer);
+        printer.setOutputFileName(Path("printer.pdf"));
+        PrintRig rig;
+        RunPrintJob(job, printer, rig.prompter, [](int) {});
+        ASSERT_EQ(WriteSheetPdf(job, 1, Path("export.pdf")), 1);
+        const auto words = [](const QString& file) {
+            return CommandOutput("pdftotext -bbox " + Quoted(file) + " - 2>&1");
+        };
+        EXPECT_EQ(words(Path("export.pdf")), words(Path("printer.pdf")));
+        EXPECT_EQ(PdfFonts(Path("export.pdf")), PdfFonts(Path("printer.pdf")));
+        EXPECT_EQ(PdfInfo(Path("export.pdf"), "Page size"), PdfInfo(Path("printer.pdf"), "Page size"));
+        EXPECT_EQ(PdfInfo(Path("export.pdf"), "Title"), PdfInfo(Path("printer.pdf"), "Title"));
+    }
+}
+
 TEST_F(QtPrintTest, WriteJobDocumentsNamesEveryDocumentByItsTitle) {
     const QStringList written = WriteJobDocuments(Print001, dir.path());
     EXPECT_EQ(written, QStringList{QDir(dir.path()).absoluteFilePath("カレンダー１_L.pdf")});
     EXPECT_EQ(Files(), QStringList{"カレンダー１_L.pdf"});
+}
+
+#ifdef RLIMIT_FSIZE
+// The print to a file, the export's sheet and the export's job on a disk
+// that fills up: each reports the failure and the good file of the same
+// name stays whole, with no temporary file left beside it.
+TEST_F(QtPrintTest, AFullDiskLeavesTheOldFileWholeAndFails) {
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"print to a file",
+         [this] {
+             QPrinter printer(QPrinter::HighResolution);
+             printer.setOutputFileName(Path("カレンダー１_L.pdf"));
+             PrintRig rig;
+             RunPrintJob(Print001, printer, rig.prompter, [](int) {});
+         }},
+        {"sheet", [this] { WriteSheetPdf(Print001, 1, Path("カレンダー１_L.pdf")); }},
+        {"job", [this] { WriteJobDocuments(Print001, dir.path()); }},
+    };
+    WriteSheetPdf(Print001, 1, Path("カレンダー１_L.pdf"));
+    QFile good(Path("カレンダー１_L.pdf"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray before = good.readAll();
+    good.close();
+    ASSERT_GT(before.size(), 8192);
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        bool failed = false;
+        try {
+            FullDisk full(8192);
+            write();
+        } catch (const FileError& e) {
+            failed = true;
+            EXPECT_EQ(e.failure.path, QFileInfo(Path("カレンダー１_L.pdf")).absoluteFilePath() )
+                << e.what();
+        } catch (const std::exception& e) {
+            failed = true;
+            ADD_FAILURE() << "not a file error: " << e.what();
+        }
+        EXPECT_TRUE(failed) << "reported as written";
+        ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(good.readAll() == before) << "the old file changed";
+        good.close();
+        EXPECT_EQ(Files(), QStringList{"カレンダー１_L.pdf"});
+    }
+}
+#endif
+
+// Writers side by side delivering a document of the same name: each
+// replaces the file in one step, so none finds the name taken or gone.
+TEST_F(QtPrintTest, DocumentsDeliveredSideBySideNeverCollide) {
+    constexpr int Writers = 8;
+    constexpr int Rounds = 150;
+    std::atomic<int> failures = 0;
+    std::string firstFailure;
+    std::mutex firstMutex;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < Writers; ++w) {
+        writers.emplace_back([&, w] {
+            for (int round = 0; round < Rounds; ++round) {
+                try {
+                    DocumentFiles files(dir.path());
+                    QFile document(files.Next("same"));
+                    if (!document.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write");
+                    document.write(QByteArray::number(w));
+                    document.close();
+                    files.Deliver();
+                } catch (const std::exception& e) {
+                    if (failures++ == 0) {
+                        std::lock_guard lock(firstMutex);
+                        firstFailure = e.what();
+                    }
+                }
+            }
+        });
+    }
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_EQ(failures, 0) << "first: " << firstFailure;
+    EXPECT_EQ(Files(), QStringList{"same.pdf"});
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ TEST(SettingOptions, OverrideOnlyTheSettingsGiven) {
     const std::vector<std::string_view> words = {
         "1", "--ruled-color", "123456", "--out", "a.pdf", "--rokuyo", "--english-days",
         "--offsets", "-20,20,-3", "--font", "IPAexMincho"};
-    SettingOverrides overrides;
-    const auto rest = TakeSettingOptions(words, overrides);
-    ApplySettingOverrides(overrides);
+    const AcceptedOption out[] = {{"--out", true}};
+    const ParsedOptions parsed = ParseOptions(words, OptionList({out, SettingOptionNames}));
+    ApplySettingOverrides(SettingOverridesFrom(parsed));
 
-    EXPECT_EQ(rest, (std::vector<std::string_view>{"1", "--out", "a.pdf"}));
+    EXPECT_EQ(parsed.positional, (std::vector<std::string_view>{"1"}));
     EXPECT_EQ(userColor1, 0x00563412u) << "RRGGBB becomes 0x00BBGGRR";
     EXPECT_EQ(userColor2, 0x80u);
     EXPECT_TRUE(printRokuyo);

@@ -596,13 +596,16 @@ TEST_F(ExampleLibrary, PrintCommandPrintsOneDocumentNamedAfterPageYearAndSide) {
 
 // --- shiorigo-export page ITEM ---------------------------------------------
 
-// Runs the export tool on a settings file that does not exist (the
-// defaults) and the libraries below the program's folder.
+// Runs the export tool with a configuration folder of its own that holds
+// no settings file (the defaults) and the libraries below the program's
+// folder.
 class ExportItem : public ::testing::Test {
 protected:
-    int Export(const std::string& words) {
-        const std::string command = "QT_QPA_PLATFORM=offscreen " SHIORIGO_EXPORT_TOOL " " + words +
-                                    " --settings " + Path("none.ini") + " 2>" + Path("errors.txt");
+    // `limits` are shell words run first, in the tool's own shell.
+    int Export(const std::string& words, const std::string& limits = "") {
+        const std::string command = "(" + limits + " QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=" +
+                                    Path("config") + " exec " SHIORIGO_EXPORT_TOOL " " + words +
+                                    ") 2>" + Path("errors.txt");
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -639,6 +642,29 @@ TEST_F(ExportItem, APrintItemWritesItsDocumentAsPdf) {
     QFile file(QString::fromStdString(pdf));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+// On a disk that fills up (a file-size limit of the tool's shell) both
+// kinds of item fail with status 1 and the file of the last good run stays.
+TEST_F(ExportItem, AFullDiskKeepsTheOldFile) {
+    for (const char* words : {"page calendars1V --year 2027 --out ", "page calendars0P --year 2027 --out "}) {
+        SCOPED_TRACE(words);
+        const std::string out = Path(std::string(words).find("V ") != std::string::npos ? "a.png" : "a.pdf");
+        ASSERT_EQ(Export(words + out + plugins), 0) << Errors();
+        QFile file(QString::fromStdString(out));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray good = file.readAll();
+        file.close();
+        ASSERT_GT(good.size(), 4096);
+
+        const int status = Export(words + out + plugins, "trap '' XFSZ; ulimit -f 2 || exit 77;");
+        if (status == 77) GTEST_SKIP() << "no file-size limit here";
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(Errors().find(out), std::string::npos) << Errors();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == good) << "the old file changed";
+        file.close();
+    }
 }
 
 TEST_F(ExportItem, WrongItemsAndOptionsAreRefused) {

@@ -2,15 +2,23 @@
 // other sections kept, and writes that fail without harming the old file.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
+#include <chrono>
 #include <functional>
-#if __has_include(<sys/resource.h>)
-#include <sys/resource.h>
+#include <future>
+#if __has_include(<sys/stat.h>) && __has_include(<fcntl.h>) && __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define HAVE_FIFO 1
 #endif
+
+#include "FullDisk.h"
 
 #include "PrintSettings.h"
 #include "Settings.h"
@@ -50,6 +58,11 @@ void PrintTo(const Snapshot& s, std::ostream* os) {
         << ',' << s.xr << ',' << s.y << " col=" << s.color1 << ',' << s.color2;
 }
 
+testing::AssertionResult Saved(const std::optional<FileFailure>& failure) {
+    if (!failure) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << FailureText(*failure).toStdString();
+}
+
 class SettingsFile : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -59,7 +72,7 @@ protected:
 TEST_F(SettingsFile, MissingFileGivesTheFirstRunSettings) {
     pageLR = "R";
     userColor2 = 7;
-    const bool continuous = ReadSettingsFile(path);
+    const bool continuous = ReadSettingsFile(path).continuous;
     EXPECT_EQ(Current(continuous), FirstRun);
 }
 
@@ -76,7 +89,7 @@ TEST_F(SettingsFile, WritesTheTwelveKeysInOrderAndReadsThemBack) {
     pageOffsetY = chosen.y;
     userColor1 = chosen.color1;
     userColor2 = chosen.color2;
-    ASSERT_TRUE(SaveSettingsFile(path, true));
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, true)));
 
     EXPECT_EQ(ReadAll(path),
               "[CONFIG]\nPageLR=R\nContinuous=1\nMonJE=E\nDayJE=E\n"
@@ -84,7 +97,7 @@ TEST_F(SettingsFile, WritesTheTwelveKeysInOrderAndReadsThemBack) {
               "PrintRokuyo=1\nUserColor1=16744448\nUserColor2=1193046\nStartMonday=1\n"
               "[CALENDAR]\nRules=current\n");
     ReadSettingsFile(dir.filePath("other.ini"));   // back to the defaults
-    const bool continuous = ReadSettingsFile(path);
+    const bool continuous = ReadSettingsFile(path).continuous;
     EXPECT_EQ(Current(continuous), chosen);
 }
 
@@ -93,7 +106,7 @@ TEST_F(SettingsFile, KeepsEveryOtherSectionAsItWas) {
     const QByteArray after = "[Window]\r\nLeft=10\r\n";
     WriteAll(path, before + "[config]\r\nPageLR=R\r\nObsolete=1\r\n\r\n" + after);
     ReadSettingsFile(path);
-    ASSERT_TRUE(SaveSettingsFile(path, false));
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
 
     const QByteArray written = ReadAll(path);
     EXPECT_TRUE(written.startsWith(before + after)) << written.toStdString();
@@ -103,7 +116,7 @@ TEST_F(SettingsFile, KeepsEveryOtherSectionAsItWas) {
 
 TEST_F(SettingsFile, CalendarRulesSurviveARestartInTheirOwnSection) {
     calendarRules = CalendarRules::Fixed2018;
-    ASSERT_TRUE(SaveSettingsFile(path, false));
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
     const QByteArray written = ReadAll(path);
     EXPECT_TRUE(written.endsWith("StartMonday=0\n[CALENDAR]\nRules=2018\n")) << written.toStdString();
 
@@ -146,6 +159,25 @@ Snapshot With(std::function<void(Snapshot&)> change) {
     return s;
 }
 
+TEST_F(SettingsFile, ReadsAndKeepsFilesOfEveryLineEnding) {
+    for (const QByteArray& end : {QByteArray("\r"), QByteArray("\n"), QByteArray("\r\n")}) {
+        SCOPED_TRACE(end.toHex().toStdString());
+        WriteAll(path, "[CONFIG]" + end + "PageLR=R" + end + "[OTHER]" + end + "keep=1" + end);
+        EXPECT_EQ(Current(ReadSettingsFile(path).continuous),
+                  With([](Snapshot& s) { s.pageLR = "R"; }));
+        ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+
+        const QByteArray written = ReadAll(path);
+        EXPECT_TRUE(written.startsWith("[OTHER]" + end + "keep=1" + end + "[CONFIG]" + end +
+                                       "PageLR=R" + end + "Continuous=0" + end))
+            << written.toStdString();
+        // Every line ends as the file's lines did, and in nothing else:
+        // OTHER and its key, CONFIG and its twelve, CALENDAR and its one.
+        EXPECT_EQ(written.count(end), 17);
+        EXPECT_EQ(written.count('\r') + written.count('\n'), 17 * end.size());
+    }
+}
+
 TEST_F(SettingsFile, ReadsWhatItCanAndTakesDefaultsForTheRest) {
     const TolerantCase cases[] = {
         {"empty file", "", FirstRun},
@@ -171,52 +203,117 @@ TEST_F(SettingsFile, ReadsWhatItCanAndTakesDefaultsForTheRest) {
     for (const TolerantCase& c : cases) {
         SCOPED_TRACE(c.name);
         WriteAll(path, c.file);
-        const bool continuous = ReadSettingsFile(path);
+        const bool continuous = ReadSettingsFile(path).continuous;
         EXPECT_EQ(Current(continuous), c.expected);
     }
 }
 
 TEST_F(SettingsFile, CreatesItsOwnFolderButNotTheOneAbove) {
     const QString kazemori = dir.filePath("config/KAZEMORI/");
-    EXPECT_FALSE(WriteSettingsFile(kazemori, "shiorigo.ini", false));
+    EXPECT_FALSE(Saved(WriteSettingsFile(kazemori, "shiorigo.ini", false)));
     EXPECT_FALSE(QDir(dir.filePath("config")).exists());
 
     ASSERT_TRUE(QDir(dir.path()).mkdir("config"));
-    EXPECT_TRUE(WriteSettingsFile(kazemori, "shiorigo.ini", false));
+    EXPECT_TRUE(Saved(WriteSettingsFile(kazemori, "shiorigo.ini", false)));
     EXPECT_TRUE(ReadAll(kazemori + "shiorigo.ini").startsWith("[CONFIG]\nPageLR="));
 }
 
 TEST_F(SettingsFile, FailsWhereTheFileIsAFolderOrTheFolderAFile) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("shiorigo.ini"));
-    EXPECT_FALSE(SaveSettingsFile(path, false));
+    EXPECT_FALSE(Saved(SaveSettingsFile(path, false)));
     EXPECT_TRUE(QFileInfo(path).isDir());
 
     WriteAll(dir.filePath("KAZEMORI"), "not a folder");
-    EXPECT_FALSE(WriteSettingsFile(dir.filePath("KAZEMORI/"), "shiorigo.ini", false));
+    EXPECT_FALSE(Saved(WriteSettingsFile(dir.filePath("KAZEMORI/"), "shiorigo.ini", false)));
     EXPECT_EQ(ReadAll(dir.filePath("KAZEMORI")), "not a folder");
 }
 
+// Reads the settings file, giving up after a while: a reader that opens a
+// pipe waits for a writer, so one comes and goes to let it finish.
+SettingsRead ReadWithin(const QString& path, bool& hung) {
+    auto reading = std::async(std::launch::async, [&] { return ReadSettingsFile(path); });
+    hung = reading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout;
+#ifdef HAVE_FIFO
+    if (hung) close(open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
+#endif
+    return reading.get();
+}
+
+// What is at the settings path and must stay as it was.
+std::string Describe(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) return "link to " + info.symLinkTarget().toStdString();
+    if (info.isDir()) return "folder";
+    if (!info.isFile()) return info.exists() ? "special file" : "nothing";
+    return "file of " + std::to_string(info.size()) + " bytes, " +
+           QCryptographicHash::hash(ReadAll(path), QCryptographicHash::Sha1).toHex().toStdString();
+}
+
+// No settings file this program wrote: read as the defaults without
+// hanging or filling the memory, and never replaced.
+TEST_F(SettingsFile, ReadsOnlyARegularFileOfSaneSize) {
+    using Refusal = SettingsRead::Refusal;
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;   // false: cannot be made here
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {"folder", [](const QString& p) { return QDir().mkdir(p); }, Refusal::NotAFile},
+        {"link to an endless device",
+         [](const QString& p) { return QFileInfo::exists("/dev/zero") && QFile::link("/dev/zero", p); },
+         Refusal::NotAFile},
+#ifdef HAVE_FIFO
+        {"named pipe", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         Refusal::NotAFile},
+#endif
+        {"larger than the limit",
+         [](const QString& p) {
+             QFile file(p);
+             return file.open(QIODevice::WriteOnly) && file.write("[CONFIG]\nPageLR=R\n") > 0 &&
+                    file.write(QByteArray(MaxSettingsFileSize, ';')) == MaxSettingsFileSize;
+         },
+         Refusal::TooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.make(path)) {
+            ADD_FAILURE() << "could not make the " << c.name;
+            continue;
+        }
+        const std::string before = Describe(path);
+        pageLR = "X";
+        bool hung = false;
+        const SettingsRead read = ReadWithin(path, hung);
+        EXPECT_FALSE(hung) << "reading waited";
+        EXPECT_EQ(read.state, SettingsRead::State::Refused);
+        EXPECT_EQ(read.refusal, c.refusal);
+        EXPECT_EQ(Current(read.continuous), FirstRun);
+
+        EXPECT_FALSE(Saved(SaveSettingsFile(path, false)));
+        EXPECT_EQ(Describe(path), before);
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) QDir().rmdir(path);
+        else QFile::remove(path);
+    }
+}
+
+// Which of the two failed, and where.
+TEST_F(SettingsFile, AFailureNamesTheFolderOrTheFile) {
+    WriteAll(dir.filePath("KAZEMORI"), "not a folder");
+    const auto folder = WriteSettingsFile(dir.filePath("KAZEMORI/"), "shiorigo.ini", false);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->kind, FileFailure::Kind::Folder);
+    EXPECT_EQ(folder->path, dir.filePath("KAZEMORI"));
+
+    ASSERT_TRUE(QFile::link(dir.filePath("missing/settings.ini"), path));   // dangling
+    const auto file = WriteSettingsFile(dir.path(), "shiorigo.ini", false);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->kind, FileFailure::Kind::File);
+    EXPECT_EQ(file->path, path);
+    EXPECT_FALSE(file->reason.isEmpty());
+}
+
 #ifdef RLIMIT_FSIZE
-// A disk that fills up mid-write: files may grow to a few bytes only.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST_F(SettingsFile, AFullDiskKeepsTheOldFileWhole) {
     const QByteArray old = "[CONFIG]\nPageLR=R\n";
     WriteAll(path, old);
@@ -224,7 +321,7 @@ TEST_F(SettingsFile, AFullDiskKeepsTheOldFileWhole) {
     bool saved = true;
     {
         FullDisk full(64);
-        saved = SaveSettingsFile(path, false);
+        saved = Saved(SaveSettingsFile(path, false));
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadAll(path), old);

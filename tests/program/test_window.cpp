@@ -7,14 +7,25 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrintDialog>
+#include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
+#include "AnswerOk.h"
 #include "DayCount.h"
+#include "FullDisk.h"
+#include "JobSteps.h"
 #include "MenuColumns.h"
 #include "PageTypes.h"
+#include "PageUnits.h"
+#include "PdfTools.h"
 #include "PreviewImage.h"
 #include "PrintSettings.h"
+#include "QtPrintRun.h"
+#include "Settings.h"
 #include "SpinEdit.h"
 #include "UnitCalendar.h"
 #include "MenuEntries.h"
@@ -241,6 +252,67 @@ TEST_F(WindowTest, AFolderThatCannotBeMadeIsReportedAndTheProgramStillEnds) {
     EXPECT_TRUE(ARDAYS.empty());
 }
 
+TEST_F(WindowTest, ASettingsFileTooLargeIsToldOnceAndLeftAsItIs) {
+    ASSERT_TRUE(QDir().mkpath(SettingsFolderPath()));
+    QFile file(SettingsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray huge = "[CONFIG]\nPageLR=R\n" + QByteArray(MaxSettingsFileSize, ';');
+    file.write(huge);
+    file.close();
+
+    Start();
+    EXPECT_TRUE(form->MMEL->isChecked()) << "the defaults, not the file's side";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, "error");
+    EXPECT_TRUE(boxes[0].text.startsWith("<" + QDir::toNativeSeparators(SettingsFilePath()) + ">"))
+        << boxes[0].text.toStdString();
+    Action("MMER")->trigger();
+    Stop();
+    EXPECT_EQ(boxes.size(), 1u) << "nothing more at closing";
+    QFile kept(SettingsFilePath());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll() == huge) << "the file is not replaced";
+}
+
+// A settings file that cannot be written is named, not its folder.
+TEST_F(WindowTest, AFileThatCannotBeWrittenIsNamedWithTheReason) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool fullDisk;
+    };
+    const Case cases[] = {
+        {"dangling link",
+         [] { QFile::link(SettingsFolderPath() + "missing/settings.ini", SettingsFilePath()); }, false},
+#ifdef RLIMIT_FSIZE
+        {"full disk", [] {}, true},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(QDir().mkpath(SettingsFolderPath()));
+        c.make();
+        boxes.clear();
+        Start();
+        {
+#ifdef RLIMIT_FSIZE
+            std::optional<FullDisk> full;
+            if (c.fullDisk) full.emplace(16);
+#endif
+            Stop();
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].kind, "abort");
+        const QString text = boxes[0].text;
+        EXPECT_TRUE(text.startsWith("<" + QDir::toNativeSeparators(SettingsFilePath()) +
+                                    "> に書き込めませんでした。\n"))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith("\n設定は保存されません。")) << text.toStdString();
+        EXPECT_EQ(text.count('\n'), 2) << "a line with the reason between";
+    }
+}
+
 // --- Settings commands keep the block equal to the settings -----------------
 
 void Close(QDialog& dialog) { dialog.close(); }
@@ -417,6 +489,20 @@ TEST_F(WindowTest, TypedOffsetsAreBroughtIntoRange) {
     EXPECT_EQ(form->pParams->block().pageOffsetXR, -20);
 }
 
+TEST_F(WindowTest, DialogLabelsShowTheirWholeText) {
+    Create();
+    const std::pair<QLabel*, QRect> labels[] = {
+        {year->Label1, {24, 24, 48, 13}},     {offset->Label1, {24, 24, 123, 13}},
+        {offset->Label3, {24, 52, 123, 13}},  {offset->Label2, {24, 80, 78, 13}},
+    };
+    for (const auto& [label, designed] : labels) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_EQ(label->pos(), designed.topLeft());
+        EXPECT_GE(label->width(), std::max(designed.width(), label->sizeHint().width()));
+        EXPECT_GE(label->height(), std::max(designed.height(), label->sizeHint().height()));
+    }
+}
+
 // --- Preview, print and version ---------------------------------------------
 
 std::vector<int> previewed;
@@ -547,6 +633,84 @@ TEST_F(PrintTest, AFailingJobIsShownAndItemsWithoutAJobAreDisabled) {
     EXPECT_EQ(boxes[0].text.toStdString(), "プリンタがありません");
     EXPECT_FALSE(Action("MMP25")->isEnabled());
     EXPECT_TRUE(Action("MMP24")->isEnabled());
+}
+
+// Text of 7 and 8 points and a line one pixel wide, 10 mm apart.
+void MeasuringSheet(PrintContext& context) {
+    SetUpPaper(context);
+    PrintSheet(context, "measure", [](Canvas& c) {
+        c.Font.Size = 7;
+        c.TextOut(PixX(20), PixY(20), "seven");
+        c.Font.Size = 8;
+        c.TextOut(PixX(20), PixY(30), "eight");
+        c.Pen.Width = 1;
+        c.MoveTo(PixX(20), PixY(100));
+        c.LineTo(PixX(100), PixY(100));
+    });
+}
+
+// Height in points of the box pdftotext gives the word.
+double WordHeight(const QString& pdf, const std::string& word) {
+    const std::string html = CommandOutput("pdftotext -bbox " + Quoted(pdf) + " - 2>/dev/null");
+    const std::size_t at = html.find(">" + word + "</word>");
+    if (at == std::string::npos) return -1;
+    const std::size_t tag = html.rfind("<word", at);
+    const auto number = [&](const char* name) {
+        const std::size_t value = html.find(name, tag);
+        return value < at ? std::stod(html.substr(value + std::strlen(name))) : -1000.0;
+    };
+    return number("yMax=\"") - number("yMin=\"");
+}
+
+// The runs of ink down the column `xMm` of the first page, rendered at 600
+// dots per inch, in rows.
+std::vector<int> InkRuns(const QString& pdf, double xMm) {
+    const std::string pgm =
+        CommandOutput("pdftoppm -f 1 -l 1 -r 600 -gray -x " + std::to_string(int(xMm / 25.4 * 600)) +
+                      " -W 1 " + Quoted(pdf) + " 2>/dev/null");
+    int width = 0, height = 0, max = 0, header = 0;
+    if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &max, &header) != 3) return {};
+    std::vector<int> runs;
+    bool inRun = false;
+    for (std::size_t i = header + 1; i < pgm.size(); ++i) {
+        const bool ink = static_cast<unsigned char>(pgm[i]) < 250;
+        if (ink && !inRun) runs.push_back(0);
+        if (ink) ++runs.back();
+        inRun = ink;
+    }
+    return runs;
+}
+
+// The window's own printer, printing to a file: sizes and lines come out as
+// drawn, not rounded to the 1/96 inch of a screen.
+TEST_F(WindowTest, PrintingToAFileDrawsAtThePrintersResolution) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("measure.pdf");
+    Start();
+    form->SetPrintRunner(
+        [](int, bool, QPrinter& printer, QWidget*) {
+            if (printer.outputFileName().isEmpty()) throw std::runtime_error("not a file");
+            AnswerOk answers;
+            RunPrintJob(MeasuringSheet, printer, answers, [](int) {});
+        },
+        [](int) { return true; });
+    // The file chosen in the dialog (which the first print command makes).
+    AnswerModal<QPrintDialog>([&] { Action("MMP1")->trigger(); }, [&](QPrintDialog& d) {
+        d.printer()->setOutputFileName(pdf);
+        d.done(QDialog::Accepted);
+    });
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    const double seven = WordHeight(pdf, "seven");
+    const double eight = WordHeight(pdf, "eight");
+    ASSERT_GT(seven, 0);
+    EXPECT_NEAR(eight / seven, 8.0 / 7.0, 0.01 * 8 / 7) << seven << " and " << eight << " points";
+    // The line is all the column crosses.  One pixel of 1/96 inch would be
+    // 0.26 mm, six rows at 600 dpi.
+    const std::vector<int> runs = InkRuns(pdf, 60);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_LE(runs[0], 2);
 }
 
 TEST_F(WindowTest, VersionBoxTellsNameAndVersion) {

@@ -1,17 +1,12 @@
-#include <charconv>
 #include <ctime>
 
 #include "ExportCommand.h"
+#include "OptionParser.h"
+#include "UnitCalendar.h"
 
 std::int32_t ParseYear(std::string_view text) {
-    std::int32_t year = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    const auto [end, ec] = std::from_chars(first, last, year);
-    if (first == last || ec != std::errc{} || end != last)
-        throw UsageError("not a year: '" + std::string(text) + "'");
-    return year;
+    const std::string_view digits = text.starts_with('+') ? text.substr(1) : text;
+    return ParseNumber(digits, FirstSupportedYear, LastSupportedYear, "the year");
 }
 
 std::int32_t DefaultYear() {

@@ -24,7 +24,8 @@ struct ExportCommand {
 // The commands, in the order the usage text lists them.
 std::span<const ExportCommand> ExportCommands();
 
-// A whole decimal 32-bit number with an optional sign; UsageError otherwise.
+// A year the program supports (FirstSupportedYear to LastSupportedYear),
+// in decimal; UsageError otherwise.
 std::int32_t ParseYear(std::string_view text);
 // The year after the current one, the year a fresh start shows.
 std::int32_t DefaultYear();

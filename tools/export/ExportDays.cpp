@@ -2,42 +2,16 @@
 // list of a year as CSV, with the holidays of the rules chosen (the current
 // law unless told otherwise; days reads no settings file).
 #include <cstdio>
-#include <vector>
 
 #include "ExportCommand.h"
+#include "OptionParser.h"
 #include "SettingOptions.h"
 #include "UnitCalendar.h"
 #include "UnitKyureki.h"
 
 namespace {
 
-std::int32_t YearOption(Args args) {
-    std::int32_t year = DefaultYear();
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--year") throw UsageError("unknown option '" + std::string(args[i]) + "'");
-        if (i + 1 == args.size()) throw UsageError("--year needs a year");
-        year = ParseYear(args[++i]);
-    }
-    return year;
-}
-
-// Takes --calendar-rules out of the words; the current law without it.
-CalendarRules RulesOption(std::vector<std::string_view>& words) {
-    CalendarRules rules = CalendarRules::Current;
-    bool seen = false;
-    for (auto word = words.begin(); word != words.end();) {
-        if (*word != "--calendar-rules") {
-            ++word;
-            continue;
-        }
-        if (seen) throw UsageError("--calendar-rules given twice");
-        seen = true;
-        if (word + 1 == words.end()) throw UsageError("--calendar-rules needs a value");
-        rules = ParseCalendarRulesOption(*(word + 1));
-        word = words.erase(word, word + 2);
-    }
-    return rules;
-}
+constexpr AcceptedOption DaysOptions[] = {{"--year", true}, {"--calendar-rules", true}};
 
 std::string IsoDate(TDateTime day) {
     const auto d = daycount::DecodeDate(daycount::WholeDay(day));
@@ -49,9 +23,13 @@ std::string IsoDate(TDateTime day) {
 }  // namespace
 
 int ExportDays(Args args, std::ostream& out) {
-    std::vector<std::string_view> words(args.begin(), args.end());
-    calendarRules = RulesOption(words);
-    ThisYear = YearOption(words);
+    const ParsedOptions parsed = ParseOptions(args, DaysOptions);
+    if (!parsed.positional.empty())
+        throw UsageError("unexpected word '" + std::string(parsed.positional[0]) + "'");
+    const auto year = parsed.Value("--year");
+    const auto rules = parsed.Value("--calendar-rules");
+    ThisYear = year ? ParseYear(*year) : DefaultYear();
+    calendarRules = rules ? ParseCalendarRulesOption(*rules) : CalendarRules::Current;
     SetHenkan();
     MakeCalendar();
     out << "date,weekday,holiday,is_holiday,lunisolar,rokuyo\n";

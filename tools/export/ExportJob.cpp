@@ -8,13 +8,16 @@
 #include "ExportCommand.h"
 #include "ExportSession.h"
 #include "OptionParser.h"
+#include "OutputFile.h"
 #include "PageTypes.h"
 #include "PrintSettings.h"
-#include "QtPrintRun.h"
+#include "PdfFiles.h"
 #include "SettingOptions.h"
 #include "UnitCalendar.h"
 
 namespace {
+
+constexpr AcceptedOption JobOwnOptions[] = {{"--continuous", false}, {"--dir", true}};
 
 struct JobOptions {
     int pageType = 0;
@@ -23,10 +26,11 @@ struct JobOptions {
     SessionOptions session;
 };
 
-JobOptions ParseJobOptions(std::vector<std::string_view> words) {
+JobOptions ParseJobOptions(Args args) {
+    const ParsedOptions parsed =
+        ParseOptions(args, OptionList({JobOwnOptions, SessionOptionNames, SettingOptionNames}));
     JobOptions options;
-    options.continuous = TakeFlag(words, "--continuous");
-    const ParsedOptions parsed = ParseOptions(words, {"--dir", "--year", "--side", "--settings"});
+    options.continuous = parsed.Flag("--continuous");
     if (parsed.positional.size() != 1) throw UsageError("job needs exactly one page type (1 to 25)");
     options.pageType = ParseNumber(parsed.positional[0], 1, 25, "page type");
     const auto dir = parsed.Value("--dir");
@@ -39,10 +43,9 @@ JobOptions ParseJobOptions(std::vector<std::string_view> words) {
 }  // namespace
 
 int ExportJob(Args args, std::ostream& out) {
-    SettingOverrides overrides;
-    const JobOptions options = ParseJobOptions(TakeSettingOptions(args, overrides));
+    const JobOptions options = ParseJobOptions(args);
+    const bool continuousMark = ApplySession(options.session);
     const auto app = StartGui();
-    const bool continuousMark = ApplySession(options.session, overrides);
     const CalendarOfYear calendar;
 
     const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark);
@@ -50,7 +53,8 @@ int ExportJob(Args args, std::ostream& out) {
         throw std::runtime_error("page type " + std::to_string(options.pageType) +
                                  " has no print job yet");
     if (!QDir().mkpath(options.dir))
-        throw std::runtime_error("cannot make the folder '" + options.dir.toStdString() + "'");
+        throw FileError({FileFailure::Kind::Folder, QDir(options.dir).absolutePath(),
+                         QStringLiteral("cannot be created")});
     for (const QString& file : WriteJobDocuments(job, options.dir)) out << file.toStdString() << '\n';
     return out ? 0 : 1;
 }

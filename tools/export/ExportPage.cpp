@@ -1,8 +1,10 @@
 // shiorigo-export page N --out FILE.png|FILE.pdf [--sheet K] [--year Y]
 // [--side L|R] [--settings FILE] [setting options]: one sheet of page type
-// N (or what a library's item draws, see ExportPlugin.cpp).  A PNG is the preview picture, exactly as the main window shows it; a
-// PDF is the sheet as the print job prints it, on one A5 page without
-// margins.  --sheet picks a sheet of the print job other than the first.
+// N (or what a library's item draws, see ExportPlugin.cpp).  A PNG is the
+// preview picture, exactly as the main window shows it; a PDF is the sheet
+// as the print job prints it, on one A5 page without margins.  --sheet
+// picks a sheet of the print job other than the first.
+#include <QImage>
 #include <QString>
 #include <stdexcept>
 
@@ -14,7 +16,7 @@
 #include "PreviewSurface.h"
 #include "PageTypes.h"
 #include "PrintSettings.h"
-#include "QtPrintRun.h"
+#include "PdfFiles.h"
 #include "SettingOptions.h"
 #include "SheetPicker.h"
 #include "SurfacePrinter.h"
@@ -62,11 +64,9 @@ void DrawPng(const PageOptions& options, PreviewSurface& surface) {
 }  // namespace
 
 int ExportPage(Args args, std::ostream&) {
-    SettingOverrides overrides;
-    const std::vector<std::string_view> words = TakeSettingOptions(args, overrides);
-    const PageOptions options = ParsePageOptions(words);
+    const PageOptions options = ParsePageOptions(args);
+    const bool continuous = ApplySession(options.session);
     const auto app = StartGui();
-    const bool continuous = ApplySession(options.session, overrides);
     const CalendarOfYear calendar;
 
     if (!options.pluginItem.empty()) {
@@ -79,7 +79,6 @@ int ExportPage(Args args, std::ostream&) {
     }
     PreviewSurface surface;
     DrawPng(options, surface);
-    if (!surface.image().save(QString::fromStdString(options.out), "PNG"))
-        throw std::runtime_error("cannot write '" + options.out + "'");
+    WritePngFile(surface.image(), QString::fromStdString(options.out));
     return 0;
 }

@@ -9,17 +9,17 @@
 #include <stdexcept>
 
 #include <QCoreApplication>
-#include <QPrinter>
+#include <QFileInfo>
 
 #include "ExportPlugin.h"
+#include "ExportSession.h"
 #include "ParamBlock.h"
 #include "PluginHost.h"
 #include "PluginLibraries.h"
 #include "PluginPrinter.h"
 #include "PreviewSurface.h"
 #include "PrintSettings.h"
-#include "QtPrintRun.h"
-#include "QtPrinter.h"
+#include "PdfPrinter.h"
 #include "UnitCalendar.h"
 
 void ExportPluginItem(const PageOptions& options, bool continuous) {
@@ -33,10 +33,14 @@ void ExportPluginItem(const PageOptions& options, bool continuous) {
     ParamBlock block(&surface.canvas());
     block.StoreYear(ThisYear);
     block.StoreSettings(continuous);
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer);
-    printer.setOutputFileName(out);
-    PluginPrinter printing([&] { return std::make_unique<QtPrinter>(printer); });
+    PluginPrinter printing([&] {
+        const QFileInfo file(out);
+        PluginPrinter::Destination destination;
+        destination.files =
+            std::make_unique<DocumentFiles>(file.absolutePath(), file.absoluteFilePath());
+        destination.printer = std::make_unique<PdfPrinter>(*destination.files);
+        return destination;
+    });
     PluginHost host(block, &printing);
 
     std::optional<PluginItem> item;
@@ -54,5 +58,5 @@ void ExportPluginItem(const PageOptions& options, bool continuous) {
                                  "' does not export the item's entry point");
     host.Call(item->entry, nullptr);
     if (options.pdf) return;
-    if (!surface.image().save(out, "PNG")) throw std::runtime_error("cannot write '" + options.out + "'");
+    WritePngFile(surface.image(), out);
 }

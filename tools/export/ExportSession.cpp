@@ -1,10 +1,32 @@
 #include "ExportSession.h"
 
+#include <iostream>
+#include <stdexcept>
+
+#include <QBuffer>
+#include <QDir>
+
+#include "OutputFile.h"
 #include "PrintSettings.h"
 #include "Settings.h"
 #include "SettingsPath.h"
 #include "UnitCalendar.h"
 #include "UnitKyureki.h"
+
+namespace {
+
+std::string RefusalWords(const SettingsRead& read) {
+    switch (read.refusal) {
+    case SettingsRead::Refusal::NotAFile: return "not a regular file";
+    case SettingsRead::Refusal::TooLarge:
+        return "larger than " + std::to_string(MaxSettingsFileSize / 1024 / 1024) + " MB";
+    case SettingsRead::Refusal::Unreadable: return read.reason.toStdString();
+    case SettingsRead::Refusal::None: break;
+    }
+    return {};
+}
+
+}  // namespace
 
 std::unique_ptr<QGuiApplication> StartGui() {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -27,16 +49,38 @@ SessionOptions ParseSessionOptions(const ParsedOptions& parsed) {
         session.side = std::string(*side);
     }
     if (const auto settings = parsed.Value("--settings")) session.settings = std::string(*settings);
+    session.overrides = SettingOverridesFrom(parsed);
     return session;
 }
 
-bool ApplySession(const SessionOptions& session, const SettingOverrides& overrides) {
-    const bool continuous = ReadSettingsFile(
-        session.settings ? QString::fromStdString(*session.settings) : ProgramSettingsFile());
-    ApplySettingOverrides(overrides);
+bool ApplySession(const SessionOptions& session) {
+    const QString path =
+        session.settings ? QString::fromStdString(*session.settings) : ProgramSettingsFile();
+    const SettingsRead read = ReadSettingsFile(path);
+    const std::string named = "'" + QDir::toNativeSeparators(path).toStdString() + "'";
+    if (session.settings) {
+        if (read.state == SettingsRead::State::Missing)
+            throw UsageError("--settings: no such file " + named);
+        if (read.state == SettingsRead::State::Refused)
+            throw UsageError("--settings: cannot read " + named + ": " + RefusalWords(read));
+        if (read.empty) throw UsageError("--settings: the file " + named + " is empty");
+    } else if (read.state == SettingsRead::State::Refused) {
+        std::cerr << "shiorigo-export: the settings file " << named << " is not read ("
+                  << RefusalWords(read) << "); using the default settings\n";
+    }
+    ApplySettingOverrides(session.overrides);
     if (session.side) pageLR = *session.side;
     ThisYear = session.year;
-    return continuous;
+    return read.continuous;
+}
+
+void WritePngFile(const QImage& image, const QString& path) {
+    // Encoded in memory first: the encoder's own writes could fail half way.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot encode the picture as PNG");
+    ReplaceFile(path, png);
 }
 
 CalendarOfYear::CalendarOfYear() {

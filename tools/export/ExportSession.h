@@ -1,5 +1,6 @@
-// What every drawing export command sets up: a GUI application for fonts
-// and painting, and the settings of the program's settings file.
+// What every drawing export command sets up: the settings of a settings
+// file with the options on top, the year, and a GUI application for fonts
+// and painting.
 #pragma once
 
 #include <cstdint>
@@ -8,20 +9,25 @@
 #include <string>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QString>
 
 #include "OptionParser.h"
 #include "SettingOptions.h"
 
-// The words every drawing command takes besides its own.
+// The options every drawing command takes besides its own.
+inline constexpr AcceptedOption SessionOptionNames[] = {
+    {"--year", true}, {"--side", true}, {"--settings", true}};
+
 struct SessionOptions {
     std::int32_t year = 0;                // --year Y, else the year after the current one
     std::optional<std::string> side;      // --side L|R, else the settings' side
     std::optional<std::string> settings;  // --settings FILE, else the program's own file
+    SettingOverrides overrides;           // the setting options
 };
 
-// Reads --year, --side and --settings (which the command must have accepted)
-// from the parsed words.
+// Reads the session's and the setting options (which the command must have
+// accepted) from the parsed words.
 SessionOptions ParseSessionOptions(const ParsedOptions& parsed);
 
 // A GUI application; without a display it draws off screen.
@@ -31,8 +37,15 @@ std::unique_ptr<QGuiApplication> StartGui();
 QString ProgramSettingsFile();
 
 // Reads the settings file into the print settings, puts the overrides, the
-// side and the year on top, and returns the continuous-printing mark.
-bool ApplySession(const SessionOptions& session, const SettingOverrides& overrides);
+// side and the year on top, and returns the continuous-printing mark.  A
+// --settings file that is missing, empty or not readable as a settings
+// file is a UsageError; the program's own file in such a state is passed
+// over with a warning, as the window does.
+bool ApplySession(const SessionOptions& session);
+
+// The picture as a PNG file that replaces an old one only once it is whole;
+// FileError otherwise.
+void WritePngFile(const QImage& image, const QString& path);
 
 // The calendar of ThisYear with its lunisolar table, for as long as it lives.
 struct CalendarOfYear {

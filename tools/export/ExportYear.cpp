@@ -17,8 +17,9 @@
 #include "ExportCommand.h"
 #include "ExportSession.h"
 #include "OptionParser.h"
+#include "OutputFile.h"
 #include "PageTypes.h"
-#include "QtPrintRun.h"
+#include "PdfFiles.h"
 #include "SettingOptions.h"
 
 namespace {
@@ -29,10 +30,13 @@ struct YearOptions {
     SessionOptions session;
 };
 
-YearOptions ParseYearOptions(std::vector<std::string_view> words) {
+constexpr AcceptedOption YearOwnOptions[] = {{"--continuous", false}, {"--dir", true}};
+
+YearOptions ParseYearOptions(Args args) {
+    const ParsedOptions parsed =
+        ParseOptions(args, OptionList({YearOwnOptions, SessionOptionNames, SettingOptionNames}));
     YearOptions options;
-    options.continuous = TakeFlag(words, "--continuous");
-    const ParsedOptions parsed = ParseOptions(words, {"--dir", "--year", "--side", "--settings"});
+    options.continuous = parsed.Flag("--continuous");
     if (!parsed.positional.empty())
         throw UsageError("year takes no page type, not '" + std::string(parsed.positional[0]) + "'");
     const auto dir = parsed.Value("--dir");
@@ -62,10 +66,9 @@ std::string Plural(int count, const char* word) {
 int ExportYear(Args args, std::ostream& out) {
     QElapsedTimer whole;
     whole.start();
-    SettingOverrides overrides;
-    const YearOptions options = ParseYearOptions(TakeSettingOptions(args, overrides));
+    const YearOptions options = ParseYearOptions(args);
+    const bool continuous = ApplySession(options.session) || options.continuous;
     const auto app = StartGui();
-    const bool continuous = ApplySession(options.session, overrides) || options.continuous;
     const CalendarOfYear calendar;
 
     const QDir dir(options.dir);
@@ -83,7 +86,8 @@ int ExportYear(Args args, std::ostream& out) {
         timer.start();
         const QString folder = dir.filePath(FolderName(type));
         if (!QDir().mkpath(folder))
-            throw std::runtime_error("cannot make the folder '" + folder.toStdString() + "'");
+            throw FileError({FileFailure::Kind::Folder, QDir(folder).absolutePath(),
+                             QStringLiteral("cannot be created")});
         int printed = 0;
         const QStringList written = WriteJobDocuments(job, folder, &printed);
         for (const QString& file : written) out << file.toStdString() << '\n';

@@ -9,16 +9,15 @@ std::optional<std::string_view> ParsedOptions::Value(std::string_view name) cons
     return found->second;
 }
 
-bool TakeFlag(std::vector<std::string_view>& words, std::string_view flag) {
-    const auto found = std::find(words.begin(), words.end(), flag);
-    if (found == words.end()) return false;
-    words.erase(found);
-    if (std::find(words.begin(), words.end(), flag) != words.end())
-        throw UsageError(std::string(flag) + " given twice");
-    return true;
+bool ParsedOptions::Flag(std::string_view name) const { return flags.contains(name); }
+
+std::vector<AcceptedOption> OptionList(std::initializer_list<std::span<const AcceptedOption>> groups) {
+    std::vector<AcceptedOption> list;
+    for (const auto group : groups) list.insert(list.end(), group.begin(), group.end());
+    return list;
 }
 
-ParsedOptions ParseOptions(Args args, std::initializer_list<std::string_view> valueOptions) {
+ParsedOptions ParseOptions(Args args, std::span<const AcceptedOption> accepted) {
     ParsedOptions parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view word = args[i];
@@ -26,12 +25,18 @@ ParsedOptions ParseOptions(Args args, std::initializer_list<std::string_view> va
             parsed.positional.push_back(word);
             continue;
         }
-        if (std::find(valueOptions.begin(), valueOptions.end(), word) == valueOptions.end())
-            throw UsageError("unknown option '" + std::string(word) + "'");
+        const auto option = std::find_if(accepted.begin(), accepted.end(),
+                                       [&](const AcceptedOption& s) { return s.name == word; });
+        if (option == accepted.end()) throw UsageError("unknown option '" + std::string(word) + "'");
+        if (parsed.Flag(word) || parsed.Value(word))
+            throw UsageError(std::string(word) + " given twice");
+        if (!option->takesValue) {
+            parsed.flags.emplace(word);
+            continue;
+        }
         if (i + 1 == args.size() || args[i + 1].starts_with("--"))
             throw UsageError(std::string(word) + " needs a value");
-        if (!parsed.values.emplace(std::string(word), args[++i]).second)
-            throw UsageError(std::string(word) + " given twice");
+        parsed.values.emplace(std::string(word), args[++i]);
     }
     return parsed;
 }

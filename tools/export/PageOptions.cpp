@@ -1,10 +1,20 @@
 #include "PageOptions.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "OptionParser.h"
 
 namespace {
+
+constexpr AcceptedOption PageOwnOptions[] = {{"--out", true}, {"--sheet", true}, {"--plugins", true}};
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
 
 // A library's item names where the page type goes; they begin with a
 // letter or an underscore, never as a number does.
@@ -17,7 +27,7 @@ bool IsLibraryItem(std::string_view word) {
 
 PageOptions ParsePageOptions(Args args) {
     const ParsedOptions parsed =
-        ParseOptions(args, {"--out", "--year", "--side", "--settings", "--sheet", "--plugins"});
+        ParseOptions(args, OptionList({PageOwnOptions, SessionOptionNames, SettingOptionNames}));
     if (parsed.positional.size() != 1)
         throw UsageError("page needs exactly one page type (1 to 25) or library item");
     PageOptions options;
@@ -28,9 +38,10 @@ PageOptions ParsePageOptions(Args args) {
         options.pageType = ParseNumber(page, 1, 25, "page type");
     const auto out = parsed.Value("--out");
     if (!out || out->empty()) throw UsageError("page needs --out FILE.png or FILE.pdf");
-    if (!out->ends_with(".png") && !out->ends_with(".pdf"))
+    const std::string extension = Lower(out->substr(out->size() < 4 ? 0 : out->size() - 4));
+    if (extension != ".png" && extension != ".pdf")
         throw UsageError("--out must name a .png or .pdf file");
-    options.pdf = out->ends_with(".pdf");
+    options.pdf = extension == ".pdf";
     if (const auto sheet = parsed.Value("--sheet")) options.sheet = ParseNumber(*sheet, 1, 999, "--sheet");
     if (const auto plugins = parsed.Value("--plugins")) options.plugins = std::string(*plugins);
     if (options.pluginItem.empty() && options.plugins) throw UsageError("--plugins is for library items");

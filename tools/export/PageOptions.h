@@ -13,11 +13,12 @@ struct PageOptions {
     std::string pluginItem;              // a library's item: calendars0V (PNG), calendars0P (PDF)
     std::optional<std::string> plugins;  // --plugins DIR: where the libraries are, else beside the tool
     std::string out;                     // output file
-    SessionOptions session;              // --year, --side, --settings
+    SessionOptions session;              // --year, --side, --settings, setting options
     int sheet = 1;                       // --sheet K: the sheet of a multi-sheet type
     bool pdf = false;                    // out names a .pdf file: the printed sheet
 };
 
 // "N|ITEM --out FILE.png|FILE.pdf [--sheet K] [--plugins DIR] [--year Y]
-// [--side L|R] [--settings FILE]"; UsageError on anything else.
+// [--side L|R] [--settings FILE] [setting options]"; the extension in any
+// letter case.  UsageError on anything else.
 PageOptions ParsePageOptions(Args args);

@@ -1,63 +1,25 @@
 #include "SettingOptions.h"
 
 #include <charconv>
-#include <map>
 
-#include "OptionParser.h"
 #include "PrintSettings.h"
 
-namespace {
-
-bool* Flag(std::string_view word, SettingOverrides& overrides) {
-    if (word == "--monday") return &overrides.monday;
-    if (word == "--english-months") return &overrides.englishMonths;
-    if (word == "--english-days") return &overrides.englishDays;
-    if (word == "--rokuyo") return &overrides.rokuyo;
-    return nullptr;
-}
-
-void TakeValue(std::string_view option, std::string_view value, SettingOverrides& overrides) {
-    if (option == "--font") {
-        if (value.empty()) throw UsageError("--font needs a typeface name");
-        overrides.font = std::string(value);
-    } else if (option == "--offsets") {
-        overrides.offsets = ParseOffsets(value);
-    } else if (option == "--calendar-rules") {
-        overrides.calendarRules = ParseCalendarRulesOption(value);
-    } else if (option == "--ruled-color") {
-        overrides.ruledColor = ParseColor(value);
-    } else {
-        overrides.recordColor = ParseColor(value);
+SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed) {
+    SettingOverrides overrides;
+    overrides.monday = parsed.Flag("--monday");
+    overrides.englishMonths = parsed.Flag("--english-months");
+    overrides.englishDays = parsed.Flag("--english-days");
+    overrides.rokuyo = parsed.Flag("--rokuyo");
+    if (const auto font = parsed.Value("--font")) {
+        if (font->empty()) throw UsageError("--font needs a typeface name");
+        overrides.font = std::string(*font);
     }
-}
-
-bool TakesValue(std::string_view word) {
-    return word == "--font" || word == "--offsets" || word == "--ruled-color" ||
-           word == "--record-color" || word == "--calendar-rules";
-}
-
-}  // namespace
-
-std::vector<std::string_view> TakeSettingOptions(Args args, SettingOverrides& overrides) {
-    std::vector<std::string_view> rest;
-    std::map<std::string_view, bool> seen;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view word = args[i];
-        bool* flag = Flag(word, overrides);
-        if (!flag && !TakesValue(word)) {
-            rest.push_back(word);
-            continue;
-        }
-        if (seen[word]) throw UsageError(std::string(word) + " given twice");
-        seen[word] = true;
-        if (flag) {
-            *flag = true;
-            continue;
-        }
-        if (i + 1 == args.size()) throw UsageError(std::string(word) + " needs a value");
-        TakeValue(word, args[++i], overrides);
-    }
-    return rest;
+    if (const auto offsets = parsed.Value("--offsets")) overrides.offsets = ParseOffsets(*offsets);
+    if (const auto color = parsed.Value("--ruled-color")) overrides.ruledColor = ParseColor(*color);
+    if (const auto color = parsed.Value("--record-color")) overrides.recordColor = ParseColor(*color);
+    if (const auto rules = parsed.Value("--calendar-rules"))
+        overrides.calendarRules = ParseCalendarRulesOption(*rules);
+    return overrides;
 }
 
 void ApplySettingOverrides(const SettingOverrides& overrides) {

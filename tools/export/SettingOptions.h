@@ -1,8 +1,8 @@
 // The print settings as options of the export commands.  They override the
 // settings file: --monday, --english-months, --english-days, --rokuyo,
 // --font NAME, --offsets XL,XR,Y, --ruled-color RRGGBB, --record-color
-// RRGGBB, --calendar-rules current|2018.  (--year and --side belong to each
-// command's own words.)
+// RRGGBB, --calendar-rules current|2018.  (--year, --side and --settings are
+// the session's options.)
 #pragma once
 
 #include <array>
@@ -12,6 +12,7 @@
 
 #include "Canvas.h"
 #include "ExportCommand.h"
+#include "OptionParser.h"
 #include "UnitCalendar.h"
 
 struct SettingOverrides {
@@ -32,9 +33,15 @@ inline constexpr std::string_view SettingOptionsUsage =
     "[--offsets XL,XR,Y] [--ruled-color RRGGBB] [--record-color RRGGBB] "
     "[--calendar-rules current|2018]";
 
-// Takes the setting options out of `args` into `overrides` and returns the
-// other words in order.  A bad value is a UsageError.
-std::vector<std::string_view> TakeSettingOptions(Args args, SettingOverrides& overrides);
+// The setting options, for the parser.
+inline constexpr AcceptedOption SettingOptionNames[] = {
+    {"--monday", false},     {"--english-months", false}, {"--english-days", false},
+    {"--rokuyo", false},     {"--font", true},            {"--offsets", true},
+    {"--ruled-color", true}, {"--record-color", true},   {"--calendar-rules", true},
+};
+
+// The setting options among the parsed words.  A bad value is a UsageError.
+SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed);
 
 // Sets the print settings the options name; the others keep their values.
 void ApplySettingOverrides(const SettingOverrides& overrides);

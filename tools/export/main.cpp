@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ExportCommand.h"
+#include "OutputFile.h"
 #include "SettingOptions.h"
 
 namespace {
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
     } catch (const UsageError& e) {
         std::cerr << "shiorigo-export: " << e.what() << '\n';
         return 2;
+    } catch (const FileError& e) {
+        // The library words it for the window; the tool speaks English.
+        std::cerr << "shiorigo-export: " << FailureTextEnglish(e.failure) << '\n';
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "shiorigo-export: " << e.what() << '\n';
         return 1;

@@ -1,0 +1,62 @@
+#include "SmallMonth.h"
+
+#include <string>
+
+#include "UnitPrint.h"
+
+namespace {
+
+constexpr double ColumnX = 5;     // width of a day cell
+constexpr double ColumnY = 5;     // height of a day cell
+constexpr double COffsetX = 2.5;  // centre of the first cell from the grid's left edge
+constexpr double COffsetY = 2.5;  // centre of the first cell from the grid's top
+constexpr int CellSize = 7;       // points
+
+void DrawLabels(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels) {
+    canvas.Font.Color = clBlack;
+    canvas.Font.Size = labels.numberSize;
+    const std::string number = std::to_string(month % 12 + 1);
+    const int numberWidth = canvas.TextWidth(number);
+    TextAbove(canvas, grid.X(labels.numberInset), grid.baseYpix, labels.numberGap, number);
+    canvas.Font.Size = labels.nameSize;
+    TextAbove(canvas, grid.X(labels.nameSpace) + numberWidth, grid.baseYpix, labels.nameGap,
+              MonthName(TraditionalMonths, month));
+}
+
+void DrawWeekdayHeadings(Canvas& canvas, PageOrigin grid, bool colourSaturday) {
+    canvas.Font.Size = CellSize;
+    for (int j = 0; j < GridColumns; ++j) {
+        canvas.Font.Color = WeekdayHeadingColor(j, startMonday, colourSaturday);
+        TextCentred(canvas, grid.X(COffsetX, ColumnX * j), grid.Y(COffsetY),
+                    WeekdayName(WeekdayInitials, j, startMonday));
+    }
+}
+
+void DrawDays(Canvas& canvas, PageOrigin grid, int month, bool colourSaturday) {
+    canvas.Font.Size = CellSize;
+    for (int w = 0; w < GridRows; ++w) {
+        for (int k = 0; k < GridColumns; ++k) {
+            const RECDAY& cell = ARMONTHS[month][w][k];
+            if (cell.Index == -1) continue;
+            canvas.Font.Color = DayColor(cell, colourSaturday);
+            TextCentred(canvas, grid.X(COffsetX, ColumnX * k),
+                        grid.Y(COffsetY, ColumnY * (w + 1)), std::to_string(DayOfMonth(cell)));
+        }
+    }
+}
+
+}  // namespace
+
+void SelectMonthGrids() {
+    if (startMonday)
+        CopyARMONTHS3();
+    else
+        CopyARMONTHS1();
+}
+
+void DrawSmallMonth(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels,
+                    bool colourSaturday) {
+    DrawLabels(canvas, grid, month, labels);
+    DrawWeekdayHeadings(canvas, grid, colourSaturday);
+    DrawDays(canvas, grid, month, colourSaturday);
+}

@@ -1,0 +1,26 @@
+// A month as a small calendar: its number and name set above the grid, the
+// weekday initials in the first row of 5-mm cells and the day numbers in the
+// six rows below, as the year calendars and the week on two pages draw it.
+#pragma once
+
+#include "Canvas.h"
+#include "PageUnits.h"
+
+// How a page sets the month's number and name above the grid.
+struct SmallMonthLabels {
+    int numberSize;      // points
+    double numberInset;  // mm from the grid's left edge
+    double numberGap;    // mm above the grid's top
+    int nameSize;        // points
+    double nameSpace;    // mm between the number and the name
+    double nameGap;      // mm above the grid's top
+};
+
+// The Monday-first month grids when startMonday is set, else the
+// Sunday-first ones, into ARMONTHS.
+void SelectMonthGrids();
+
+// Month position `month` (0..12; 12 is January of the next year, labelled
+// 1) of ARMONTHS with the grid's top-left corner at `grid`.
+void DrawSmallMonth(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels,
+                    bool colourSaturday);

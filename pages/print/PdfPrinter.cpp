@@ -1,0 +1,38 @@
+#include "PdfPrinter.h"
+
+#include <stdexcept>
+
+#include <QPageLayout>
+#include <QPageSize>
+
+#include "DocumentFiles.h"
+#include "PdfDocument.h"
+
+PdfPrinter::PdfPrinter(DocumentFiles& files) : files_(files) {}
+
+PdfPrinter::~PdfPrinter() = default;
+
+void PdfPrinter::BeginDoc() {
+    if (document_) throw std::logic_error("a print document is already open");
+    const QString file = files_.Next(title_);
+    const QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                         QPageLayout::Millimeter);
+    document_ = std::make_unique<PdfDocument>(file, files_.LatestTarget(), a5, Resolution,
+                                              QString::fromStdString(title_));
+}
+
+void PdfPrinter::NewPage() {
+    if (!document_) throw std::runtime_error("新しいページを始められませんでした");
+    document_->NewPage();
+}
+
+void PdfPrinter::EndDoc() {
+    if (!document_) throw std::logic_error("no print document is open");
+    const std::unique_ptr<PdfDocument> document = std::move(document_);
+    document->End();
+}
+
+Canvas& PdfPrinter::PageCanvas() {
+    if (!document_) throw std::logic_error("no print document is open");
+    return document_->PageCanvas();
+}

@@ -1,0 +1,36 @@
+// Print documents as PDF files, without a printer or the print system:
+// every document an A5 portrait file of its own, the sheet filling the
+// page (no margins) at the resolution of a high-resolution printer, each
+// written to the file DocumentFiles gives it, whole or not at all.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Printer.h"
+
+class DocumentFiles;
+class PdfDocument;
+
+class PdfPrinter : public Printer {
+public:
+    static constexpr int Resolution = 1200;   // dots per inch
+
+    explicit PdfPrinter(DocumentFiles& files);
+    // A document still open, cut short by an error while its sheet was
+    // drawn, leaves no file.
+    ~PdfPrinter() override;
+
+    // The pages are A5 portrait whatever is asked.
+    void SetA5Portrait() override {}
+    void SetTitle(const std::string& title) override { title_ = title; }
+    void BeginDoc() override;
+    void NewPage() override;
+    void EndDoc() override;
+    Canvas& PageCanvas() override;
+
+private:
+    DocumentFiles& files_;
+    std::string title_;
+    std::unique_ptr<PdfDocument> document_;
+};
