@@ -1,29 +1,15 @@
-// Writing sheets and whole print jobs as PDF files through the printer
-// path, for each page type that has a print job.
+// Writing sheets and whole print jobs as PDF files as the export does
+// (PdfPrinter), for each page type that has a print job.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "BenchState.h"
 #include "PageTypes.h"
-#include "PrintSettings.h"
 #include "PdfFiles.h"
-#include "UnitCalendar.h"
-#include "UnitKyureki.h"
 
 namespace {
-
-void UseSettings() {
-    pageLR = "L";
-    monJE = "J";
-    dayJE = "J";
-    fontName = "IPAexGothic";
-    pageOffsetXL = 3;
-    pageOffsetXR = 3;
-    ThisYear = 2018;
-    SetHenkan();
-    MakeCalendar();
-}
 
 // One sheet of page type `range(0)` as a one-page PDF file.
 void BM_SheetPdf(benchmark::State& state) {
@@ -52,7 +38,7 @@ BENCHMARK(BM_JobDocuments)->Apply(PageTypesWithJobs)->Unit(benchmark::kMilliseco
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    UseSettings();
+    UseBenchState();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

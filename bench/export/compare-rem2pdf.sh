@@ -24,7 +24,8 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
+# No settings file: the settings of a first start, never the user's.
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config
 cat >"$work/year.rem" <<'REM'
 REM 1 Jan MSG 元日
 REM 11 Jan 2027 MSG 成人の日
@@ -35,14 +36,14 @@ REM 3 Nov MSG 文化の日
 REM
 
 type=4
-if ! "$tool" job 4 --year 2027 --settings "$work/none.ini" --dir "$work/probe" \
+if ! "$tool" job 4 --year 2027 --dir "$work/probe" \
      >/dev/null 2>"$work/err"; then
   grep -q 'no print job' "$work/err" || { cat "$work/err" >&2; exit 1; }
   type=1
   echo "page type 4 has no print job yet: job 1 (one year-calendar sheet) stands in"
 fi
 
-ours="$tool job $type --year 2027 --settings $work/none.ini --dir $work/out"
+ours="$tool job $type --year 2027 --dir $work/out"
 peer="remind -p12 $work/year.rem 1 Jan 2027 | rem2pdf > $work/rem.pdf"
 echo "shiorigo-export job $type against rem2pdf, 12 months of 2027, $(nproc) cores," \
      "load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -8,13 +8,14 @@ tool=${1:-build/release}/tools/export/shiorigo-export
 [ -x "$tool" ] || { echo "no $tool: build it first" >&2; exit 1; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$out
+# No settings file: the settings of a first start, never the user's.
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$out XDG_CONFIG_HOME=$out/config
 printf '%-6s %-12s %9s %6s\n' type job seconds files
 for type in $(seq 1 25); do
   for mode in "" --continuous; do
     dir="$out/$type$mode"
     start=$(date +%s.%N)
-    if ! "$tool" job "$type" $mode --year 2018 --settings "$out/none.ini" --dir "$dir" \
+    if ! "$tool" job "$type" $mode --year 2018 --dir "$dir" \
          >/dev/null 2>"$out/err"; then
       grep -q 'no print job yet' "$out/err" && continue
       cat "$out/err" >&2; exit 1

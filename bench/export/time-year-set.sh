@@ -18,8 +18,9 @@ tool=$build/tools/export/shiorigo-export
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
-command="$tool year $mode --year 2027 --settings $work/none.ini --dir $work/set"
+# No settings file: the settings of a first start, never the user's.
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config
+command="$tool year $mode --year 2027 --dir $work/set"
 echo "year set of 2027 ${mode:-(sheet by sheet)}, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 bench/tools/sidebyside.py --rounds "$rounds" --warmup 1 "year-set=$command"
 $command 2>&1 >/dev/null | tail -1

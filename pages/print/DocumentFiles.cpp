@@ -27,7 +27,12 @@ QString DocumentFiles::Target(const std::vector<std::string>& names, std::size_t
 
 QString DocumentFiles::LatestTarget() const {
     if (titles_.empty()) return folder_;
-    return Target(DocumentFileNames(titles_), titles_.size() - 1);
+    return TargetOf(titles_.size() - 1);
+}
+
+QString DocumentFiles::TargetOf(std::size_t document) const {
+    if (document >= titles_.size()) return folder_;
+    return Target(DocumentFileNames(titles_), document);
 }
 
 QStringList DocumentFiles::Deliver() {

@@ -24,6 +24,9 @@ public:
     // The name the latest document would be delivered under, for telling
     // the user which document failed.
     QString LatestTarget() const;
+    // The name document `document` (from 0, in the order printed) would be
+    // delivered under, given the documents so far.
+    QString TargetOf(std::size_t document) const;
 
     // Moves the written documents to their final names, each renamed over
     // a file of that name in one step, and returns them in the order

@@ -4,6 +4,7 @@
 
 #include "AnswerOk.h"
 #include "DocumentFiles.h"
+#include "PdfJobPrinter.h"
 #include "PdfPrinter.h"
 #include "SheetCounter.h"
 #include "SheetPicker.h"
@@ -11,13 +12,19 @@
 QStringList WriteJobDocuments(PrintJob job, const QString& folder, int* sheets) {
     DocumentFiles files(folder);
     AnswerOk answers;
+    PdfJobPrinter pdf(files);
     try {
-        PdfPrinter pdf(files);
         SheetCounter counter(pdf);
         PrintContext context{counter, answers, [](int) {}};
         job(context);
         if (sheets) *sheets = counter.Sheets();
+        pdf.Finish();
     } catch (...) {
+        // The documents the job finished before it failed are kept.
+        try {
+            pdf.Finish();
+        } catch (...) {
+        }
         files.Deliver();
         throw;
     }

@@ -8,6 +8,11 @@
 #include "DocumentFiles.h"
 #include "PdfDocument.h"
 
+QPageLayout PdfPrinter::PageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
 PdfPrinter::PdfPrinter(DocumentFiles& files) : files_(files) {}
 
 PdfPrinter::~PdfPrinter() = default;
@@ -15,9 +20,7 @@ PdfPrinter::~PdfPrinter() = default;
 void PdfPrinter::BeginDoc() {
     if (document_) throw std::logic_error("a print document is already open");
     const QString file = files_.Next(title_);
-    const QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                         QPageLayout::Millimeter);
-    document_ = std::make_unique<PdfDocument>(file, files_.LatestTarget(), a5, Resolution,
+    document_ = std::make_unique<PdfDocument>(file, files_.LatestTarget(), PageLayout(), Resolution,
                                               QString::fromStdString(title_));
 }
 

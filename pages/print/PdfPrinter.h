@@ -9,12 +9,16 @@
 
 #include "Printer.h"
 
+#include <QPageLayout>
+
 class DocumentFiles;
 class PdfDocument;
 
 class PdfPrinter : public Printer {
 public:
     static constexpr int Resolution = 1200;   // dots per inch
+    // A5 portrait, no margins.
+    static QPageLayout PageLayout();
 
     explicit PdfPrinter(DocumentFiles& files);
     // A document still open, cut short by an error while its sheet was

@@ -10,8 +10,14 @@
 #include <regex>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include "DocumentFiles.h"
@@ -20,6 +26,7 @@
 #include "PageUnits.h"
 #include "PdfFiles.h"
 #include "PdfPrinter.h"
+#include "PdfSplit.h"
 #include "PdfTools.h"
 #include "QtCanvas.h"
 
@@ -137,6 +144,68 @@ TEST_F(PdfPrintTest, AJobWritesEveryDocumentWithItsPages) {
         EXPECT_EQ(PdfInfo(file, "Pages"), "6") << file.toStdString();
         EXPECT_TRUE(AllFontsEmbedded(PdfFonts(file))) << PdfFonts(file);
     }
+}
+
+// A PDF of `pages` pages as QPdfWriter writes it, page N saying "pageN".
+QByteArray PagesSaying(int pages) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle("whole");
+        QPainter painter(&writer);
+        painter.setFont(QFont("IPAexGothic", 20));
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1) writer.newPage();
+            painter.drawText(QPoint(500, 500), QString("page%1 暦").arg(page));
+        }
+    }
+    return buffer.data();
+}
+
+// Pages cut out of a PDF are a PDF of their own: those pages only, in
+// order, with their fonts, under their own title.
+TEST_F(PdfPrintTest, PagesCutOutOfAPdfAreAPdfOfTheirOwn) {
+    const QByteArray whole = PagesSaying(3);
+    const PdfPageSource source(whole);
+    ASSERT_EQ(source.PageCount(), 3);
+    struct Case { int first, count; const char* title; std::vector<std::string> shows, hides; };
+    const Case cases[] = {
+        {0, 1, "first", {"page1"}, {"page2", "page3"}},
+        {1, 2, "(two) \\ 予定表２_2_R", {"page2", "page3"}, {"page1"}},
+        {0, 3, "", {"page1", "page2", "page3"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString file = Path("part.pdf");
+        QFile part(file);
+        ASSERT_TRUE(part.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        part.write(source.Extract(c.first, c.count, QString::fromUtf8(c.title)));
+        part.close();
+        EXPECT_EQ(PdfInfo(file, "Pages"), std::to_string(c.count));
+        EXPECT_EQ(PdfInfo(file, "Title"), c.title);
+        const std::string text = PdfText(file);
+        EXPECT_EQ(text.find("Syntax"), std::string::npos) << text;
+        for (const std::string& word : c.shows) EXPECT_NE(text.find(word), std::string::npos) << word;
+        for (const std::string& word : c.hides) EXPECT_EQ(text.find(word), std::string::npos) << word;
+        EXPECT_NE(text.find("暦"), std::string::npos) << text;
+        EXPECT_TRUE(AllFontsEmbedded(PdfFonts(file))) << PdfFonts(file);
+    }
+}
+
+TEST_F(PdfPrintTest, WhatIsNoPdfOfQPdfWriterIsRefused) {
+    const QByteArray whole = PagesSaying(2);
+    const std::pair<const char*, QByteArray> refused[] = {
+        {"no PDF", "hello"},
+        {"cut short", whole.left(whole.size() / 2)},
+        {"no table", QByteArray(whole).replace("xref", "xxxx")},
+    };
+    for (const auto& [what, bytes] : refused)
+        EXPECT_THROW(PdfPageSource{bytes}, std::runtime_error) << what;
+    const PdfPageSource source(whole);
+    EXPECT_THROW(source.Extract(1, 2, "past the end"), std::runtime_error);
+    EXPECT_THROW(source.Extract(-1, 1, "before the start"), std::runtime_error);
+    EXPECT_THROW(source.Extract(0, 0, "nothing"), std::runtime_error);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // to a file, and single sheets for the export tool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <sstream>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -125,6 +127,13 @@ TEST_F(QtPrintTest, ADocumentCutShortByAnErrorIsNotKept) {
 
     EXPECT_THROW(WriteSheetPdf(FailsOnTheSecondSheet, 2, Path("sheet.pdf")), std::runtime_error);
     EXPECT_FALSE(QFileInfo::exists(Path("sheet.pdf")));
+
+    QDir(dir.path()).mkdir("job");
+    EXPECT_THROW(WriteJobDocuments(FailsOnTheSecondSheet, Path("job")), std::runtime_error);
+    EXPECT_EQ(QDir(Path("job")).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{"good.pdf"});
+    EXPECT_NE(PdfText(Path("job/good.pdf")).find("good"), std::string::npos);
+    EXPECT_EQ(PdfText(Path("job/good.pdf")).find("half"), std::string::npos);
 }
 
 TEST_F(QtPrintTest, TheCanvasReportsThePrintableAreaOfTheJobsA5Paper) {
@@ -193,6 +202,57 @@ TEST_F(QtPrintTest, TheExportsSheetIsTheSheetThePrinterWritesToAFile) {
         EXPECT_EQ(PdfFonts(Path("export.pdf")), PdfFonts(Path("printer.pdf")));
         EXPECT_EQ(PdfInfo(Path("export.pdf"), "Page size"), PdfInfo(Path("printer.pdf"), "Page size"));
         EXPECT_EQ(PdfInfo(Path("export.pdf"), "Title"), PdfInfo(Path("printer.pdf"), "Title"));
+    }
+}
+
+// The words of every page of a PDF file with their boxes (without the
+// document information, whose time of creation differs), and its fonts by
+// name, type and encoding (their object numbers aside).
+std::string Words(const QString& file) {
+    const std::string html = CommandOutput("pdftotext -bbox " + Quoted(file) + " - 2>&1");
+    const std::size_t body = html.find("<body>");
+    return body == std::string::npos ? html : html.substr(body);
+}
+std::string FontNames(const QString& file) {
+    std::string names;
+    std::istringstream lines(PdfFonts(file));
+    for (std::string line; std::getline(lines, line);) names += line.substr(0, 54) + "\n";
+    return names;
+}
+
+// The export draws a whole job into one PDF and cuts it into documents;
+// every document is the one the printer writes to a file of its own, page
+// for page and word for word, in the same fonts and under the same title.
+TEST_F(QtPrintTest, TheExportsDocumentsAreThoseThePrinterWritesToFiles) {
+    for (const PrintJob job : {Print004a, Print004b, ThreeDocuments}) {
+        QDir(Path("printer")).removeRecursively();
+        QDir(Path("export")).removeRecursively();
+        QDir(dir.path()).mkdir("printer");
+        QDir(dir.path()).mkdir("export");
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPdfPrinter(printer);
+        printer.setOutputFileName(Path("printer/chosen.pdf"));
+        PrintRig rig;
+        RunPrintJob(job, printer, rig.prompter, [](int) {});
+        const QStringList written = WriteJobDocuments(job, Path("export"));
+        std::vector<std::string> names, printed;
+        for (const QString& file : written) names.push_back(QFileInfo(file).fileName().toStdString());
+        for (const QString& file : QDir(Path("printer")).entryList(QDir::Files))
+            printed.push_back(file.toStdString());
+        std::sort(names.begin(), names.end());
+        std::sort(printed.begin(), printed.end());
+        ASSERT_EQ(names, printed) << "the same documents";
+        ASSERT_GT(names.size(), 1u);
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            const QString mine = Path(QString::fromStdString("export/" + name));
+            const QString theirs = Path(QString::fromStdString("printer/" + name));
+            EXPECT_EQ(Words(mine), Words(theirs));
+            EXPECT_EQ(FontNames(mine), FontNames(theirs));
+            for (const char* key : {"Title", "Pages", "Page size"})
+                EXPECT_EQ(PdfInfo(mine, key), PdfInfo(theirs, key)) << key;
+            EXPECT_TRUE(AllFontsEmbedded(PdfFonts(mine)));
+        }
     }
 }
 

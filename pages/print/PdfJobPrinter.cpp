@@ -1,0 +1,80 @@
+#include "PdfJobPrinter.h"
+
+#include <stdexcept>
+
+#include <QPageLayout>
+#include <QPageSize>
+
+#include "DocumentFiles.h"
+#include "OutputFile.h"
+#include "PdfDocument.h"
+#include "PdfPrinter.h"
+#include "PdfSplit.h"
+
+PdfJobPrinter::PdfJobPrinter(DocumentFiles& files) : files_(files) {}
+
+PdfJobPrinter::~PdfJobPrinter() {
+    canvas_.reset();
+    if (painter_.isActive()) painter_.end();
+}
+
+void PdfJobPrinter::BeginDoc() {
+    if (open_) throw std::logic_error("a print document is already open");
+    if (finished_) throw std::logic_error("the job's files are already written");
+    if (!writer_) {
+        pdf_.open(QIODevice::WriteOnly);
+        writer_ = std::make_unique<QPdfWriter>(&pdf_);
+        writer_->setPageLayout(PdfPrinter::PageLayout());
+        writer_->setResolution(PdfPrinter::Resolution);
+        writer_->setCreator(QString());
+        if (!painter_.begin(writer_.get())) throw std::runtime_error("印刷を開始できませんでした");
+    } else if (!writer_->newPage()) {
+        throw std::runtime_error("新しいページを始められませんでした");
+    }
+    // Every document starts on a fresh canvas, as on a printer of its own.
+    canvas_ = std::make_unique<QtCanvas>(painter_, PdfPrinter::Resolution, PrintableArea(*writer_));
+    documents_.push_back({files_.Next(title_), title_, pages_, 1, false});
+    ++pages_;
+    open_ = true;
+}
+
+void PdfJobPrinter::NewPage() {
+    if (!open_ || !writer_->newPage()) throw std::runtime_error("新しいページを始められませんでした");
+    ++documents_.back().pages;
+    ++pages_;
+}
+
+void PdfJobPrinter::EndDoc() {
+    if (!open_) throw std::logic_error("no print document is open");
+    documents_.back().ended = true;
+    open_ = false;
+}
+
+Canvas& PdfJobPrinter::PageCanvas() {
+    if (!open_) throw std::logic_error("no print document is open");
+    return *canvas_;
+}
+
+void PdfJobPrinter::Finish() {
+    if (finished_ || !writer_) return;
+    finished_ = true;
+    open_ = false;
+    canvas_.reset();
+    if (!painter_.end()) throw std::runtime_error("印刷を終了できませんでした");
+    writer_.reset();
+    pdf_.close();
+    const PdfPageSource source(pdf_.data());
+    for (std::size_t i = 0; i < documents_.size(); ++i) {
+        const Document& document = documents_[i];
+        if (!document.ended) continue;
+        const QByteArray bytes = source.Extract(document.firstPage, document.pages,
+                                                QString::fromStdString(document.title));
+        try {
+            ReplaceFile(document.file, bytes);
+        } catch (const FileError& e) {
+            FileFailure failure = e.failure;
+            failure.path = files_.TargetOf(i);
+            throw FileError(failure);
+        }
+    }
+}

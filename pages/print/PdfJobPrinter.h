@@ -1,0 +1,60 @@
+// The documents of a whole print job as PDF files, drawn into one PDF and
+// cut into a file per document once the job is done.  Each typeface is
+// embedded once for the job instead of once for every document: embedding
+// is most of the work of a short document.  A document's file holds its
+// own pages, text and positions exactly as a PdfPrinter would write them;
+// only its typefaces carry the glyphs of the whole job.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "Printer.h"
+#include "QtCanvas.h"
+
+class DocumentFiles;
+
+class PdfJobPrinter : public Printer {
+public:
+    explicit PdfJobPrinter(DocumentFiles& files);
+    ~PdfJobPrinter() override;
+
+    // The pages are A5 portrait whatever is asked.
+    void SetA5Portrait() override {}
+    void SetTitle(const std::string& title) override { title_ = title; }
+    void BeginDoc() override;
+    void NewPage() override;
+    // The document is complete; its file is written by Finish().
+    void EndDoc() override;
+    Canvas& PageCanvas() override;
+
+    // Writes the file of every document that ended, each whole or not at
+    // all (FileError naming the document's file); a document still open is
+    // left out.  Nothing more can be printed afterwards.
+    void Finish();
+
+private:
+    struct Document {
+        QString file;      // where DocumentFiles wants it
+        std::string title;
+        int firstPage = 0;
+        int pages = 0;
+        bool ended = false;
+    };
+
+    DocumentFiles& files_;
+    std::string title_;
+    QBuffer pdf_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter painter_;
+    std::unique_ptr<QtCanvas> canvas_;
+    std::vector<Document> documents_;
+    int pages_ = 0;
+    bool open_ = false;
+    bool finished_ = false;
+};

@@ -1,0 +1,54 @@
+// Pages of a PDF file as PDF files of their own.  A print job drawn into
+// one PDF embeds each typeface once for the whole job; its documents are
+// then cut out of it, each file holding its own pages and what they use
+// (fonts, graphics states), under a title of its own.
+//
+// Made for the files QPdfWriter writes: one cross-reference table, a flat
+// page tree, streams whose dictionaries come before them.  Anything else is
+// refused with std::runtime_error.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+class PdfPageSource {
+public:
+    // Reads the structure of `pdf`, which must outlive the source.
+    explicit PdfPageSource(const QByteArray& pdf);
+
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+
+    // Pages `first` (from 0) to `first + count - 1` as a PDF file of their
+    // own, its document information that of the whole file with the title
+    // `title`.
+    QByteArray Extract(int first, int count, const QString& title) const;
+
+private:
+    struct Object {
+        qsizetype start = 0;        // of "N 0 obj"
+        qsizetype body = 0;         // after "N 0 obj" and its line break
+        qsizetype dictionaryEnd = 0;// end of the part that may hold references
+        qsizetype end = 0;          // before "endobj"
+        std::vector<int> references;
+    };
+
+    const Object& At(int number) const;
+    // The object's text up to its stream (or its end) with every reference
+    // renumbered through `numbers`.
+    QByteArray Renumbered(const Object& object, const std::map<int, int>& numbers) const;
+
+    const QByteArray& pdf_;
+    qsizetype header_ = 0;          // bytes before the first object
+    std::map<int, Object> objects_;
+    int info_ = 0;
+    int root_ = 0;
+    int pageTree_ = 0;
+    std::vector<int> pages_;
+};
+
+// `text` as a PDF text string: UTF-16 with its byte-order mark, in hex.
+QByteArray PdfTextString(const QString& text);
