@@ -7,6 +7,8 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 QColor ToQColor(TColor color) {
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
@@ -17,6 +19,17 @@ namespace {
 
 QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Widths measured on this thread, by font and text: the pages measure the
+// same day numbers and weekday and month names on every sheet of a run.
+// Kept small: forgotten as a whole once it holds more than a few pages'
+// worth.
+std::unordered_map<std::string, int>& KnownWidths() {
+    thread_local std::unordered_map<std::string, int> widths;
+    constexpr std::size_t Most = 4096;
+    if (widths.size() > Most) widths.clear();
+    return widths;
 }
 
 }  // namespace
@@ -50,6 +63,11 @@ const QFontMetrics& QtCanvas::SelectFont() {
         painter_.setFont(CurrentFont());
         metrics_.emplace(painter_.fontMetrics());
         selected_ = Font;
+        // What the width of a text depends on besides the text.
+        const QPaintDevice* device = painter_.device();
+        widthKey_ = Font.Name + '\n' + std::to_string(PixelSize(Font.Size)) + '\n' +
+                    std::to_string(Font.Style) + '\n' +
+                    std::to_string(device ? device->logicalDpiX() : 0) + '\n';
     }
     return *metrics_;
 }
@@ -62,7 +80,14 @@ void QtCanvas::TextOut(int x, int y, std::string_view utf8) {
 }
 
 int QtCanvas::TextWidth(std::string_view utf8) {
-    return SelectFont().horizontalAdvance(ToQString(utf8));
+    const QFontMetrics& metrics = SelectFont();
+    auto& widths = KnownWidths();
+    std::string key = widthKey_;
+    key += utf8;
+    if (const auto known = widths.find(key); known != widths.end()) return known->second;
+    const int width = metrics.horizontalAdvance(ToQString(utf8));
+    widths.emplace(std::move(key), width);
+    return width;
 }
 
 int QtCanvas::TextHeight(std::string_view) {

@@ -29,9 +29,12 @@ std::string RefusalWords(const SettingsRead& read) {
 }  // namespace
 
 std::unique_ptr<QGuiApplication> StartGui() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tool shows no window and runs no event loop: the off-screen
+    // platform draws the same pages without a display connection, and Qt's
+    // own event dispatcher starts quicker than GLib's.  A platform the
+    // user names is taken.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     static int argc = 1;
     static char name[] = "shiorigo-export";
     static char* argv[] = {name, nullptr};

@@ -30,7 +30,8 @@ struct SessionOptions {
 // accepted) from the parsed words.
 SessionOptions ParseSessionOptions(const ParsedOptions& parsed);
 
-// A GUI application; without a display it draws off screen.
+// A GUI application that draws off screen (unless QT_QPA_PLATFORM names
+// another platform), without a display connection or GLib's event loop.
 std::unique_ptr<QGuiApplication> StartGui();
 
 // The settings file the program itself reads at start.
