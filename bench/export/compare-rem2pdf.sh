@@ -9,6 +9,8 @@
 # Usage: bench/export/compare-rem2pdf.sh [BUILD_DIR] [ROUNDS]
 #        (default build/release, 20 rounds)
 # Needs: the Debian package remind (rem2pdf); /usr/bin/time for the memory.
+# The files go to a temporary folder under $TMPDIR (TMPDIR=/dev/shm: a
+# memory file system, where syncing a written file to disk costs nothing).
 # Not run in CI: a benchmark, not a test.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
