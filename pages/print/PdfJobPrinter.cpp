@@ -1,6 +1,10 @@
 #include "PdfJobPrinter.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <stdexcept>
+#include <thread>
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,6 +14,13 @@
 #include "PdfDocument.h"
 #include "PdfPrinter.h"
 #include "PdfSplit.h"
+
+namespace {
+
+// Files written at once at most.
+constexpr std::size_t MaxWriters = 4;
+
+}  // namespace
 
 PdfJobPrinter::PdfJobPrinter(DocumentFiles& files) : files_(files) {}
 
@@ -64,13 +75,36 @@ void PdfJobPrinter::Finish() {
     writer_.reset();
     pdf_.close();
     const PdfPageSource source(pdf_.data());
-    for (std::size_t i = 0; i < documents_.size(); ++i) {
-        const Document& document = documents_[i];
-        if (!document.ended) continue;
-        const QByteArray bytes = source.Extract(document.firstPage, document.pages,
-                                                QString::fromStdString(document.title));
+
+    // The files are cut out and written side by side: each is synced to
+    // disk before it counts as written, and the disk takes several syncs at
+    // once about as quickly as one.  The first failure in the order of the
+    // documents is the one reported.
+    std::vector<std::exception_ptr> failures(documents_.size());
+    std::atomic<std::size_t> next = 0;
+    const auto writeFiles = [&] {
+        for (std::size_t i = next++; i < documents_.size(); i = next++) {
+            const Document& document = documents_[i];
+            if (!document.ended) continue;
+            try {
+                ReplaceFile(document.file,
+                            source.Extract(document.firstPage, document.pages,
+                                           QString::fromStdString(document.title)));
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t helpers = std::min<std::size_t>(documents_.size(), MaxWriters) - 1;
+        std::vector<std::jthread> writers;
+        for (std::size_t w = 0; w < helpers; ++w) writers.emplace_back(writeFiles);
+        writeFiles();
+    }
+    for (std::size_t i = 0; i < failures.size(); ++i) {
+        if (!failures[i]) continue;
         try {
-            ReplaceFile(document.file, bytes);
+            std::rethrow_exception(failures[i]);
         } catch (const FileError& e) {
             FileFailure failure = e.failure;
             failure.path = files_.TargetOf(i);

@@ -34,8 +34,9 @@ public:
     Canvas& PageCanvas() override;
 
     // Writes the file of every document that ended, each whole or not at
-    // all (FileError naming the document's file); a document still open is
-    // left out.  Nothing more can be printed afterwards.
+    // all (FileError naming the document's file, the first in the order
+    // printed when several fail); a document still open is left out.
+    // Nothing more can be printed afterwards.
     void Finish();
 
 private:

@@ -305,6 +305,21 @@ TEST_F(QtPrintTest, AFullDiskLeavesTheOldFileWholeAndFails) {
         EXPECT_EQ(Files(), QStringList{"カレンダー１_L.pdf"});
     }
 }
+
+// The documents of a job are written side by side; when every one of them
+// fails, the failure reported is the first document's, and no file is left.
+TEST_F(QtPrintTest, AJobOnAFullDiskNamesItsFirstDocument) {
+    bool failed = false;
+    try {
+        FullDisk full(8192);
+        WriteJobDocuments(Print004a, dir.path());
+    } catch (const FileError& e) {
+        failed = true;
+        EXPECT_EQ(e.failure.path, QDir(dir.path()).absoluteFilePath("予定表２_1_L.pdf")) << e.what();
+    }
+    EXPECT_TRUE(failed) << "reported as written";
+    EXPECT_EQ(Files(), QStringList{});
+}
 #endif
 
 // Writers side by side delivering a document of the same name: each
