@@ -281,7 +281,8 @@ std::vector<TypeInSet> ExpectedSet(bool continuous) {
         AnswerOk answers;
         PrintContext context{printer, answers, [](int) {}};
         job(context);
-        TypeInSet type{FileStem(FindPageType(number)->caption) + "_" + std::to_string(number)};
+        TypeInSet type;
+        type.folder = FileStem(FindPageType(number)->caption) + "_" + std::to_string(number);
         for (const std::string& name : DocumentFileNames(printer.Titles()))
             type.files.push_back(type.folder + "/" + name);
         for (const FakeDocument& document : printer.documents)
