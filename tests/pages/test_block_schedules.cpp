@@ -10,16 +10,10 @@
 #include <vector>
 
 #include "BlockSchedules.h"
-#include "DrawingExpect.h"
-#include "DrawingTestState.h"
-#include "PageFrame.h"
 #include "PrintSettings.h"
-#include "RecordingCanvas.h"
-#include "UnitKyureki.h"
+#include "ScheduleSheetTest.h"
 
 namespace {
-
-using Draw = void (*)(Canvas&);
 
 constexpr Draw BlockJanuary = [](Canvas& c) { Canvas012(c, 0); };
 constexpr Draw BlockApril = [](Canvas& c) { Canvas012(c, 3); };
@@ -32,30 +26,9 @@ constexpr Draw SecondFacing = [](Canvas& c) { Canvas018b(c, 3); };
 constexpr Draw FirstHalfYear = [](Canvas& c) { Canvas013(c, 0); };
 constexpr Draw SecondHalfYear = [](Canvas& c) { Canvas013(c, 6); };
 
-class BlockScheduleTest : public testing::Test {
+class BlockScheduleTest : public ScheduleSheetTest {
 protected:
-    void SetUp() override {
-        UseDrawingTestState(2023);
-        wkPageLR = "L";
-        SetHenkan();
-        SetPrintValues(canvas);
-    }
-
-    void DrawFresh(Draw draw) {
-        canvas.ops.clear();
-        draw(canvas);
-    }
-
-    RecordingCanvas canvas{10};
-};
-
-struct RuleCase {
-    const char* what;
-    Draw draw;
-    MmPoint from;
-    MmPoint to;
-    Pen pen;
-    std::size_t lines;   // every line of the sheet
+    BlockScheduleTest() : ScheduleSheetTest(2023) {}
 };
 
 TEST_F(BlockScheduleTest, Rules) {
@@ -118,15 +91,6 @@ TEST_F(BlockScheduleTest, InnerColumnLinesStopAtTheTitleBand) {
     EXPECT_TRUE(canvas.FindLines(PxX(canvas, 2), PxY(canvas, 2.5), PxX(canvas, 128), PxY(canvas, 2.5))
                     .empty());
 }
-
-struct TextCase {
-    const char* what;
-    Draw draw;
-    const char* text;
-    Place place;
-    MmPoint at;
-    Ink ink;
-};
 
 TEST_F(BlockScheduleTest, BlockMonthTitlesHeadingsAndDays) {
     constexpr TColor black = clBlack;

@@ -9,17 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "DrawingExpect.h"
-#include "DrawingTestState.h"
 #include "MonthlySchedules.h"
-#include "PageFrame.h"
 #include "PrintSettings.h"
-#include "RecordingCanvas.h"
-#include "UnitKyureki.h"
+#include "ScheduleSheetTest.h"
 
 namespace {
-
-using Draw = void (*)(Canvas&);
 
 constexpr Draw JanuaryFirstHalf = [](Canvas& c) { Canvas003(c, 0, 0); };
 constexpr Draw JanuarySecondHalf = [](Canvas& c) { Canvas003(c, 0, 16); };
@@ -31,36 +25,15 @@ bool IsRokuyo(const std::string& text) {
     return std::find(std::begin(Rokuyo), std::end(Rokuyo), text) != std::end(Rokuyo);
 }
 
-class MonthlyScheduleTest : public testing::Test {
+class MonthlyScheduleTest : public ScheduleSheetTest {
 protected:
-    void SetUp() override {
-        UseDrawingTestState(2023);
-        wkPageLR = "L";
-        SetHenkan();
-        SetPrintValues(canvas);
-    }
-
-    void DrawFresh(Draw draw) {
-        canvas.ops.clear();
-        draw(canvas);
-    }
+    MonthlyScheduleTest() : ScheduleSheetTest(2023) {}
 
     int RokuyoTexts() const {
         const std::vector<DrawOp> texts = canvas.Texts();
         return static_cast<int>(
             std::count_if(texts.begin(), texts.end(), [](const DrawOp& op) { return IsRokuyo(op.text); }));
     }
-
-    RecordingCanvas canvas{10};
-};
-
-struct RuleCase {
-    const char* what;
-    Draw draw;
-    MmPoint from;
-    MmPoint to;
-    Pen pen;
-    std::size_t lines;   // every line of the sheet
 };
 
 TEST_F(MonthlyScheduleTest, Rules) {
@@ -94,15 +67,6 @@ TEST_F(MonthlyScheduleTest, Rules) {
         EXPECT_EQ(canvas.Pen.Style, PenStyle::Solid);
     }
 }
-
-struct TextCase {
-    const char* what;
-    Draw draw;
-    const char* text;
-    Place place;
-    MmPoint at;
-    Ink ink;
-};
 
 TEST_F(MonthlyScheduleTest, HeadingsAndDays) {
     constexpr TColor black = clBlack;
