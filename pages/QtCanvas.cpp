@@ -36,6 +36,14 @@ std::unordered_map<std::string, int>& KnownWidths() {
 
 QtCanvas::QtCanvas(QPainter& painter, int dpi, DeviceCaps caps)
     : painter_(painter), dpi_(dpi), caps_(caps) {
+    // A pen width counts pixels of a device of at most LineDpi: on a denser
+    // one (a 600-dpi printer, the 1200-dpi PDF) one pixel would be a line too
+    // fine to print and a heavy line hardly heavier.  Positions stay in the
+    // device's own pixels.
+    if (caps_.horzSizeMm > 0 && caps_.horzRes > 0) {
+        const double deviceDpi = caps_.horzRes * 25.4 / caps_.horzSizeMm;
+        lineUnit_ = std::max(1, static_cast<int>(std::lround(deviceDpi / LineDpi)));
+    }
     // Hair lines stay one device pixel; no smoothing on the preview grid.
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -102,9 +110,12 @@ void QtCanvas::MoveTo(int x, int y) {
 
 void QtCanvas::LineTo(int x, int y) {
     QPen pen(ToQColor(Pen.Color));
-    pen.setWidth(std::max(1, Pen.Width));
+    pen.setWidth(std::max(1, Pen.Width) * lineUnit_);
     pen.setStyle(Pen.Style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
-    pen.setCapStyle(Qt::FlatCap);
+    // A dot is as long as the line is wide, its gap twice that.  A solid
+    // line wider than a pixel reaches half its width past its ends, so that
+    // the sides of a box meet in a full corner.
+    pen.setCapStyle(lineUnit_ > 1 && Pen.Style == PenStyle::Solid ? Qt::SquareCap : Qt::FlatCap);
     painter_.setPen(pen);
     painter_.drawLine(penX_, penY_, x, y);
     penX_ = x;

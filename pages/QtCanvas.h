@@ -41,6 +41,12 @@ public:
     // Pixel height of a font of `points` at this canvas's resolution.
     int PixelSize(int points) const;
 
+    // Device pixels a pen width of one draws: one on a device of at most
+    // LineDpi dots per inch (the preview, a 300-dpi printer), more on a
+    // denser one, so that a rule keeps its weight on paper.
+    int LineUnit() const { return lineUnit_; }
+    static constexpr int LineDpi = 300;
+
 private:
     QFont CurrentFont() const;
     // Gives the painter the font of Font and returns its metrics.  The font
@@ -51,6 +57,7 @@ private:
     QPainter& painter_;
     int dpi_;
     DeviceCaps caps_;
+    int lineUnit_ = 1;
     int penX_ = 0;
     int penY_ = 0;
     CanvasFont selected_;                  // what the painter's font was made from

@@ -85,6 +85,32 @@ TEST_F(QtCanvasTest, PenWidthStyleAndColour) {
     EXPECT_LT(inked, 80);
 }
 
+// On a device denser than 300 dpi a pen width counts 300-dpi pixels, so
+// that a line keeps its weight on paper; positions stay device pixels.
+TEST_F(QtCanvasTest, PenWidthsKeepTheirWeightOnADenseDevice) {
+    struct Case { int horzRes; int thin, heavy; };
+    const Case cases[] = {
+        {524, 1, 2},     // the preview, 90 dpi
+        {1748, 1, 2},    // 300 dpi
+        {3496, 2, 4},    // 600 dpi
+        {6992, 4, 8},    // 1200 dpi
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("A5 at " + std::to_string(c.horzRes) + " pixels across");
+        QtCanvas dense(painter, 96, DeviceCaps{148, 210, c.horzRes, c.horzRes * 210 / 148});
+        for (const auto& [width, pixels] : {std::pair{1, c.thin}, std::pair{2, c.heavy}}) {
+            image.fill(Qt::white);
+            dense.Pen.Width = width;
+            dense.MoveTo(40, 50);
+            dense.LineTo(160, 50);
+            EXPECT_EQ(Ink().height(), pixels) << "pen width " << width;
+            // The line covers its own row at either end, whatever its width.
+            EXPECT_NE(At(40, 50), 0xFFFFFFu);
+            EXPECT_NE(At(159, 50), 0xFFFFFFu);
+        }
+    }
+}
+
 TEST_F(QtCanvasTest, TextSitsBelowAndRightOfItsTopLeftCorner) {
     canvas->Font.Name = "IPAexGothic";
     canvas->Font.Size = 14;
