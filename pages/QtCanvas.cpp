@@ -1,5 +1,7 @@
 #include "QtCanvas.h"
 
+#include "DrawnGlyphs.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -84,7 +86,9 @@ void QtCanvas::TextOut(int x, int y, std::string_view utf8) {
     const int ascent = SelectFont().ascent();
     painter_.setPen(ToQColor(Font.Color));
     // drawText places the baseline; the canvas places the top-left corner.
-    painter_.drawText(QPoint(x, y + ascent), ToQString(utf8));
+    const QString text = ToQString(utf8);
+    painter_.drawText(QPoint(x, y + ascent), text);
+    if (glyphs_) glyphs_->Note(painter_.font(), text, widthKey_ + std::string(utf8));
 }
 
 int QtCanvas::TextWidth(std::string_view utf8) {

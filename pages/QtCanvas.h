@@ -10,6 +10,7 @@
 
 #include "Canvas.h"
 
+class DrawnGlyphs;
 class QPainter;
 
 // Colour of a 0x00BBGGRR value.
@@ -41,6 +42,10 @@ public:
     // Pixel height of a font of `points` at this canvas's resolution.
     int PixelSize(int points) const;
 
+    // Every text drawn from now on is noted in `glyphs` (null: none), which
+    // must outlive the canvas's drawing.
+    void NoteGlyphs(DrawnGlyphs* glyphs) { glyphs_ = glyphs; }
+
     // Device pixels a pen width of one draws: one on a device of at most
     // LineDpi dots per inch (the preview, a 300-dpi printer), more on a
     // denser one, so that a rule keeps its weight on paper.
@@ -58,6 +63,7 @@ private:
     int dpi_;
     DeviceCaps caps_;
     int lineUnit_ = 1;
+    DrawnGlyphs* glyphs_ = nullptr;
     int penX_ = 0;
     int penY_ = 0;
     CanvasFont selected_;                  // what the painter's font was made from

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "PdfSplit.h"
+#include "PdfTextLayer.h"
+
 // A failure of the file, named after the file the document was to become.
 template <typename Step>
 void PdfDocument::FileStep(Step step) {
@@ -16,9 +19,10 @@ void PdfDocument::FileStep(Step step) {
 
 PdfDocument::PdfDocument(const QString& path, const QString& shownAs, const QPageLayout& layout,
                          int dpi, const QString& title)
-    : shownAs_(shownAs), file_(path) {
+    : shownAs_(shownAs), title_(title), file_(path) {
     FileStep([](OutputFile& file) { file.Open(); });
-    writer_ = std::make_unique<QPdfWriter>(&file_.Device());
+    pdf_.open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(&pdf_);
     writer_->setPageLayout(layout);
     writer_->setResolution(dpi);
     writer_->setTitle(title);
@@ -26,6 +30,7 @@ PdfDocument::PdfDocument(const QString& path, const QString& shownAs, const QPag
     if (!painter_.begin(writer_.get()))
         throw std::runtime_error("印刷を開始できませんでした: " + shownAs.toStdString());
     canvas_ = std::make_unique<QtCanvas>(painter_, dpi, PrintableArea(*writer_));
+    canvas_->NoteGlyphs(&glyphs_);
 }
 
 PdfDocument::~PdfDocument() {
@@ -41,6 +46,12 @@ void PdfDocument::End() {
     canvas_.reset();
     if (!painter_.end()) throw std::runtime_error("印刷を終了できませんでした");
     writer_.reset();
+    pdf_.close();
+    const PdfPageSource source(pdf_.data());
+    const std::map<int, QByteArray> cmaps = CMapsAsDrawn(source, glyphs_);
+    const QByteArray bytes =
+        cmaps.empty() ? pdf_.data() : source.Extract(0, source.PageCount(), title_, cmaps);
+    file_.Device().write(bytes);
     FileStep([](OutputFile& file) { file.Commit(); });
 }
 

@@ -1,15 +1,18 @@
-// One print document written as a PDF file, whole or not at all: the file
-// (a temporary beside its destination until the document ends), the PDF
-// writer over it, the painter and the canvas the sheets are drawn on.
+// One print document written as a PDF file, whole or not at all: the PDF
+// writer, the painter and the canvas the sheets are drawn on, and the file
+// (a temporary beside its destination until the document ends) that takes
+// the PDF once its text layer names the characters drawn (PdfTextLayer.h).
 #pragma once
 
 #include <memory>
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
 
+#include "DrawnGlyphs.h"
 #include "OutputFile.h"
 #include "QtCanvas.h"
 
@@ -36,7 +39,10 @@ private:
     void FileStep(Step step);
 
     QString shownAs_;
+    QString title_;
     OutputFile file_;
+    QBuffer pdf_;
+    DrawnGlyphs glyphs_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     std::unique_ptr<QtCanvas> canvas_;

@@ -14,6 +14,7 @@
 #include "PdfDocument.h"
 #include "PdfPrinter.h"
 #include "PdfSplit.h"
+#include "PdfTextLayer.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void PdfJobPrinter::BeginDoc() {
     }
     // Every document starts on a fresh canvas, as on a printer of its own.
     canvas_ = std::make_unique<QtCanvas>(painter_, PdfPrinter::Resolution, PrintableArea(*writer_));
+    canvas_->NoteGlyphs(&glyphs_);
     documents_.push_back({files_.Next(title_), title_, pages_, 1, false});
     ++pages_;
     open_ = true;
@@ -75,6 +77,7 @@ void PdfJobPrinter::Finish() {
     writer_.reset();
     pdf_.close();
     const PdfPageSource source(pdf_.data());
+    const std::map<int, QByteArray> cmaps = CMapsAsDrawn(source, glyphs_);
 
     // The files are cut out and written side by side: each is synced to
     // disk before it counts as written, and the disk takes several syncs at
@@ -89,7 +92,7 @@ void PdfJobPrinter::Finish() {
             try {
                 ReplaceFile(document.file,
                             source.Extract(document.firstPage, document.pages,
-                                           QString::fromStdString(document.title)));
+                                           QString::fromStdString(document.title), cmaps));
             } catch (...) {
                 failures[i] = std::current_exception();
             }

@@ -3,7 +3,8 @@
 // embedded once for the job instead of once for every document: embedding
 // is most of the work of a short document.  A document's file holds its
 // own pages, text and positions exactly as a PdfPrinter would write them;
-// only its typefaces carry the glyphs of the whole job.
+// only its typefaces carry the glyphs of the whole job.  The text layer
+// names the characters the job drew (PdfTextLayer.h).
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "DrawnGlyphs.h"
 #include "Printer.h"
 #include "QtCanvas.h"
 
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     std::unique_ptr<QtCanvas> canvas_;
+    DrawnGlyphs glyphs_;   // what the text layer should say
     std::vector<Document> documents_;
     int pages_ = 0;
     bool open_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <set>
 #include <stdexcept>
 
@@ -224,7 +225,42 @@ QByteArray PdfPageSource::Renumbered(const Object& object,
     return text;
 }
 
-QByteArray PdfPageSource::Extract(int first, int count, const QString& title) const {
+std::vector<PdfPageSource::UnicodeMap> PdfPageSource::UnicodeMaps() const {
+    std::vector<UnicodeMap> maps;
+    for (const auto& [number, object] : objects_) {
+        const qsizetype from = object.body, to = object.dictionaryEnd;
+        const qsizetype cmap = ValueOf(pdf_, from, to, "/ToUnicode");
+        const qsizetype base = ValueOf(pdf_, from, to, "/BaseFont");
+        if (cmap < 0 || base < 0 || pdf_[base] != '/') continue;
+        qsizetype end = 0;
+        const int cmapNumber = ReferenceAt(pdf_, cmap, to, end);
+        if (cmapNumber < 0 || !objects_.count(cmapNumber)) continue;
+        qsizetype nameEnd = base + 1;
+        while (nameEnd < to && !IsSpace(pdf_[nameEnd]) && !std::strchr("/<>[]()", pdf_[nameEnd]))
+            ++nameEnd;
+        maps.push_back({pdf_.mid(base + 1, nameEnd - base - 1), cmapNumber});
+    }
+    return maps;
+}
+
+QByteArray PdfPageSource::PlainStream(int number) const {
+    const Object& object = At(number);
+    if (object.dictionaryEnd >= object.end) return {};
+    if (ValueOf(pdf_, object.body, object.dictionaryEnd, "/Filter") >= 0) return {};
+    const qsizetype lengthValue = ValueOf(pdf_, object.body, object.dictionaryEnd, "/Length");
+    qsizetype lengthEnd = lengthValue;
+    if (lengthValue < 0 || ReferenceAt(pdf_, lengthValue, object.dictionaryEnd, lengthEnd) >= 0)
+        return {};
+    const long long length = NumberAt(pdf_, lengthEnd);
+    qsizetype data = object.dictionaryEnd + 6;   // after "stream"
+    if (data < object.end && pdf_[data] == '\r') ++data;
+    if (data < object.end && pdf_[data] == '\n') ++data;
+    if (length < 0 || data + length > object.end) return {};
+    return pdf_.mid(data, length);
+}
+
+QByteArray PdfPageSource::Extract(int first, int count, const QString& title,
+                                  const std::map<int, QByteArray>& streams) const {
     if (first < 0 || count < 1 || first + count > PageCount()) Refuse("pages it does not have");
     const std::vector<int> pages(pages_.begin() + first, pages_.begin() + first + count);
 
@@ -295,6 +331,12 @@ QByteArray PdfPageSource::Extract(int first, int count, const QString& title) co
 
     for (const int number : order) {
         const Object& object = At(number);
+        const auto stream = streams.find(number);
+        if (stream != streams.end()) {
+            add(numbers.at(number), "<< /Length " + QByteArray::number(stream->second.size()) +
+                                        " >>\nstream\n" + stream->second + "\nendstream\n");
+            continue;
+        }
         add(numbers.at(number),
             Renumbered(object, numbers) +
                 pdf_.mid(object.dictionaryEnd, object.end - object.dictionaryEnd));

@@ -24,8 +24,22 @@ public:
 
     // Pages `first` (from 0) to `first + count - 1` as a PDF file of their
     // own, its document information that of the whole file with the title
-    // `title`.
-    QByteArray Extract(int first, int count, const QString& title) const;
+    // `title`.  The stream objects of `streams` (by object number) are
+    // written with the data given, unfiltered, under a dictionary of its
+    // length only.
+    QByteArray Extract(int first, int count, const QString& title,
+                       const std::map<int, QByteArray>& streams = {}) const;
+
+    // The fonts that map their codes to text: the font's /BaseFont name and
+    // the object number of its /ToUnicode CMap.
+    struct UnicodeMap {
+        QByteArray baseFont;
+        int cmap = 0;
+    };
+    std::vector<UnicodeMap> UnicodeMaps() const;
+    // The data of the stream object `number` if it is stored unfiltered;
+    // empty otherwise.
+    QByteArray PlainStream(int number) const;
 
 private:
     struct Object {

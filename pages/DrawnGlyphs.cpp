@@ -1,0 +1,71 @@
+#include "DrawnGlyphs.h"
+
+#include <QGlyphRun>
+#include <QTextLayout>
+
+namespace {
+
+quint16 Word(const QByteArray& table, qsizetype at) {
+    if (at < 0 || at + 2 > table.size()) return 0;
+    return static_cast<quint16>((static_cast<unsigned char>(table[at]) << 8) |
+                                static_cast<unsigned char>(table[at + 1]));
+}
+
+}  // namespace
+
+QByteArray PostScriptName(const QRawFont& font) {
+    // The naming table: a header, records of six words, then the strings.
+    const QByteArray table = font.fontTable("name");
+    const int count = Word(table, 2);
+    const int strings = Word(table, 4);
+    QByteArray macName;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype record = 6 + 12 * i;
+        const int platform = Word(table, record);
+        const int nameId = Word(table, record + 6);
+        const int length = Word(table, record + 8);
+        const qsizetype offset = strings + Word(table, record + 10);
+        if (nameId != 6 || offset + length > table.size()) continue;
+        const QByteArray bytes = table.mid(offset, length);
+        if (platform == 3 || platform == 0) {
+            // UTF-16, big-endian; a PostScript name is plain ASCII.
+            QByteArray name;
+            for (qsizetype at = 0; at + 1 < bytes.size(); at += 2) name += bytes[at + 1];
+            return name;
+        }
+        if (platform == 1 && macName.isEmpty()) macName = bytes;
+    }
+    return macName;
+}
+
+quint32 DrawnGlyphs::GlyphOf(const QRawFont& font, char32_t c) {
+    const QString text = QString::fromUcs4(&c, 1);
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    return glyphs.size() == 1 ? glyphs.front() : 0;
+}
+
+void DrawnGlyphs::Note(const QFont& font, const QString& text, const std::string& key) {
+    if (!noted_.insert(key).second) return;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<uint> chars = text.toUcs4();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QByteArray name = PostScriptName(raw);
+        if (name.isEmpty()) continue;
+        FontUse& use = fonts_[name];
+        if (!use.font.isValid()) use.font = raw;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        for (const uint c : chars) {
+            const quint32 glyph = GlyphOf(raw, c);
+            if (glyph != 0 && glyphs.contains(glyph)) use.chars.insert(c);
+        }
+    }
+}
+
+const DrawnGlyphs::FontUse* DrawnGlyphs::Find(const QByteArray& postscriptName) const {
+    const auto found = fonts_.find(postscriptName);
+    return found == fonts_.end() ? nullptr : &found->second;
+}
