@@ -1,6 +1,7 @@
 #include "QtCanvas.h"
 
 #include "DrawnGlyphs.h"
+#include "Typefaces.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -38,6 +39,8 @@ std::unordered_map<std::string, int>& KnownWidths() {
 
 QtCanvas::QtCanvas(QPainter& painter, int dpi, DeviceCaps caps)
     : painter_(painter), dpi_(dpi), caps_(caps) {
+    // A typeface the settings name but the system lacks gets its stand-ins.
+    PrepareTypefaces();
     // A pen width counts pixels of a device of at most LineDpi: on a denser
     // one (a 600-dpi printer, the 1200-dpi PDF) one pixel would be a line too
     // fine to print and a heavy line hardly heavier.  Positions stay in the

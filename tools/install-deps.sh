@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ g++-multilib pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins libgl-dev
-  fonts-ipaexfont fonts-ipafont-gothic fontconfig
+  fonts-ipaexfont fonts-ipafont-gothic fonts-wine fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   xvfb xauth
