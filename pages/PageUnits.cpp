@@ -50,9 +50,11 @@ int PageOrigin::CentredLeftX(double centreMm, int width) const {
 }
 
 PageOrigin GetPageOrigin(std::string_view side, int marginX, int marginY) {
-    // Offsets come from the settings file as they are: sum them in a wider type.
-    const std::int64_t xMm = side == "L" ? std::int64_t{pageOffsetXL} + marginX
-                                         : std::int64_t{pageOffsetXR} + HoleX + marginX;
-    const std::int64_t yMm = std::int64_t{pageOffsetY} + marginY;
+    // The offsets within their limits whoever set them (the settings file
+    // and the options are limited already), so that no layout's sum on the
+    // origin overflows.
+    const std::int64_t xMm = side == "L" ? std::int64_t{LimitedPageOffset(pageOffsetXL)} + marginX
+                                         : std::int64_t{LimitedPageOffset(pageOffsetXR)} + HoleX + marginX;
+    const std::int64_t yMm = std::int64_t{LimitedPageOffset(pageOffsetY)} + marginY;
     return PageOrigin{PixX(static_cast<double>(xMm)), PixY(static_cast<double>(yMm))};
 }

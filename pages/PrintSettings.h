@@ -18,3 +18,13 @@ extern std::string fontName;        // the one typeface of all text (UTF-8)
 extern bool printRokuyo;            // show the rokuyo where a layout can
 extern TColor userColor1;           // ruled lines
 extern TColor userColor2;           // record sheets
+
+// Page offsets are kept within a metre either way: a sheet moved further is
+// off the paper anyway, and within this range every position a layout adds
+// to its origin stays an int at any printer's resolution.
+inline constexpr std::int32_t PageOffsetLimit = 1000;   // mm
+constexpr std::int32_t LimitedPageOffset(std::int64_t mm) {
+    return mm < -PageOffsetLimit ? -PageOffsetLimit
+           : mm > PageOffsetLimit ? PageOffsetLimit
+                                  : static_cast<std::int32_t>(mm);
+}

@@ -151,9 +151,9 @@ SettingsRead ReadSettingsFile(const QString& path) {
     monJE = read.Text("MonJE", DefaultJE);
     dayJE = read.Text("DayJE", DefaultJE);
     fontName = read.Text("FontName", DefaultFontName);
-    pageOffsetXL = read.Integer("PageOffsetXL", DefaultOffsetX);
-    pageOffsetXR = read.Integer("PageOffsetXR", DefaultOffsetX);
-    pageOffsetY = read.Integer("PageOffsetY", DefaultOffsetY);
+    pageOffsetXL = LimitedPageOffset(read.Integer("PageOffsetXL", DefaultOffsetX));
+    pageOffsetXR = LimitedPageOffset(read.Integer("PageOffsetXR", DefaultOffsetX));
+    pageOffsetY = LimitedPageOffset(read.Integer("PageOffsetY", DefaultOffsetY));
     printRokuyo = read.Boolean("PrintRokuyo", false);
     userColor1 = static_cast<TColor>(read.Integer("UserColor1", DefaultUserColor1));
     userColor2 = static_cast<TColor>(read.Integer("UserColor2", DefaultUserColor2));

@@ -188,8 +188,16 @@ TEST_F(SettingsFile, ReadsWhatItCanAndTakesDefaultsForTheRest) {
          FirstRun},
         {"numbers beyond 32 bits", "[CONFIG]\nPageOffsetXL=99999999999\nUserColor2=4294967296\n",
          FirstRun},
-        {"out of range taken unchanged", "[CONFIG]\nPageLR=X\nPageOffsetXL=50\nPageOffsetY=-2147483648\n",
-         With([](Snapshot& s) { s.pageLR = "X", s.xl = 50, s.y = INT32_MIN; })},
+        {"out of range taken unchanged", "[CONFIG]\nPageLR=X\nPageOffsetXL=50\nPageOffsetY=-1000\n",
+         With([](Snapshot& s) { s.pageLR = "X", s.xl = 50, s.y = -1000; })},
+        // A sheet moved by more than a metre is off the paper; beyond that
+        // the sums of the layouts would overflow.
+        {"offsets held within a metre",
+         "[CONFIG]\nPageOffsetXL=45500000\nPageOffsetXR=2147483647\nPageOffsetY=-2147483648\n",
+         With([](Snapshot& s) { s.xl = 1000, s.xr = 1000, s.y = -1000; })},
+        {"offsets just past a metre",
+         "[CONFIG]\nPageOffsetXL=1001\nPageOffsetXR=-1001\nPageOffsetY=999\n",
+         With([](Snapshot& s) { s.xl = 1000, s.xr = -1000, s.y = 999; })},
         {"any nonzero integer is true", "[CONFIG]\nContinuous=2\nPrintRokuyo=-1\nStartMonday=0\n",
          With([](Snapshot& s) { s.continuous = true, s.printRokuyo = true; })},
         {"hexadecimal, spaces, quotes, letter case",
