@@ -31,6 +31,7 @@ constexpr double WeekPitch = 28;      // height of a week row
 constexpr double CellTextLeft = 1.2;  // day number and holiday name in a cell
 constexpr double CellTextTop = 0.7;
 constexpr double RokuyoLeft = 11.7;   // rokuyo in a cell
+constexpr double NameGap = 0.5;       // between a name and the rule that ends its cell
 
 // One day column of a block sheet: the column of the month grid it shows and
 // its left line.
@@ -110,9 +111,10 @@ void DrawGrid(Canvas& canvas, PageOrigin origin, Columns columns) {
     Line(canvas, origin.X(GridRight), top, origin.X(GridRight), bottom);
 }
 
-// A day in the cell whose top-left corner is `cell`: its number, the holiday
-// under it, the rokuyo beside it.
-void DrawCell(Canvas& canvas, PageOrigin cell, const RECDAY& d) {
+// A day in the cell whose top-left corner is `cell` and whose right line is
+// at `right`: its number, the holiday under it (shrunk, in two lines or
+// cut where it is too long for the cell), the rokuyo beside it.
+void DrawCell(Canvas& canvas, PageOrigin cell, int right, const RECDAY& d) {
     canvas.Font.Size = 8;
     canvas.Font.Color = DayColor(d, true);
     const std::string number = std::to_string(DayOfMonth(d));
@@ -122,7 +124,8 @@ void DrawCell(Canvas& canvas, PageOrigin cell, const RECDAY& d) {
     if (!d.Holiday.empty()) {
         canvas.Font.Size = 7;
         canvas.Font.Color = HolidayColor;
-        TextAt(canvas, cell.X(CellTextLeft), top + numberHeight, d.Holiday);
+        const int left = cell.X(CellTextLeft);
+        TextInWidth(canvas, left, top + numberHeight, right - PixX(NameGap) - left, d.Holiday, 2);
     }
     if (printRokuyo) {
         const std::string rokuyo = GetRokuyo(d.Day);
@@ -135,11 +138,13 @@ void DrawCell(Canvas& canvas, PageOrigin cell, const RECDAY& d) {
 // The days of the month grid (ARMONTHS, selected first) in these columns.
 void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, int mnt) {
     for (int row = 0; row < GridRows; ++row) {
-        for (const DayColumn& column : columns) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const DayColumn& column = columns[c];
             const RECDAY& d = ARMONTHS[mnt][row][column.gridColumn];
             if (d.Index == -1) continue;
             const PageOrigin cell{origin.X(column.left), origin.Y(GridTop, WeekPitch * row)};
-            DrawCell(canvas, cell, d);
+            const double right = c + 1 < columns.size() ? columns[c + 1].left : GridRight;
+            DrawCell(canvas, cell, origin.X(right), d);
         }
     }
 }
@@ -236,9 +241,11 @@ void DrawMonthColumn(Canvas& canvas, PageOrigin origin, PageOrigin column, int m
         canvas.Font.Color = DayColor(d, true);
         TextCentredX(canvas, column.X(DayNumberCentre), top, std::to_string(DayOfMonth(d)));
         TextAt(canvas, column.X(LineWeekdayLeft), top, WeekdayNameOf(WeekdayInitials, d.DoW));
-        if (!d.Holiday.empty())
-            TextAt(canvas, column.X(LineHolidayLeft),
-                   origin.Y(LinesTop, LinePitch * k, LineTextTop, LineHolidayDrop), d.Holiday);
+        if (!d.Holiday.empty()) {
+            const int left = column.X(LineHolidayLeft);
+            TextInWidth(canvas, left, origin.Y(LinesTop, LinePitch * k, LineTextTop, LineHolidayDrop),
+                        column.X(MonthWidth - NameGap) - left, d.Holiday, 2);
+        }
     }
 }
 

@@ -1,6 +1,90 @@
 #include "DrawIdioms.h"
 
+#include <algorithm>
+
 #include "PageUnits.h"
+
+namespace {
+
+// Bytes of the UTF-8 character that starts at `at`.
+std::size_t CharLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(length, text.size() - at);
+}
+
+// The longest start of `text`, whole characters, at most `width` wide.
+std::size_t FittingPrefix(Canvas& canvas, std::string_view text, int width) {
+    std::size_t fits = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = at + CharLength(text, at);
+        if (canvas.TextWidth(text.substr(0, next)) > width) break;
+        fits = at = next;
+    }
+    return fits;
+}
+
+// `text` broken into lines of at most `width`; false if it takes more than
+// `maxLines` (or a line cannot hold a single character).
+bool Break(Canvas& canvas, std::string_view text, int width, int maxLines,
+           std::vector<std::string>& lines) {
+    lines.clear();
+    while (!text.empty()) {
+        if (static_cast<int>(lines.size()) == maxLines) return false;
+        const std::size_t fits = FittingPrefix(canvas, text, width);
+        if (fits == 0) return false;
+        lines.emplace_back(text.substr(0, fits));
+        text.remove_prefix(fits);
+    }
+    return true;
+}
+
+}  // namespace
+
+FittedText FitText(Canvas& canvas, std::string_view text, int width, int maxLines) {
+    const int size = canvas.Font.Size;
+    FittedText fitted;
+    for (fitted.size = size; fitted.size >= std::min(size, MinFitSize); --fitted.size) {
+        canvas.Font.Size = fitted.size;
+        if (canvas.TextWidth(text) <= width) {
+            fitted.lines = {std::string(text)};
+            break;
+        }
+        if (maxLines > 1 && Break(canvas, text, width, maxLines, fitted.lines)) break;
+        fitted.lines.clear();
+    }
+    if (fitted.lines.empty()) {
+        // Too long even at the smallest size: what fits of it.
+        fitted.size = std::min(size, MinFitSize);
+        canvas.Font.Size = fitted.size;
+        Break(canvas, text, width, maxLines, fitted.lines);
+        if (fitted.lines.empty())
+            fitted.lines = {std::string(text.substr(0, FittingPrefix(canvas, text, width)))};
+    }
+    canvas.Font.Size = size;
+    return fitted;
+}
+
+void TextInWidth(Canvas& canvas, int x, int y, int width, std::string_view text, int maxLines) {
+    const int size = canvas.Font.Size;
+    const FittedText fitted = FitText(canvas, text, width, maxLines);
+    canvas.Font.Size = fitted.size;
+    for (const std::string& line : fitted.lines) {
+        canvas.TextOut(x, y, line);
+        y += canvas.TextHeight(line);
+    }
+    canvas.Font.Size = size;
+}
+
+void TextCentredInside(Canvas& canvas, int cx, int y, int left, int right, std::string_view text) {
+    const int size = canvas.Font.Size;
+    const FittedText fitted = FitText(canvas, text, right - left);
+    canvas.Font.Size = fitted.size;
+    const std::string& line = fitted.lines.front();
+    const int width = canvas.TextWidth(line);
+    canvas.TextOut(std::clamp(cx - width / 2, left, std::max(left, right - width)), y, line);
+    canvas.Font.Size = size;
+}
 
 void TextAt(Canvas& canvas, int x, int y, std::string_view text) { canvas.TextOut(x, y, text); }
 

@@ -2,7 +2,9 @@
 // text sizes are measured on the canvas in its current font.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -16,6 +18,24 @@ void TextCentredX(Canvas& canvas, int cx, int y, std::string_view text);
 void TextRight(Canvas& canvas, int x, int y, std::string_view text);
 // Text whose bottom sits gapMm above the line or box top at lineY.
 void TextAbove(Canvas& canvas, int x, int lineY, double gapMm, std::string_view text);
+
+// Fitting a text into a width: at the current font size where it fits,
+// else at the largest smaller size down to MinFitSize that does, else at
+// that size cut short.  A text of several lines breaks between any two
+// characters (names in kanji and kana have no spaces).
+inline constexpr int MinFitSize = 6;   // points
+struct FittedText {
+    int size = 0;                      // points
+    std::vector<std::string> lines;
+};
+FittedText FitText(Canvas& canvas, std::string_view text, int width, int maxLines = 1);
+// `text` fitted into `width` pixels and at most `maxLines` lines, the first
+// with its top-left corner at (x, y), each further one under it; the font
+// size is set back.
+void TextInWidth(Canvas& canvas, int x, int y, int width, std::string_view text, int maxLines = 1);
+// `text` on one line centred on cx but kept inside [left, right), shrunk or
+// cut to fit; the font size is set back.
+void TextCentredInside(Canvas& canvas, int cx, int y, int left, int right, std::string_view text);
 
 // Closed box: down the left side, along the bottom, up the right, back along the top.
 void Box(Canvas& canvas, int left, int top, int right, int bottom);

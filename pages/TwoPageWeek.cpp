@@ -49,7 +49,8 @@ constexpr int HourLabelSize = 8;
 
 // The texts of a day, from its row's top.
 constexpr RowText DayNumber{12, Align::Centred, 3, 0.8};
-constexpr RowText WeekdayText{12, Align::Centred, 3, 6.8};
+constexpr double NameGap = 0.5;          // between a name and the rule that ends its cell
+constexpr RowText WeekdayText{12, Align::Centred, 3, 6.8, 0, DayColumnRight - NameGap};
 constexpr RowText HolidayText{8, Align::Right, 124, 0.8};
 constexpr RowText RokuyoText{8, Align::Left, 0.2, 30.8};
 
@@ -185,8 +186,9 @@ void Canvas021b(Canvas& canvas, int wek) {
     if (first != nullptr) {
         canvas.Font.Color = clBlack;
         canvas.Font.Size = WeekendMonthSize;
-        TextAt(canvas, origin.X(WeekendMonthLeft), origin.Y(WeekendMonthTop),
-               MonthName(TraditionalMonths, MonthOf(*first) - 1));
+        const int left = origin.X(WeekendMonthLeft);
+        TextInWidth(canvas, left, origin.Y(WeekendMonthTop), origin.X(FrameWidth) - left,
+                    MonthName(TraditionalMonths, MonthOf(*first) - 1));
     }
     DayTexts(canvas, origin, 0, DayOf(wek, SaturdayCell));
     DayTexts(canvas, origin, 1, DayOf(wek, SundayCell));

@@ -42,6 +42,21 @@ void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHei
                  const RowText& place, std::string_view text) {
     canvas.Font.Size = place.size;
     const int y = origin.Y(rowTop, rowHeight * row, place.down);
+    if (place.right > place.left) {
+        const int left = origin.X(place.left), right = origin.X(place.right);
+        switch (place.align) {
+        case Align::Left: TextInWidth(canvas, origin.X(place.x), y, right - origin.X(place.x), text, 2); break;
+        case Align::Centred: TextCentredInside(canvas, origin.X(place.x), y, left, right, text); break;
+        case Align::Right: {
+            const FittedText fitted = FitText(canvas, text, origin.X(place.x) - left);
+            canvas.Font.Size = fitted.size;
+            TextRight(canvas, origin.X(place.x), y, fitted.lines.front());
+            canvas.Font.Size = place.size;
+            break;
+        }
+        }
+        return;
+    }
     switch (place.align) {
     case Align::Left: TextAt(canvas, origin.X(place.x), y, text); break;
     case Align::Centred: TextCentredX(canvas, origin.X(place.x), y, text); break;

@@ -16,12 +16,17 @@ void DrawWeekHeading(Canvas& canvas, PageOrigin origin, const RECDAY& first);
 enum class Align { Left, Centred, Right };
 
 // A text of a day row: its size, how it stands on x and its top below the
-// row's top, in millimetres.
+// row's top, in millimetres.  Where the row gives it a cell (from `left` to
+// `right`, millimetres from the origin), a text too wide for it is shrunk
+// or cut to fit (a left-aligned one may take two lines), and a centred one
+// is kept inside it.
 struct RowText {
     int size;
     Align align;
     double x;
     double down;
+    double left = 0;
+    double right = 0;    // no cell where right is not beyond left
 };
 
 // The text placed in the row whose top is `rowTop` + `rowHeight` × `row`

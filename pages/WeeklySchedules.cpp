@@ -51,12 +51,16 @@ struct WeekLayout {
 constexpr WeekLayout PlainWeek{Rulings::Plain, 1.5,
                                {11, Align::Left, 10, 1.8},
                                {HolidaySize, Align::Right, FrameWidth, 1}};
+// The weekday name under the day number, in the column left of the writing
+// lines.
+constexpr double NameGap = 0.5;            // between a name and the rule that ends its cell
 constexpr WeekLayout LinedWeek{Rulings::WritingLines, 0.8,
-                               {12, Align::Centred, DayNumberCentre, 6.2},
+                               {12, Align::Centred, DayNumberCentre, 6.2, 0, WritingLeft - NameGap},
                                {HolidaySize, Align::Right, WritingRight, 0.8}};
+// The holiday name left of the first hour's line.
 constexpr WeekLayout HourlyWeek{Rulings::HourScale, 1.5,
                                 {11, Align::Left, 10, 1.8},
-                                {HolidaySize, Align::Left, RokuyoLeft, 8}};
+                                {HolidaySize, Align::Left, RokuyoLeft, 8, 0, HourLeft - NameGap}};
 
 int RowLineY(PageOrigin origin, int i) { return origin.Y(FrameTop, RowHeight * i); }
 

@@ -95,8 +95,9 @@ TEST(PageUnits, DecimalProductsOnAWholePixelScaleAreWholePixels) {
     EXPECT_EQ(StepY(9.2 * 7, 2), 1288);
 }
 
-TEST(PageUnits, OffsetsBeyondIntRangeSaturate) {
-    // The stored offsets are used as they are, however large.
+TEST(PageUnits, OffsetsAreHeldWithinAMetreAndConversionsSaturate) {
+    // Offsets beyond a metre, whoever stored them, place the sheet a metre
+    // away, so that every sum a layout forms on the origin stays an int.
     UseDrawingTestState();
     RecordingCanvas canvas(10);
     SetPrintValues(canvas);
@@ -106,12 +107,15 @@ TEST(PageUnits, OffsetsBeyondIntRangeSaturate) {
     pageOffsetXL = Min;
     pageOffsetY = Max;
     const PageOrigin right = GetPageOrigin("R", 2, 5);
-    EXPECT_EQ(right.baseXpix, Max);
-    EXPECT_EQ(right.baseYpix, Max);
-    EXPECT_EQ(right.X(4, 43), Max);
+    EXPECT_EQ(right.baseXpix, (PageOffsetLimit + 10 + 2) * 10);
+    EXPECT_EQ(right.baseYpix, (PageOffsetLimit + 5) * 10);
+    EXPECT_EQ(right.X(4, 43), (PageOffsetLimit + 10 + 2 + 4 + 43) * 10);
     const PageOrigin left = GetPageOrigin("L", 2, 0);
-    EXPECT_EQ(left.baseXpix, Min);
-    EXPECT_EQ(left.X(-1), Min);
+    EXPECT_EQ(left.baseXpix, (-PageOffsetLimit + 2) * 10);
+    pageOffsetXL = PageOffsetLimit;
+    EXPECT_EQ(GetPageOrigin("L", 0, 0).baseXpix, PageOffsetLimit * 10);
+    pageOffsetXL = -PageOffsetLimit + 1;
+    EXPECT_EQ(GetPageOrigin("L", 0, 0).baseXpix, (-PageOffsetLimit + 1) * 10);
     EXPECT_EQ(PixX(1e300), Max);
     EXPECT_EQ(PixY(-1e300), Min);
     EXPECT_EQ(StepY(1e9, 1000), Max);
