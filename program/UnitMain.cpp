@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QScopeGuard>
@@ -21,6 +20,7 @@
 #include "PrintCommands.h"
 #include "PrintSettings.h"
 #include "QtCanvas.h"
+#include "TypefaceDialog.h"
 #include "QtPrinter.h"
 #include "Settings.h"
 #include "SettingsPath.h"
@@ -106,9 +106,8 @@ void TFormMain::CreatePreviewArea() {
 }
 
 void TFormMain::CreateDialogs() {
-    FontDialog1 = new QFontDialog(this);
+    FontDialog1 = new TypefaceDialog(this);
     FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
-    FontDialog1->setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
 }
@@ -372,9 +371,8 @@ void TFormMain::MMEOClick() {
 }
 
 void TFormMain::MMEFClick() {
-    FontDialog1->setCurrentFont(QFont(QString::fromStdString(fontName)));
-    if (FontDialog1->exec() == QDialog::Accepted)
-        fontName = FontDialog1->selectedFont().family().toStdString();
+    FontDialog1->SetTypeface(QString::fromStdString(fontName));
+    if (FontDialog1->exec() == QDialog::Accepted) fontName = FontDialog1->Typeface().toStdString();
     pParams->StoreSettings(MMEN->isChecked());
 }
 

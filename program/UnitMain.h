@@ -17,7 +17,7 @@
 #include "UnitPreview.h"
 
 class QColorDialog;
-class QFontDialog;
+class TypefaceDialog;
 class QMenu;
 class QPrintDialog;
 class PreviewImage;
@@ -44,7 +44,7 @@ public:
     // system for its printers is most of what starting the window would
     // otherwise cost.  The choices made in it stay for later commands.
     QPrintDialog* PrintDialog1 = nullptr;
-    QFontDialog* FontDialog1 = nullptr;
+    TypefaceDialog* FontDialog1 = nullptr;
     QColorDialog* ColorDialog1 = nullptr;
     QMenu* MME = nullptr;
     QMenu* MMV = nullptr;

@@ -3,8 +3,11 @@
 #include <QColorDialog>
 #include <QDate>
 #include <QFile>
-#include <QFontDialog>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QLabel>
@@ -29,6 +32,7 @@
 #include "SpinEdit.h"
 #include "UnitCalendar.h"
 #include "MenuEntries.h"
+#include "TypefaceDialog.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -346,14 +350,14 @@ TEST_F(WindowTest, BlockFollowsEverySettingsCommand) {
              });
          }},
         {"MMEF chosen", [](WindowTest& t) {
-             AnswerModal<QFontDialog>([&] { t.Action("MMEF")->trigger(); }, [](QFontDialog& d) {
-                 d.setCurrentFont(QFont("IPAexGothic"));
+             AnswerModal<TypefaceDialog>([&] { t.Action("MMEF")->trigger(); }, [](TypefaceDialog& d) {
+                 d.ComboTypeface->setCurrentFont(QFont("IPAexGothic"));
                  d.accept();
              });
          }},
         {"MMEF cancelled", [](WindowTest& t) {
-             AnswerModal<QFontDialog>([&] { t.Action("MMEF")->trigger(); }, [](QFontDialog& d) {
-                 d.setCurrentFont(QFont("DejaVu Serif"));
+             AnswerModal<TypefaceDialog>([&] { t.Action("MMEF")->trigger(); }, [](TypefaceDialog& d) {
+                 d.ComboTypeface->setCurrentFont(QFont("DejaVu Serif"));
                  d.reject();
              });
          }},
@@ -389,6 +393,31 @@ TEST_F(WindowTest, BlockFollowsEverySettingsCommand) {
     EXPECT_EQ(FromSettings(form->MMEN->isChecked()),
               (Mirror{ThisYear, "L", "E", "E", "IPAexGothic", true, true, true, -5, 12, 20,
                       0x332211, 0x665544}));
+}
+
+// The font command offers the typeface alone, and OK without choosing
+// another keeps the stored one, whether this system has it or not.
+TEST_F(WindowTest, TheFontDialogKeepsTheTypefaceUnlessAnotherIsChosen) {
+    Start();
+    for (const char* stored : {"Tahoma", "IPAexGothic", "NoSuchTypeface", "ＭＳ ゴシック"}) {
+        SCOPED_TRACE(stored);
+        fontName = stored;
+        AnswerModal<TypefaceDialog>([&] { Action("MMEF")->trigger(); }, [](TypefaceDialog& d) {
+            EXPECT_EQ(d.findChildren<QComboBox*>().size(), 1);
+            EXPECT_TRUE(d.findChildren<QCheckBox*>().isEmpty());
+            EXPECT_TRUE(d.findChildren<QSpinBox*>().isEmpty());
+            EXPECT_TRUE(d.findChildren<QLineEdit*>().isEmpty());
+            d.accept();
+        });
+        EXPECT_EQ(fontName, stored);
+        EXPECT_EQ(Utf8(form->pParams->block().fontName), stored);
+    }
+    fontName = "NoSuchTypeface";
+    AnswerModal<TypefaceDialog>([&] { Action("MMEF")->trigger(); }, [](TypefaceDialog& d) {
+        d.ComboTypeface->setCurrentFont(QFont("DejaVu Serif"));
+        d.accept();
+    });
+    EXPECT_EQ(fontName, "DejaVu Serif");
 }
 
 TEST_F(WindowTest, TogglingMonthNamesTwiceGivesJapaneseAgain) {
