@@ -65,6 +65,19 @@ FittedText FitText(Canvas& canvas, std::string_view text, int width, int maxLine
     return fitted;
 }
 
+int FitSizeOfAll(Canvas& canvas, std::initializer_list<std::string_view> texts, int width) {
+    const int size = canvas.Font.Size;
+    int fits = size;
+    for (; fits > std::min(size, MinFitSize); --fits) {
+        canvas.Font.Size = fits;
+        if (std::all_of(texts.begin(), texts.end(),
+                        [&](std::string_view text) { return canvas.TextWidth(text) <= width; }))
+            break;
+    }
+    canvas.Font.Size = size;
+    return fits;
+}
+
 void TextInWidth(Canvas& canvas, int x, int y, int width, std::string_view text, int maxLines) {
     const int size = canvas.Font.Size;
     const FittedText fitted = FitText(canvas, text, width, maxLines);

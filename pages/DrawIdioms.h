@@ -2,6 +2,7 @@
 // text sizes are measured on the canvas in its current font.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ struct FittedText {
     std::vector<std::string> lines;
 };
 FittedText FitText(Canvas& canvas, std::string_view text, int width, int maxLines = 1);
+// The largest size from the current one down to MinFitSize at which every
+// one of `texts` fits `width` on one line (MinFitSize if none does), so
+// that names of one kind share one size on a sheet.
+int FitSizeOfAll(Canvas& canvas, std::initializer_list<std::string_view> texts, int width);
 // `text` fitted into `width` pixels and at most `maxLines` lines, the first
 // with its top-left corner at (x, y), each further one under it; the font
 // size is set back.

@@ -135,7 +135,9 @@ void DayTexts(Canvas& canvas, PageOrigin origin, int row, const RECDAY* d) {
     canvas.Font.Color = DayColor(*d, true);
     DrawRowText(canvas, origin, FrameTop, RowHeight, row, DayNumber,
                 std::to_string(DayOfMonth(*d)));
-    DrawRowText(canvas, origin, FrameTop, RowHeight, row, WeekdayText,
+    RowText weekday = WeekdayText;
+    weekday.size = WeekdayNameSize(canvas, origin, WeekdayText, WeekdayShortNames);
+    DrawRowText(canvas, origin, FrameTop, RowHeight, row, weekday,
                 WeekdayNameOf(WeekdayShortNames, d->DoW));
     if (!d->Holiday.empty())
         DrawRowText(canvas, origin, FrameTop, RowHeight, row, HolidayText, d->Holiday);

@@ -64,6 +64,18 @@ void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHei
     }
 }
 
+int WeekdayNameSize(Canvas& canvas, PageOrigin origin, const RowText& place,
+                    const WeekdayNames& names) {
+    if (place.right <= place.left) return place.size;
+    const int size = canvas.Font.Size;
+    canvas.Font.Size = place.size;
+    const auto name = [&](int dow) { return WeekdayNameOf(names, dow); };
+    const int fits = FitSizeOfAll(canvas, {name(0), name(1), name(2), name(3), name(4), name(5), name(6)},
+                                  origin.X(place.right) - origin.X(place.left));
+    canvas.Font.Size = size;
+    return fits;
+}
+
 void DrawRowRokuyo(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
                    const RowText& place, const RECDAY& d) {
     if (!printRokuyo) return;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Canvas.h"
+#include "PageNames.h"
 #include "PageUnits.h"
 #include "UnitCalendar.h"
 
@@ -33,6 +34,11 @@ struct RowText {
 // from the origin, in the current font colour.
 void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
                  const RowText& place, std::string_view text);
+
+// The size of `place` at which each weekday name of `names` (by dayJE)
+// fits the cell of `place`: the names of a sheet share one size.
+int WeekdayNameSize(Canvas& canvas, PageOrigin origin, const RowText& place,
+                    const WeekdayNames& names);
 
 // The rokuyo of the day in its colour where printRokuyo asks for it; a day
 // outside 2000 to 2099 has none and draws nothing.

@@ -126,7 +126,9 @@ void DrawDay(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, const 
     DrawRowText(canvas, origin, FrameTop, RowHeight, row,
                 {DayNumberSize, Align::Centred, DayNumberCentre, layout.dayNumberDown},
                 std::to_string(DayOfMonth(d)));
-    DrawRowText(canvas, origin, FrameTop, RowHeight, row, layout.weekday,
+    RowText weekday = layout.weekday;
+    weekday.size = WeekdayNameSize(canvas, origin, layout.weekday, WeekdayShortNames);
+    DrawRowText(canvas, origin, FrameTop, RowHeight, row, weekday,
                 WeekdayNameOf(WeekdayShortNames, d.DoW));
     if (!d.Holiday.empty())
         DrawRowText(canvas, origin, FrameTop, RowHeight, row, layout.holiday, d.Holiday);
