@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
 #include "CommaText.h"
+#include "platform/PathLimit.h"
 #include "platform/PluginSuffix.h"
 
 namespace {
@@ -46,6 +48,22 @@ QStringList PluginFiles(const QString& folder) {
     return files;
 }
 
+bool PathTooLong(const QString& path) {
+    return QFile::encodeName(QDir::toNativeSeparators(path)).size() >= PathLimit;
+}
+
+QStringList UnsearchedFolders(const QString& folder) {
+    QStringList folders;
+    QDirIterator found(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        if (PathTooLong(path) || !QFileInfo(path).isReadable()) folders << path;
+    }
+    folders.sort(Qt::CaseInsensitive);
+    return folders;
+}
+
 QString ReadPluginText(ShiorigoTextFunction function) {
     std::array<unsigned char, SHIORIGO_TEXT_AREA> area{};
     function(area.data());
@@ -73,6 +91,14 @@ PluginLibraries::~PluginLibraries() { Unload(); }
 
 void PluginLibraries::Load(const QString& folder, const AddItem& add, const Report& report) {
     QStringList skipped;
+    // Folders the search cannot enter hide the libraries in them: say so.
+    for (const QString& unsearched : UnsearchedFolders(folder))
+        skipped << Native(unsearched) + QStringLiteral(": ") +
+                       (PathTooLong(unsearched)
+                            ? Text("パスが長すぎるため、このフォルダーは検索できません",
+                                   "the folder's path is longer than the system allows; not searched")
+                            : Text("このフォルダーは読めないため、検索できません",
+                                   "the folder cannot be read; not searched"));
     try {
         for (const QString& file : PluginFiles(folder)) LoadLibrary(file, add, skipped);
     } catch (const std::exception& e) {
@@ -87,14 +113,16 @@ void PluginLibraries::Load(const QString& folder, const AddItem& add, const Repo
     if (skipped.size() > SkippedListed)
         lines << Text("ほか %1 個のファイル", "and %1 more files").arg(skipped.size() - SkippedListed);
     report(Text("次のファイルはプラグインとして読み込めないため、使いません。\n",
-                "these files are no plug-in libraries and are not used:\n") +
+                "these files cannot be loaded as plug-in libraries and are not used:\n") +
            lines.join(u'\n'));
 }
 
 void PluginLibraries::LoadLibrary(const QString& file, const AddItem& add, QStringList& skipped) {
     auto library = std::make_unique<QLibrary>(file);
     if (!library->load()) {
-        skipped << Native(file) + QStringLiteral(": ") + library->errorString();
+        skipped << Native(file) + QStringLiteral(": ") +
+                       (PathTooLong(file) ? Text("パスが長すぎます", "the path is longer than the system allows")
+                                          : library->errorString());
         return;
     }
     const auto captions = Resolve<ShiorigoTextFunction>(*library, "GetCaptions");

@@ -9,6 +9,7 @@
 #include <QLibrary>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -17,6 +18,9 @@
 
 #include "CommaText.h"
 #include "DrawingExpect.h"
+#include "PdfTools.h"
+#include "platform/PathLimit.h"
+#include "platform/PluginSuffix.h"
 #include "DrawingTestState.h"
 #include "ParamBlock.h"
 #include "PluginFolder.h"
@@ -93,6 +97,38 @@ TEST(PluginText, TheLengthByteCountsAndAZeroEndsTheText) {
             for (int i = 0; i < 6; ++i) area[1 + i] = static_cast<unsigned char>(bytes[i]);
         });
         EXPECT_EQ(text.toStdString(), c.text);
+    }
+}
+
+// A text longer than the area loses whole characters only.
+TEST(PluginText, PutTextCutsAtACharacterBoundary) {
+    const auto repeat = [](const std::string& piece, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += piece;
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t kept;   // bytes
+    } cases[] = {
+        {"fits", "年間カレンダー", 21},
+        {"85 kanji fill the area", repeat("日", 85), 255},
+        {"a letter and 85 kanji: the last kanji goes", "A" + repeat("日", 85), 253},
+        {"two letters and 85 kanji", "AB" + repeat("日", 85), 254},
+        {"a two-byte letter cut", repeat("a", 254) + "é", 254},
+        {"a four-byte character cut", repeat("a", 252) + "😀", 252},
+        {"a four-byte character that fits", repeat("a", 251) + "😀", 255},
+        {"letters only", repeat("a", 300), 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        unsigned char area[SHIORIGO_TEXT_AREA] = {};
+        ShiorigoPutText(area, c.text.c_str());
+        EXPECT_EQ(area[0], c.kept);
+        const std::string written(reinterpret_cast<const char*>(area + 1), area[0]);
+        EXPECT_EQ(written, c.text.substr(0, c.kept));
+        EXPECT_FALSE(QString::fromUtf8(written).contains(QChar::ReplacementCharacter));
     }
 }
 
@@ -214,6 +250,90 @@ TEST(PluginLoading, FilesThatAreNoLibrariesAreNamedInOneReportAndNeverCalled) {
     EXPECT_EQ(libraries.Files(), QStringList{folder.File("good")});
 }
 
+// However many files cannot be loaded, the report names a few and counts
+// the rest, so the window's box fits the screen.
+TEST(PluginLoading, AReportOfManyUnusableFilesNamesTheFirstAndCountsTheRest) {
+    PluginFolder folder;
+    QStringList files;
+    for (int i = 0; i < 25; ++i)
+        files << QDir::toNativeSeparators(folder.AddText(QStringLiteral("bad%1").arg(i, 2, 10, QChar(u'0'))));
+    PluginLibraries libraries;
+    const Loaded loaded = Load(libraries, folder.Path());
+    ASSERT_EQ(loaded.reports.size(), 1);
+    const QStringList lines = loaded.reports[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 1 + PluginLibraries::SkippedListed + 1) << loaded.reports[0].toStdString();
+    for (int i = 0; i < PluginLibraries::SkippedListed; ++i)
+        EXPECT_TRUE(lines[1 + i].startsWith(files[i] + ": ")) << lines[1 + i].toStdString();
+    EXPECT_EQ(lines.back(), "ほか 15 個のファイル");
+}
+
+// The window reports in Japanese, the export tool in English.
+TEST(PluginLoading, ReportsAreInTheLanguageAsked) {
+    PluginFolder folder;
+    folder.AddText("broken");
+    folder.Add("fixture_no_exports", "bare");
+    folder.Add("fixture_too_few", "few");
+    const auto japanese = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+    };
+    for (const auto wording : {PluginLibraries::Wording::Japanese, PluginLibraries::Wording::English}) {
+        PluginLibraries libraries(wording);
+        const Loaded loaded = Load(libraries, folder.Path());
+        ASSERT_EQ(loaded.reports.size(), 2);   // the stop, then the unusable files
+        for (const QString& report : loaded.reports)
+            EXPECT_EQ(japanese(report), wording == PluginLibraries::Wording::Japanese)
+                << report.toStdString();
+        if (wording == PluginLibraries::Wording::English) {
+            EXPECT_TRUE(loaded.reports[0].contains("command 2 (\"Week\") has no preview entry name"))
+                << loaded.reports[0].toStdString();
+            EXPECT_TRUE(loaded.reports[1].contains("GetCaptions, GetPreviewFunctions or GetPrintFunctions is missing"))
+                << loaded.reports[1].toStdString();
+        }
+    }
+}
+
+// Folders and files whose paths are longer than the system opens (made
+// one step at a time) are named, not passed over in silence.
+TEST(PluginLoading, PathsTooLongForTheSystemAreNamed) {
+    PluginFolder folder;
+    const QString library = folder.Add("fixture_year_week", "short");
+    // Folders of 100 characters down to 50 to 150 bytes short of the limit.
+    QDir deep(folder.Path());
+    const QString step(100, u'd');
+    while (QFile::encodeName(deep.path()).size() < PathLimit - 150) {
+        ASSERT_TRUE(deep.mkdir(step));
+        deep.setPath(deep.path() + "/" + step);
+    }
+    ASSERT_FALSE(PathTooLong(deep.path()));
+    ASSERT_TRUE(QDir::setCurrent(deep.path()));
+    // A file whose full path is too long, in a folder that is not.
+    const QString longName = QString(200, u'x') + QLatin1String(PluginSuffix);
+    ASSERT_TRUE(QFile::copy(library, longName));
+    // A folder whose path is too long, with a library in it.
+    const QString far(200, u'f');
+    ASSERT_TRUE(QDir().mkdir(far));
+    ASSERT_TRUE(QFile::copy(library, far + "/hidden" + QLatin1String(PluginSuffix)));
+    QDir::setCurrent(QDir::rootPath());
+    const QString tooLong = deep.path() + "/" + far;
+    ASSERT_TRUE(PathTooLong(tooLong));
+
+    PluginLibraries libraries(PluginLibraries::Wording::English);
+    const Loaded loaded = Load(libraries, folder.Path());
+    EXPECT_EQ(loaded.Names(), (Names{"short0V", "short0P", "short1V", "short1P"}));
+    ASSERT_EQ(loaded.reports.size(), 1);
+    const QString report = loaded.reports[0];
+    EXPECT_TRUE(report.contains(QDir::toNativeSeparators(tooLong) +
+                                ": the folder's path is longer than the system allows"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(longName + ": the path is longer than the system allows"))
+        << report.toStdString();
+    // The temporary folder cannot remove what it cannot reach: clear it from inside.
+    ASSERT_TRUE(QDir::setCurrent(deep.path()));
+    QDir(far).removeRecursively();
+    QFile::remove(longName);
+    QDir::setCurrent(QDir::rootPath());
+}
+
 // Loading stops at the first command it cannot make items for; the items
 // made before stay, the libraries after are not loaded.
 TEST(PluginLoading, LoadingStopsWhereItemsCannotBeMade) {
@@ -305,7 +425,8 @@ public:
         log += "begin " + title + ";";
         if (fail) throw std::runtime_error("印刷を開始できませんでした");
         if (decline) return nullptr;
-        page = std::make_unique<RecordingCanvas>(20);
+        // A printer draws every document on the same page object.
+        if (!page || !samePage) page = std::make_unique<RecordingCanvas>(20);
         return page.get();
     }
     void NewPage() override { log += "page;"; }
@@ -315,6 +436,7 @@ public:
     std::string log;
     bool decline = false;
     bool fail = false;
+    bool samePage = false;
     std::unique_ptr<RecordingCanvas> page;
 };
 
@@ -478,6 +600,36 @@ TEST_F(PluginHostTest, PrintDocumentsBeginEndAndAreClosedAfterTheCall) {
         EXPECT_EQ(error, c.error ? c.error : "");
         EXPECT_EQ(host.Page(), nullptr);
     }
+}
+
+// The first document's canvas, kept after its end, must not reach the
+// second document, although the printer draws both on one page object.
+void KeepTheFirstCanvas(const TParamList* block, void*) {
+    const ShiorigoCanvasApi& api = ApiOf(block);
+    ShiorigoCanvas first = api.beginPrint(block, "first");
+    api.textOut(first, 0, 0, "one");
+    api.endPrint(first);
+    ShiorigoCanvas second = api.beginPrint(block, "second");
+    if (second == first || second == block->CP) throw std::logic_error("a handle given twice");
+    api.setFontSize(first, 40);
+    api.textOut(first, 0, 0, "stale");
+    if (api.textWidth(first, "stale") != 0 || api.newPage(first) != 0 || api.endPrint(first) != 0)
+        throw std::logic_error("the ended canvas still works");
+    api.textOut(second, 0, 0, "two");
+    api.endPrint(second);
+}
+
+TEST_F(PluginHostTest, AnEndedCanvasNeverDrawsOnTheNextDocument) {
+    printing.samePage = true;
+    host.Call(KeepTheFirstCanvas, nullptr);
+    EXPECT_EQ(printing.log, "begin first;end;begin second;end;");
+    ASSERT_NE(printing.page, nullptr);
+    std::vector<std::string> texts;
+    for (const DrawOp& op : printing.page->ops) {
+        if (op.kind == DrawOp::Text) texts.push_back(op.text);
+        EXPECT_EQ(op.font.Size, 8) << printing.page->Dump();
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"one", "two"}));
 }
 
 TEST_F(PluginHostTest, APrintedPageStartsWithTheSheetsToolsAndGetsTheDrawing) {
@@ -674,18 +826,107 @@ TEST_F(ExportItem, WrongItemsAndOptionsAreRefused) {
         const char* message;
     } cases[] = {
         {"page calendars9V --out " + Path("x.png") + plugins, 1, "calendars9V"},
+        {"page calendars0V --out " + Path("x.png") + " --plugins " + Path("missing"), 2,
+         "there is no folder"},
         {"page calendars0V --out " + Path("x.png") + " --plugins " + Path("empty"), 1, "calendars0V"},
+        {"page calendars0V --dir " + Path("x") + plugins, 2, "--dir"},
+        {"page calendars0P --dir " + Path("x") + " --out " + Path("x.pdf") + plugins, 2, "--dir"},
         {"page calendars0V --out " + Path("x.pdf") + plugins, 2, ".png"},
         {"page calendars0P --out " + Path("x.png") + plugins, 2, ".pdf"},
         {"page calendars0V --sheet 2 --out " + Path("x.png") + plugins, 2, "--sheet"},
         {"page 5 --out " + Path("x.png") + plugins, 2, "--plugins"},
     };
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("empty")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
         EXPECT_EQ(Export(c.words), c.status);
         EXPECT_NE(Errors().find(c.message), std::string::npos) << Errors();
         EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+        EXPECT_FALSE(QFile::exists(dir.filePath("x")));
     }
+}
+
+// A library whose print commands print nothing, twice under one title, or
+// two documents of different titles (tests/program/plugins/printing.c).
+class ExportPrinting : public ExportItem {
+protected:
+    void SetUp() override {
+        folder.Add("fixture_printing", "printing");
+        folder.AddText("broken");
+    }
+    std::string Lines() const {
+        QFile file(dir.filePath("listed.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
+    // The tool with the library's folder, its standard output in listed.txt.
+    int Run(const std::string& words) {
+        return Export(words + " --plugins " + folder.Path().toStdString() + " >" + Path("listed.txt"));
+    }
+    PluginFolder folder;
+};
+
+TEST_F(ExportPrinting, AnItemThatPrintsNothingFailsAndLeavesTheOldFile) {
+    QFile old(dir.filePath("x.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the last good run");
+    old.close();
+    EXPECT_EQ(Run("page printing0P --out " + Path("x.pdf")), 1);
+    const std::string errors = Errors();
+    EXPECT_NE(errors.find("'printing0P' printed nothing"), std::string::npos) << errors;
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the last good run");
+    // No holding folder left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"errors.txt", "listed.txt", "x.pdf"}));
+}
+
+// Every document is a file of its own, named after its title as a job's
+// files are, beside --out or in --dir, and listed; the text on each page
+// shows which document it holds.
+TEST_F(ExportPrinting, EveryDocumentIsWrittenNamedAfterItsTitleAndListed) {
+    const struct {
+        const char* what;
+        std::string words;
+        std::vector<std::pair<const char*, const char*>> files;   // name, its text (a PDF)
+    } cases[] = {
+        {"one title twice beside --out", "page printing1P --out " + Path("out/x.pdf"),
+         {{"memo_01.pdf", "memo one"}, {"memo_02.pdf", "memo two\n\n\fmemo two"}}},
+        {"two titles into --dir", "page printing2P --dir " + Path("out"),
+         {{"a_b.pdf", "document ab"}, {"c.pdf", "document c"}}},
+        {"a preview that prints", "page printing2V --out " + Path("out/x.png"),
+         {{"from the preview.pdf", "printed from a preview"}, {"x.png", nullptr}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir out(dir.filePath("out"));
+        out.removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(out.path()));
+        ASSERT_EQ(Run(c.words), 0) << Errors();
+        QStringList names, listed;
+        for (const auto& [name, text] : c.files) {
+            names << QString::fromUtf8(name);
+            if (!text) continue;
+            listed << out.filePath(QString::fromUtf8(name));
+            EXPECT_EQ(PdfText(out.filePath(QString::fromUtf8(name))), std::string(text) + "\n\n\f")
+                << name;
+        }
+        EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), names);
+        EXPECT_EQ(Lines(), listed.join('\n').toStdString() + "\n");
+        // The loading report is in the tool's language.
+        const std::string errors = Errors();
+        EXPECT_NE(errors.find("broken.so: "), std::string::npos) << errors;
+        EXPECT_TRUE(std::all_of(errors.begin(), errors.end(),
+                                [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+            << errors;
+    }
+}
+
+TEST_F(ExportPrinting, OneDocumentGoesToOutAsBefore) {
+    ASSERT_EQ(Export("page calendars0P --out " + Path("year.pdf") + plugins + " >" + Path("listed.txt")),
+              0)
+        << Errors();
+    EXPECT_EQ(Lines(), "");
+    EXPECT_EQ(PdfInfo(QString::fromStdString(Path("year.pdf")), "Pages"), "1");
 }
 
 }  // namespace
