@@ -32,7 +32,7 @@ void Put(char (&field)[N], std::string_view text) {
     std::size_t length = std::min(text.size(), N - 1);
     if (length < text.size())
         while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0u) == 0x80u) --length;
-    std::memcpy(field, text.data(), length);
+    if (length > 0) std::memcpy(field, text.data(), length);
     field[length] = '\0';
 }
 

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -28,6 +30,7 @@
 #include "PluginLibraries.h"
 #include "PrintSettings.h"
 #include "RecordingCanvas.h"
+#include "UnitKyureki.h"
 
 namespace {
 
@@ -444,9 +447,13 @@ class PluginHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseDrawingTestState(2027);
+        SetHenkan();
         current = this;
     }
-    void TearDown() override { current = nullptr; }
+    void TearDown() override {
+        current = nullptr;
+        ResetHenkan();
+    }
 
     const ShiorigoCanvasApi& Api() { return *ShiorigoCanvasApiOf(block.get()); }
 
@@ -464,6 +471,162 @@ TEST_F(PluginHostTest, TheBlockLeadsToTheDrawingTable) {
     EXPECT_EQ(api, &PluginCanvasApi());
     EXPECT_EQ(api->size, sizeof(ShiorigoCanvasApi));
     EXPECT_EQ(reinterpret_cast<const ShiorigoHost*>(block.get())->size, sizeof(ShiorigoHost));
+    // A plug-in tells the entries of an older program from the size.
+    EXPECT_TRUE(SHIORIGO_OFFERS(api, dayInfo));
+    ShiorigoCanvasApi older = *api;
+    older.size = offsetof(ShiorigoCanvasApi, setFontStyle);
+    EXPECT_TRUE(SHIORIGO_OFFERS(&older, endPrint));
+    EXPECT_FALSE(SHIORIGO_OFFERS(&older, setFontStyle));
+    EXPECT_FALSE(SHIORIGO_OFFERS(&older, dayInfo));
+}
+
+TEST_F(PluginHostTest, BoldTextUntilSetBackAndEverySheetStartsRegular) {
+    const ShiorigoCanvasApi& api = Api();
+    ShiorigoCanvas c = api.beginPreview(block.get());
+    api.setFontStyle(c, SHIORIGO_FONT_BOLD);
+    api.textOut(c, 0, 0, "原稿");
+    api.setFontStyle(c, 0);
+    api.textOut(c, 0, 0, "用紙");
+    api.setFontStyle(c, SHIORIGO_FONT_BOLD);
+    ASSERT_EQ(api.beginPreview(block.get()), c);
+    api.textOut(c, 0, 0, "次");
+    const std::pair<const char*, unsigned> cases[] = {{"原稿", fsBold}, {"用紙", 0u}, {"次", 0u}};
+    for (const auto& [text, style] : cases) {
+        const auto found = preview.FindTexts(text);
+        ASSERT_EQ(found.size(), 1u) << text << preview.Dump();
+        EXPECT_EQ(found[0]->font.Style, style) << text;
+    }
+}
+
+// The origin of a sheet as the program's own pages place it: the side's
+// offset, the 10 mm binder margin of a right page and the page type's
+// margins, at the canvas's own scale (10 pixels a millimetre here).
+TEST_F(PluginHostTest, SheetOriginAndMillimetresAsTheProgramsPages) {
+    pageOffsetXL = 3;
+    pageOffsetXR = 5;
+    pageOffsetY = 2;
+    const ShiorigoCanvasApi& api = Api();
+    const struct {
+        const char* side;   // the settings' side
+        int32_t asked;
+        double marginX, marginY;
+        MmPoint origin;
+    } cases[] = {
+        {"L", SHIORIGO_SIDE_SETTING, 2, 4, {3 + 2, 2 + 4}},
+        {"R", SHIORIGO_SIDE_SETTING, 2, 4, {5 + 10 + 2, 2 + 4}},
+        {"L", SHIORIGO_SIDE_RIGHT, 2, 0, {5 + 10 + 2, 2}},
+        {"R", SHIORIGO_SIDE_LEFT, 2.5, 0, {3 + 2.5, 2}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.side) + " asked " + std::to_string(k.asked));
+        pageLR = k.side;
+        block.StoreSettings(false);
+        ShiorigoCanvas c = api.beginPreview(block.get());
+        ShiorigoSheet sheet{};
+        ASSERT_EQ(api.sheetOrigin(c, k.asked, k.marginX, k.marginY, &sheet), 1);
+        EXPECT_EQ(std::pair(sheet.originX, sheet.originY),
+                  std::pair(PxX(preview, k.origin.x), PxY(preview, k.origin.y)));
+        EXPECT_EQ(std::pair(sheet.pixelsPerMmX, sheet.pixelsPerMmY), std::pair(10.0, 10.0));
+        EXPECT_EQ(sheet.canvas, c);
+        EXPECT_EQ(ShiorigoSheetX(&sheet, 12.5), PxX(preview, k.origin.x + 12.5));
+        EXPECT_EQ(ShiorigoSheetY(&sheet, 0.25), PxY(preview, k.origin.y) + 2);   // truncated
+    }
+    ShiorigoCanvas c = block.get()->CP;
+    // 9.2 × 7 mm is 644 pixels, though the product comes out a hair below.
+    EXPECT_EQ(api.mmToX(c, 9.2 * 7), 644);
+    EXPECT_EQ(api.mmToY(c, 0.19), 1);
+    EXPECT_EQ(api.mmToX(c, -0.15), -1);   // toward zero
+    // A canvas the program did not hand out has no sheet.
+    RecordingCanvas stranger;
+    ShiorigoSheet untouched{};
+    EXPECT_EQ(api.sheetOrigin(&stranger, SHIORIGO_SIDE_LEFT, 0, 0, &untouched), 0);
+    EXPECT_EQ(untouched.api, nullptr);
+    EXPECT_EQ(api.sheetOrigin(c, SHIORIGO_SIDE_LEFT, 0, 0, nullptr), 0);
+    EXPECT_EQ(api.mmToX(&stranger, 10), 0);
+}
+
+// What a plug-in learns of a day, under the rules in force.
+TEST_F(PluginHostTest, DayInformationAsTheProgramsPagesPrintIt) {
+    const struct {
+        CalendarRules rules;
+        int year, month, day;
+        int weekday;
+        const char* holiday;
+        bool isHoliday;
+        int lunisolar[4];   // year, month, day, leap
+        const char* rokuyo;
+        const char* era;
+        const char* eraShort;
+        TColor color, colorSaturdays, rokuyoColor;
+    } cases[] = {
+        {CalendarRules::Current, 2027, 1, 1, 5, "元日", true, {2026, 11, 24, 0}, "仏滅", "令和 9 年", "R9",
+         HolidayColor, HolidayColor, clGray},
+        {CalendarRules::Current, 2027, 1, 2, 6, "", false, {2026, 11, 25, 0}, "大安", "令和 9 年", "R9",
+         clBlack, SaturdayColor, TaianColor},
+        {CalendarRules::Current, 2027, 1, 3, 0, "", false, {2026, 11, 26, 0}, "赤口", "令和 9 年", "R9",
+         HolidayColor, HolidayColor, clGray},
+        {CalendarRules::Current, 2027, 1, 11, 1, "成人の日", true, {2026, 12, 4, 0}, "先負", "令和 9 年", "R9",
+         HolidayColor, HolidayColor, clGray},
+        // The last day of the second month and the first of the leap one
+        // after it, and a 大安 in another year.
+        {CalendarRules::Current, 2023, 3, 21, 2, "春分の日", true, {2023, 2, 30, 0}, "先勝", "令和 5 年", "R5",
+         HolidayColor, HolidayColor, clGray},
+        {CalendarRules::Current, 2023, 3, 22, 3, "", false, {2023, 2, 1, 1}, "友引", "令和 5 年", "R5",
+         clBlack, clBlack, clGray},
+        {CalendarRules::Current, 2023, 1, 26, 4, "", false, {2023, 1, 5, 0}, "大安", "令和 5 年", "R5",
+         clBlack, clBlack, TaianColor},
+        // The rules of 2018: the Emperor's Birthday stays in December, the
+        // new era has no name yet.
+        {CalendarRules::Fixed2018, 2027, 12, 23, 4, "天皇誕生日", true, {2027, 11, 26, 0}, "赤口",
+         "新元号 9 年", "新元号 9", HolidayColor, HolidayColor, clGray},
+        {CalendarRules::Current, 2027, 12, 23, 4, "", false, {2027, 11, 26, 0}, "赤口", "令和 9 年", "R9",
+         clBlack, clBlack, clGray},
+    };
+    const ShiorigoCanvasApi& api = Api();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.year) + "-" + std::to_string(k.month) + "-" + std::to_string(k.day));
+        calendarRules = k.rules;
+        ShiorigoDayInfo info{};
+        info.size = sizeof info;
+        ASSERT_EQ(api.dayInfo(k.year, k.month, k.day, &info), 1);
+        EXPECT_EQ(info.size, sizeof info);
+        EXPECT_EQ(info.weekday, k.weekday);
+        EXPECT_STREQ(info.holiday, k.holiday);
+        EXPECT_EQ(info.isHoliday, k.isHoliday ? 1 : 0);
+        EXPECT_EQ((std::array{info.lunisolarYear, info.lunisolarMonth, info.lunisolarDay, info.lunisolarLeap}),
+                  (std::array{k.lunisolar[0], k.lunisolar[1], k.lunisolar[2], k.lunisolar[3]}));
+        EXPECT_STREQ(info.rokuyo, k.rokuyo);
+        EXPECT_STREQ(info.era, k.era);
+        EXPECT_STREQ(info.eraShort, k.eraShort);
+        EXPECT_EQ(info.color, k.color);
+        EXPECT_EQ(info.colorSaturdays, k.colorSaturdays);
+        EXPECT_EQ(info.rokuyoColor, k.rokuyoColor);
+    }
+    calendarRules = CalendarRules::Current;
+    // Asking about other years leaves the calendar in use as it was.
+    EXPECT_EQ(ThisYear, 2027);
+    ASSERT_EQ(ARDAYS.size(), 365u + 31u);
+    EXPECT_EQ(ARDAYS[0].Holiday, "元日");
+    EXPECT_EQ(ARMONTHS2[11][22].Holiday, "");
+
+    // Dates the program does not cover, and records too small, are refused untouched.
+    const struct {
+        int year, month, day;
+        uint32_t size;
+    } refused[] = {
+        {1999, 12, 31, sizeof(ShiorigoDayInfo)}, {2100, 1, 1, sizeof(ShiorigoDayInfo)},
+        {2027, 2, 29, sizeof(ShiorigoDayInfo)},  {2027, 13, 1, sizeof(ShiorigoDayInfo)},
+        {2027, 1, 0, sizeof(ShiorigoDayInfo)},   {2027, 1, 1, sizeof(ShiorigoDayInfo) - 4},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(std::to_string(r.year) + "-" + std::to_string(r.month) + "-" + std::to_string(r.day));
+        ShiorigoDayInfo info{};
+        info.size = r.size;
+        info.weekday = 99;
+        EXPECT_EQ(api.dayInfo(r.year, r.month, r.day, &info), 0);
+        EXPECT_EQ(info.weekday, 99);
+    }
+    EXPECT_EQ(api.dayInfo(2027, 1, 1, nullptr), 0);
 }
 
 TEST_F(PluginHostTest, DrawingOperationsReachTheCanvasWithTheToolsSet) {
