@@ -824,6 +824,69 @@ TEST_F(PluginHostTest, ACallHandsTheBlockAndTheSenderToTheEntryPoint) {
     EXPECT_EQ(seenYear, 2031);
 }
 
+// --- A month page written against the header alone --------------------------
+
+// tests/program/plugins/month.c on a right page with offsets: its origin is
+// 3 mm offset + 10 mm binder margin + 4 mm margin across, 2 mm down; a day
+// row is 6 mm from 12 mm down, its texts 1 mm below the row's top.
+TEST_F(PluginHostTest, AMonthPageFromTheHeaderAloneShowsHolidaysRokuyoAndBoldText) {
+    PluginFolder folder;
+    folder.Add("fixture_month", "month");
+    PluginLibraries libraries;
+    const Loaded loaded = Load(libraries, folder.Path());
+    ASSERT_EQ(loaded.Names(), (Names{"month0V", "month0P"}));
+    pageLR = "R";
+    pageOffsetXR = 3;
+    pageOffsetY = 2;
+    printRokuyo = true;
+    block.StoreYear(2027);
+    block.StoreSettings(false);
+    host.Call(loaded.items[0].entry, nullptr);
+
+    const double x = 3 + 10 + 4, row = 2 + 12 + 1;
+    const struct {
+        const char* text;
+        MmPoint at;
+        Ink ink;
+    } texts[] = {
+        {"2027年1月", {x, 2 + 2}, {12, clBlack}},
+        {"令和 9 年", {x + 40, 2 + 2}, {12, clBlack}},
+        // 1 January, 元日, a Friday; 2 January a Saturday; 3 January a Sunday.
+        {"1", {x, row}, {9, HolidayColor}},
+        {"金", {x + 8, row}, {9, HolidayColor}},
+        {"元日", {x + 16, row}, {9, HolidayColor}},
+        {"仏滅", {x + 100, row}, {9, clGray}},
+        {"2", {x, row + 6}, {9, clBlack}},
+        {"土", {x + 8, row + 6}, {9, SaturdayColor}},
+        {"大安", {x + 100, row + 6}, {9, TaianColor}},
+        {"3", {x, row + 12}, {9, HolidayColor}},
+        {"赤口", {x + 100, row + 12}, {9, clGray}},
+        // 11 January, the second Monday: 成人の日.
+        {"11", {x, row + 60}, {9, HolidayColor}},
+        {"成人の日", {x + 16, row + 60}, {9, HolidayColor}},
+        {"先負", {x + 100, row + 60}, {9, clGray}},
+        {"31", {x, row + 180}, {9, HolidayColor}},   // a Sunday
+    };
+    for (const auto& t : texts) EXPECT_TRUE(TextAt(preview, t.text, t.at, t.ink)) << t.text;
+    const auto heading = preview.FindTexts("2027年1月");
+    ASSERT_EQ(heading.size(), 1u);
+    EXPECT_EQ(heading[0]->font.Style, fsBold);
+    EXPECT_EQ(preview.FindTexts("令和 9 年")[0]->font.Style, 0u);
+    EXPECT_EQ(preview.FindTexts("元日")[0]->font.Style, 0u);
+    // Heading, era, number and weekday of every day, the two holidays of
+    // January by name, and the rokuyo of every day.
+    EXPECT_EQ(OpsOfKind(preview, DrawOp::Text).size(), 2u + 31 * 2 + 2 + 31) << preview.Dump();
+    EXPECT_TRUE(LineBetween(preview, {x, 2 + 12 + 31 * 6}, {x + 120, 2 + 12 + 31 * 6}, Pen{1, {}, clGray}));
+
+    // Without the setting, no rokuyo.
+    printRokuyo = false;
+    block.StoreSettings(false);
+    preview.ops.clear();
+    host.Call(loaded.items[0].entry, nullptr);
+    EXPECT_TRUE(preview.FindTexts("大安").empty() && preview.FindTexts("仏滅").empty()) << preview.Dump();
+    EXPECT_TRUE(TextAt(preview, "元日", {x + 16, row}, Ink{9, HolidayColor}));
+}
+
 // --- The example library ----------------------------------------------------
 
 // Loads the example library from where the build puts it.
