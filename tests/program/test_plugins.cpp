@@ -910,13 +910,14 @@ protected:
     std::map<std::string, ShiorigoEntryPoint> entries;
 };
 
-TEST_F(ExampleLibrary, OffersTwoCommandsInBothMenus) {
+TEST_F(ExampleLibrary, OffersThreeCommandsInBothMenus) {
     std::vector<std::string> names;
     for (const auto& [name, entry] : entries) {
         names.push_back(name);
         EXPECT_NE(entry, nullptr) << name;
     }
-    EXPECT_EQ(names, (Names{"calendars0P", "calendars0V", "calendars1P", "calendars1V"}));
+    EXPECT_EQ(names, (Names{"calendars0P", "calendars0V", "calendars1P", "calendars1V",
+                            "calendars2P", "calendars2V"}));
 }
 
 // The page origin of a left page is at 2 mm with no offsets; the grid's
@@ -945,6 +946,99 @@ TEST_F(ExampleLibrary, YearAtAGlanceDrawsTheMonthsSideBySideInMillimetres) {
     EXPECT_TRUE(TextCentredOn(preview, "2027", {2 + 63, 5}, 1));
     EXPECT_TRUE(TextCentredOn(preview, "Jan", {2 + 6 + 5, 13.5}, 1));
     EXPECT_TRUE(TextCentredOn(preview, "Fr", {2 + 6 + 2.5, 16 + 3}, 1));
+}
+
+// Holidays and Sundays as the program's year calendars have them: the
+// weekday in the holiday colour on a tinted cell, Saturdays in theirs; the
+// rokuyo at the right of each cell only when the settings ask.
+TEST_F(ExampleLibrary, YearAtAGlanceColoursHolidaysAndShowsRokuyoWhenAsked) {
+    printRokuyo = true;
+    block.StoreSettings(false);
+    Run("calendars0V");
+    const double column = 2 + 6, row = 16;   // January's cells, from 1 January
+    const struct {
+        const char* text;
+        MmPoint centre;
+        Ink ink;
+    } texts[] = {
+        {"令和 9 年", {2 + 100, 5}, {9, clBlack}},
+        {"金", {column + 2.5, row + 3}, {6, HolidayColor}},        // 1 January, 元日
+        {"仏滅", {column + 7, row + 3}, {4, clGray}},
+        {"土", {column + 2.5, row + 6 + 3}, {6, SaturdayColor}},  // 2 January
+        {"大安", {column + 7, row + 6 + 3}, {4, TaianColor}},
+        {"月", {column + 2.5, row + 60 + 3}, {6, HolidayColor}},  // 11 January, 成人の日
+        {"火", {column + 2.5, row + 66 + 3}, {6, clBlack}},
+    };
+    for (const auto& t : texts) EXPECT_TRUE(TextCentredOn(preview, t.text, t.centre, t.ink)) << t.text;
+    EXPECT_EQ(preview.FindTexts("2027年")[0]->font.Style, fsBold);
+    const auto tinted = [&](double top) {
+        for (const DrawOp* fill : OpsOfKind(preview, DrawOp::Fill))
+            if (fill->rect.Left == PxX(preview, column) && fill->rect.Top == PxY(preview, top))
+                return fill->brush.Color == 0x00EEEEFFu;
+        return false;
+    };
+    EXPECT_TRUE(tinted(row)) << "1 January";
+    EXPECT_TRUE(tinted(row + 2 * 6)) << "3 January, a Sunday";
+    EXPECT_TRUE(tinted(row + 10 * 6)) << "11 January";
+    EXPECT_FALSE(tinted(row + 6)) << "2 January";
+
+    preview.ops.clear();
+    printRokuyo = false;
+    block.StoreSettings(false);
+    Run("calendars0V");
+    EXPECT_TRUE(preview.FindTexts("仏滅").empty() && preview.FindTexts("大安").empty());
+    EXPECT_TRUE(TextCentredOn(preview, "金", {column + 2.5, row + 3}, Ink{6, HolidayColor}));
+}
+
+// A row a day from 14 mm down, 6 mm each: the day number (bold, right end
+// at 7 mm), the weekday centred at 10 mm, the holiday from 14 mm, and with
+// rokuyo asked for the lunisolar date from 86 mm and the rokuyo centred at
+// 114 mm; texts centred on the row.  The recording canvas's texts are
+// 2 × size pixels high.
+TEST_F(ExampleLibrary, AMonthPageNamesItsHolidays) {
+    printRokuyo = true;
+    block.StoreSettings(false);
+    Run("calendars2V");
+    const double x = 4;
+    const auto top = [&](double middle, int size) { return middle - size / preview.PixPerMmY(); };
+    const double first = 14 + 3, eleventh = 14 + 10 * 6 + 3;
+    EXPECT_TRUE(TextAt(preview, "2027年 1月", {x, top(6, 16)}, Ink{16, clBlack}));
+    EXPECT_TRUE(TextRightAt(preview, "令和 9 年", {x + 120, top(6, 10)}, Ink{10, clBlack}));
+    EXPECT_TRUE(TextRightAt(preview, "1", {x + 7, top(first, 11)}, Ink{11, HolidayColor}));
+    EXPECT_TRUE(TextCentredOn(preview, "金", {x + 10, first}, Ink{8, HolidayColor}));
+    EXPECT_TRUE(TextAt(preview, "元日", {x + 14, top(first, 8)}, Ink{8, HolidayColor}));
+    EXPECT_TRUE(TextAt(preview, "旧11/24", {x + 86, top(first, 6)}, Ink{6, clGray}));
+    EXPECT_TRUE(TextCentredOn(preview, "仏滅", {x + 114, first}, Ink{6, clGray}));
+    EXPECT_TRUE(TextRightAt(preview, "2", {x + 7, top(first + 6, 11)}, Ink{11, clBlack}));
+    EXPECT_TRUE(TextCentredOn(preview, "土", {x + 10, first + 6}, Ink{8, SaturdayColor}));
+    EXPECT_TRUE(TextCentredOn(preview, "大安", {x + 114, first + 6}, Ink{6, TaianColor}));
+    EXPECT_TRUE(TextAt(preview, "成人の日", {x + 14, top(eleventh, 8)}, Ink{8, HolidayColor}));
+    EXPECT_TRUE(LineBetween(preview, {x, 14 + 31 * 6}, {x + 120, 14 + 31 * 6}, Pen{1, {}, clGray}));
+    EXPECT_EQ(preview.FindTexts("2027年 1月")[0]->font.Style, fsBold);
+    EXPECT_EQ(preview.FindTexts("1")[0]->font.Style, fsBold);
+    EXPECT_EQ(preview.FindTexts("元日")[0]->font.Style, 0u);
+    EXPECT_EQ(OpsOfKind(preview, DrawOp::Line).size(), 32u);   // 31 days
+}
+
+// Printed, the month page is every month of the year, a page each: March
+// 2023 holds the leap second month.
+TEST_F(ExampleLibrary, TheMonthPagePrintsTheTwelveMonths) {
+    printRokuyo = true;
+    block.StoreYear(2023);
+    block.StoreSettings(false);
+    Run("calendars2P");
+    std::string log = "begin 月間予定_2023_L;";
+    for (int page = 2; page <= 12; ++page) log += "page;";
+    EXPECT_EQ(printing.log, log + "end;");
+    ASSERT_NE(printing.page, nullptr);
+    const RecordingCanvas& page = *printing.page;
+    for (const char* heading : {"2023年 1月", "2023年 3月", "2023年 12月"})
+        EXPECT_EQ(page.FindTexts(heading).size(), 1u) << heading;
+    // 22 March 2023, the first day of the leap month, and 21 March, 春分の日.
+    const double march22 = 14 + 21 * 6 + 3;
+    EXPECT_TRUE(TextAt(page, "閏2/1", {4 + 86, march22 - 6 / page.PixPerMmY()}, Ink{6, clGray}));
+    EXPECT_TRUE(TextAt(page, "春分の日", {4 + 14, march22 - 6 - 8 / page.PixPerMmY()}, Ink{8, HolidayColor}));
+    EXPECT_TRUE(preview.ops.empty());
 }
 
 TEST_F(ExampleLibrary, DotGridFollowsTheSideAndTheRuledLineColour) {
