@@ -1108,6 +1108,33 @@ TEST_F(ExportItem, APreviewItemWritesThePreviewPicture) {
         EXPECT_EQ(picture.pixelColor(p.x, p.y), p.colour) << p.x << ',' << p.y;
 }
 
+// The example's year at a glance as the tool writes it: 1 January 2027,
+// 元日, a tinted cell with its weekday in the holiday colour; 4 January, a
+// Monday, neither.  The default 3 mm left offset and 2 mm margin put
+// January's column at 11 to 21 mm, its first row at 16 to 22 mm.
+TEST_F(ExportItem, TheExamplesYearShowsNewYearsDayInTheHolidayColour) {
+    const std::string png = Path("year.png");
+    ASSERT_EQ(Export("page calendars0V --year 2027 --out " + png + plugins), 0) << Errors();
+    const QImage picture(QString::fromStdString(png));
+    ASSERT_EQ(picture.size(), QSize(524, 744));
+    const double scale = 524.0 / 148;
+    const auto cell = [&](int dayOfMonth) {
+        const double top = 16 + (dayOfMonth - 1) * 6;
+        int tint = 0, red = 0;
+        for (int y = static_cast<int>((top + 0.5) * scale); y < static_cast<int>((top + 5.5) * scale); ++y)
+            for (int x = static_cast<int>(11.5 * scale); x < static_cast<int>(20.5 * scale); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c == QColor(0xFF, 0xEE, 0xEE)) ++tint;
+                if (c.red() >= 0x90 && c.green() <= 0x70 && c.blue() <= 0x70) ++red;
+            }
+        return std::pair(tint, red);
+    };
+    const auto [newYearTint, newYearRed] = cell(1);
+    EXPECT_GT(newYearTint, 100);
+    EXPECT_GT(newYearRed, 3);
+    EXPECT_EQ(cell(4), std::pair(0, 0));
+}
+
 TEST_F(ExportItem, APrintItemWritesItsDocumentAsPdf) {
     const std::string pdf = Path("year.pdf");
     ASSERT_EQ(Export("page calendars0P --year 2027 --out " + pdf + plugins), 0) << Errors();
