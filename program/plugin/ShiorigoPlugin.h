@@ -189,15 +189,15 @@ static inline void ShiorigoPutText(unsigned char* area, const char* text) {
  *
  * Tools.  Font, pen and brush stay as set until set again and are used by
  * every following operation.  beginPreview and beginPrint (and newPage)
- * start a sheet with the typeface of the settings at 8 points in black, a
- * solid black pen 1 pixel wide and a white brush.
+ * start a sheet with the typeface of the settings at 8 points, regular, in
+ * black, a solid black pen 1 pixel wide and a white brush.
  *
  * Preview.  A preview entry point calls beginPreview(block), which clears
  * the preview picture to a blank white sheet and returns block->CP, draws on
  * it and returns; the window shows the picture when the call returns.
  *
  * Printing.  A print entry point calls beginPrint(block, title): the
- * program shows the printer dialog (the export tool writes its PDF file
+ * program shows the printer dialog (the export tool writes a PDF file
  * instead), sets A5 portrait paper and begins a document titled `title`
  * (UTF-8), and returns the canvas of its first page, or null
  * when the user cancels the dialog or the printer cannot start (the program
