@@ -419,7 +419,9 @@ TEST_F(ExportToolTest, AFullDiskFailsAndKeepsTheOldFile) {
         {"page 1 --year 2018 --out p.png", "p.png"},
         {"job 1 --year 2018 --dir j", "j/カレンダー１_L.pdf"},
     };
-    const std::string fullDisk = "trap '' XFSZ; ulimit -f 16 || exit 77;";
+    // 8 KiB: less than any of the files (a sheet in the narrow default
+    // typeface is about 16 KiB).
+    const std::string fullDisk = "trap '' XFSZ; ulimit -f 8 || exit 77;";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
         ASSERT_EQ(Export(c.words).status, 0);
@@ -427,7 +429,7 @@ TEST_F(ExportToolTest, AFullDiskFailsAndKeepsTheOldFile) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray good = file.readAll();
         file.close();
-        ASSERT_GT(good.size(), 16 * 1024);
+        ASSERT_GT(good.size(), 8 * 1024);
         const QStringList before = QDir(QFileInfo(file).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
         const ToolRun run = Export(c.words, fullDisk);
