@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "DocumentFiles.h"
+#include "PainterState.h"
 
 QtPrinter::QtPrinter(QPrinter& printer, DocumentFiles* files)
     : printer_(printer), files_(files) {}
@@ -44,6 +45,7 @@ void QtPrinter::BeginDoc() {
         throw std::runtime_error("印刷を開始できませんでした: " +
                                  printer_.printerName().toStdString());
     }
+    StateEveryTool(*painter_);
     canvas_ = std::make_unique<QtCanvas>(*painter_, printer_.resolution(), PrintableArea(printer_));
 }
 
@@ -51,6 +53,7 @@ void QtPrinter::NewPage() {
     if (file_) return file_->NewPage();
     if (!painter_ || !printer_.newPage())
         throw std::runtime_error("新しいページを始められませんでした");
+    StateEveryTool(*painter_);
 }
 
 void QtPrinter::EndDoc() {

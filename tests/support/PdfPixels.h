@@ -1,0 +1,139 @@
+// A page of a PDF file as colour pixels (poppler's pdftoppm, without
+// smoothing), and what the tests look for in it: ink and its colours, and
+// where one page's drawing lies against another's.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "PdfTools.h"
+
+struct Rgb {
+    unsigned char r = 255, g = 255, b = 255;
+};
+
+struct PagePixels {
+    int width = 0;
+    int height = 0;
+    int dpi = 0;
+    std::vector<Rgb> pixels;   // row by row from the top-left corner
+
+    bool Empty() const { return pixels.empty(); }
+    const Rgb& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    double PixelsPerMm() const { return dpi / 25.4; }
+};
+
+// Page `page` (from 1) of the file at `dpi`; empty when poppler cannot read it.
+inline PagePixels RenderPage(const QString& file, int page, int dpi) {
+    const std::string ppm = CommandOutput("pdftoppm -aa no -aaVector no -r " + std::to_string(dpi) +
+                                          " -f " + std::to_string(page) + " -l " +
+                                          std::to_string(page) + " " + Quoted(file) + " 2>/dev/null");
+    PagePixels out;
+    int max = 0, header = 0;
+    if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &out.width, &out.height, &max, &header) != 3)
+        return {};
+    const std::size_t start = static_cast<std::size_t>(header) + 1;
+    const std::size_t count = static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height);
+    if (max != 255 || ppm.size() < start + 3 * count) return {};
+    out.dpi = dpi;
+    out.pixels.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        out.pixels[i] = {static_cast<unsigned char>(ppm[start + 3 * i]),
+                         static_cast<unsigned char>(ppm[start + 3 * i + 1]),
+                         static_cast<unsigned char>(ppm[start + 3 * i + 2])};
+    return out;
+}
+
+// Ink: a pixel clearly darker than the paper in any channel.
+inline bool IsInk(const Rgb& p) { return p.r < 200 || p.g < 200 || p.b < 200; }
+// Grey ink: its channels within `spread` of each other (black, grey).
+inline bool IsGreyInk(const Rgb& p, int spread = 40) {
+    const int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
+    return IsInk(p) && hi - lo <= spread;
+}
+
+// The pixels of the rectangle [x0, x1) x [y0, y1) (millimetres from the
+// page's top-left corner) that are ink, and those that are coloured ink.
+struct InkCount {
+    int ink = 0;
+    int coloured = 0;
+};
+inline InkCount CountInk(const PagePixels& page, double x0, double y0, double x1, double y1) {
+    InkCount count;
+    const double ppm = page.PixelsPerMm();
+    for (int y = std::max(0, int(y0 * ppm)); y < std::min(page.height, int(y1 * ppm)); ++y)
+        for (int x = std::max(0, int(x0 * ppm)); x < std::min(page.width, int(x1 * ppm)); ++x) {
+            const Rgb& p = page.At(x, y);
+            if (!IsInk(p)) continue;
+            ++count.ink;
+            if (!IsGreyInk(p)) ++count.coloured;
+        }
+    return count;
+}
+
+// How far page `b`'s drawing lies from page `a`'s, in pixels: the shift of
+// `b` that brings the centres of the two drawings' ink together, refined to
+// the shift within two pixels of it under which the most ink pixels meet;
+// and the share of `a`'s ink that then finds ink in `b` at the same pixel
+// or next to it.
+struct Alignment {
+    int dx = 0;
+    int dy = 0;
+    double matched = 0;
+};
+inline Alignment AlignInk(const PagePixels& a, const PagePixels& b) {
+    const auto ink = [](const PagePixels& p, int x, int y) {
+        return x >= 0 && y >= 0 && x < p.width && y < p.height && IsInk(p.At(x, y));
+    };
+    const auto inkOf = [](const PagePixels& p) {
+        std::vector<std::pair<int, int>> points;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (IsInk(p.At(x, y))) points.emplace_back(x, y);
+        return points;
+    };
+    const auto centre = [](const std::vector<std::pair<int, int>>& points) {
+        double x = 0, y = 0;
+        for (const auto& [px, py] : points) {
+            x += px;
+            y += py;
+        }
+        const double n = points.empty() ? 1.0 : static_cast<double>(points.size());
+        return std::pair{x / n, y / n};
+    };
+    const auto inkA = inkOf(a);
+    const auto inkB = inkOf(b);
+    if (inkA.empty() || inkB.empty()) return {};
+    const auto [ax, ay] = centre(inkA);
+    const auto [bx, by] = centre(inkB);
+    const int cx = static_cast<int>(std::lround(bx - ax));
+    const int cy = static_cast<int>(std::lround(by - ay));
+    Alignment best;
+    int bestHits = -1;
+    for (int dy = cy - 2; dy <= cy + 2; ++dy)
+        for (int dx = cx - 2; dx <= cx + 2; ++dx) {
+            int hits = 0;
+            for (const auto& [x, y] : inkA) hits += ink(b, x + dx, y + dy);
+            if (hits > bestHits) {
+                bestHits = hits;
+                best.dx = dx;
+                best.dy = dy;
+            }
+        }
+    int near = 0;
+    for (const auto& [x, y] : inkA) {
+        bool found = false;
+        for (int ny = -1; ny <= 1 && !found; ++ny)
+            for (int nx = -1; nx <= 1 && !found; ++nx)
+                found = ink(b, x + best.dx + nx, y + best.dy + ny);
+        near += found;
+    }
+    best.matched = static_cast<double>(near) / static_cast<double>(inkA.size());
+    return best;
+}
