@@ -8,6 +8,7 @@
 
 #include "DocumentFiles.h"
 #include "PainterState.h"
+#include "PdfPrinter.h"
 
 QtPrinter::QtPrinter(QPrinter& printer, DocumentFiles* files)
     : printer_(printer), files_(files) {}
@@ -35,10 +36,14 @@ void QtPrinter::BeginDoc() {
     if (painter_ || file_) throw std::logic_error("a print document is already open");
     if (files_) {
         const QString file = files_->Next(printer_.docName().toStdString());
-        file_ = std::make_unique<PdfDocument>(file, files_->LatestTarget(), printer_.pageLayout(),
-                                              printer_.resolution(), printer_.docName());
+        // The file is the sheet the export writes, whatever the printer's
+        // margins and resolution.
+        file_ = std::make_unique<PdfDocument>(file, files_->LatestTarget(), PdfPrinter::PageLayout(),
+                                              PdfPrinter::Resolution, printer_.docName());
         return;
     }
+    // The page frame's origin is the paper's corner, on every printer.
+    printer_.setFullPage(true);
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
         painter_.reset();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -136,4 +137,53 @@ inline Alignment AlignInk(const PagePixels& a, const PagePixels& b) {
     }
     best.matched = static_cast<double>(near) / static_cast<double>(inkA.size());
     return best;
+}
+
+// A word of a PDF's text layer with its box, in millimetres from the page's
+// top-left corner (poppler's pdftotext -bbox).
+struct PdfWord {
+    int page = 0;   // from 1
+    std::string text;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+inline std::vector<PdfWord> PdfWords(const QString& file) {
+    const std::string html = CommandOutput("pdftotext -bbox " + Quoted(file) + " - 2>/dev/null");
+    static const std::regex element(
+        R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    constexpr double mmPerPoint = 25.4 / 72;
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (std::sregex_iterator it(html.begin(), html.end(), element), end; it != end; ++it) {
+        if ((*it)[1].length() == 0) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, (*it)[5].str(), std::stod((*it)[1]) * mmPerPoint,
+                         std::stod((*it)[2]) * mmPerPoint, std::stod((*it)[3]) * mmPerPoint,
+                         std::stod((*it)[4]) * mmPerPoint});
+    }
+    return words;
+}
+
+// Where two files' words differ: a count, or the first word whose text or
+// page differs or whose box lies more than `tolerance` millimetres away;
+// empty when none does.
+inline std::string WordsDiffer(const std::vector<PdfWord>& a, const std::vector<PdfWord>& b,
+                               double tolerance) {
+    if (a.size() != b.size())
+        return std::to_string(a.size()) + " words against " + std::to_string(b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const PdfWord& x = a[i];
+        const PdfWord& y = b[i];
+        const double off = std::max({std::abs(x.left - y.left), std::abs(x.top - y.top),
+                                     std::abs(x.right - y.right), std::abs(x.bottom - y.bottom)});
+        if (x.text != y.text || x.page != y.page || off > tolerance) {
+            char where[160];
+            std::snprintf(where, sizeof where, " page %d at (%.2f, %.2f) mm against page %d at (%.2f, %.2f) mm",
+                          x.page, x.left, x.top, y.page, y.left, y.top);
+            return "word " + std::to_string(i) + " '" + x.text + "' / '" + y.text + "'" + where;
+        }
+    }
+    return {};
 }
