@@ -29,5 +29,6 @@ public:
     // Hands the PDF file to the print system as one job named `title`,
     // printed on A5 paper at its own size; PrintRefused when the print
     // system does not accept it.  The file may go once this returns.
-    virtual void Submit(const QString& pdf, const std::string& title) = 0;
+    // Returns the print system's number for the job.
+    virtual int Submit(const QString& pdf, const std::string& title) = 0;
 };

@@ -129,13 +129,14 @@ public:
 
     std::string PrinterName() const override { return "Fake"; }
     PaperMargins A5Margins() override { return margins_; }
-    void Submit(const QString& pdf, const std::string& title) override {
+    int Submit(const QString& pdf, const std::string& title) override {
         if (refuseFrom_ > 0 && static_cast<int>(titles.size()) + 1 >= refuseFrom_)
             throw PrintRefused("Fake", "not accepting jobs");
         titles.push_back(title);
         files << QDir(folder_).filePath(QString::number(titles.size()) + ".pdf");
         QFile::remove(files.back());
         EXPECT_TRUE(QFile::copy(pdf, files.back()));
+        return static_cast<int>(titles.size());
     }
 
 private:

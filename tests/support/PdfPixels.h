@@ -30,10 +30,16 @@ struct PagePixels {
     double PixelsPerMm() const { return dpi / 25.4; }
 };
 
-// Page `page` (from 1) of the file at `dpi`; empty when poppler cannot read it.
-inline PagePixels RenderPage(const QString& file, int page, int dpi) {
+// Page `page` (from 1) of the file at `dpi`, or only its band from `topMm`
+// to `bottomMm` below the top edge; empty when poppler cannot read it.
+inline PagePixels RenderPage(const QString& file, int page, int dpi, double topMm = 0,
+                             double bottomMm = 0) {
+    std::string band;
+    if (bottomMm > topMm)
+        band = " -x 0 -W 100000 -y " + std::to_string(static_cast<int>(topMm * dpi / 25.4)) + " -H " +
+               std::to_string(static_cast<int>((bottomMm - topMm) * dpi / 25.4));
     const std::string ppm = CommandOutput("pdftoppm -aa no -aaVector no -r " + std::to_string(dpi) +
-                                          " -f " + std::to_string(page) + " -l " +
+                                          band + " -f " + std::to_string(page) + " -l " +
                                           std::to_string(page) + " " + Quoted(file) + " 2>/dev/null");
     PagePixels out;
     int max = 0, header = 0;
@@ -78,50 +84,34 @@ inline InkCount CountInk(const PagePixels& page, double x0, double y0, double x1
     return count;
 }
 
-// How far page `b`'s drawing lies from page `a`'s, in pixels: the shift of
-// `b` that brings the centres of the two drawings' ink together, refined to
-// the shift within two pixels of it under which the most ink pixels meet;
-// and the share of `a`'s ink that then finds ink in `b` at the same pixel
-// or next to it.
+// How far the drawing of `b` lies from that of `a` (two renderings of the
+// same part of a page), in pixels: the shift of `b`, within `reach` pixels
+// each way, under which the most of `a`'s ink meets ink in `b` (every
+// `step`th ink pixel counted); and the share of `a`'s ink that then finds
+// ink in `b` at the same pixel or next to it.
 struct Alignment {
     int dx = 0;
     int dy = 0;
     double matched = 0;
 };
-inline Alignment AlignInk(const PagePixels& a, const PagePixels& b) {
+inline Alignment AlignInk(const PagePixels& a, const PagePixels& b, int reach, int step = 3) {
     const auto ink = [](const PagePixels& p, int x, int y) {
         return x >= 0 && y >= 0 && x < p.width && y < p.height && IsInk(p.At(x, y));
     };
-    const auto inkOf = [](const PagePixels& p) {
-        std::vector<std::pair<int, int>> points;
-        for (int y = 0; y < p.height; ++y)
-            for (int x = 0; x < p.width; ++x)
-                if (IsInk(p.At(x, y))) points.emplace_back(x, y);
-        return points;
-    };
-    const auto centre = [](const std::vector<std::pair<int, int>>& points) {
-        double x = 0, y = 0;
-        for (const auto& [px, py] : points) {
-            x += px;
-            y += py;
-        }
-        const double n = points.empty() ? 1.0 : static_cast<double>(points.size());
-        return std::pair{x / n, y / n};
-    };
-    const auto inkA = inkOf(a);
-    const auto inkB = inkOf(b);
-    if (inkA.empty() || inkB.empty()) return {};
-    const auto [ax, ay] = centre(inkA);
-    const auto [bx, by] = centre(inkB);
-    const int cx = static_cast<int>(std::lround(bx - ax));
-    const int cy = static_cast<int>(std::lround(by - ay));
+    std::vector<std::pair<int, int>> inkA;
+    int seen = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (IsInk(a.At(x, y)) && seen++ % step == 0) inkA.emplace_back(x, y);
+    if (inkA.empty()) return {};
     Alignment best;
     int bestHits = -1;
-    for (int dy = cy - 2; dy <= cy + 2; ++dy)
-        for (int dx = cx - 2; dx <= cx + 2; ++dx) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
             int hits = 0;
             for (const auto& [x, y] : inkA) hits += ink(b, x + dx, y + dy);
-            if (hits > bestHits) {
+            if (hits > bestHits || (hits == bestHits && std::abs(dx) + std::abs(dy) <
+                                                            std::abs(best.dx) + std::abs(best.dy))) {
                 bestHits = hits;
                 best.dx = dx;
                 best.dy = dy;

@@ -106,10 +106,10 @@ public:
         return margins;
     }
 
-    void Submit(const QString& pdf, const std::string& title) override {
+    int Submit(const QString& pdf, const std::string& title) override {
         const int job = cups_.printFile2(CUPS_HTTP_DEFAULT, name_.c_str(), pdf.toLocal8Bit().constData(),
                                          title.c_str(), options_, optionList_);
-        if (job > 0) return;
+        if (job > 0) return job;
         std::string reason = cups_.lastErrorString();
         const std::string message = StateMessage();
         if (!message.empty() && message != reason) reason += " (" + message + ")";
