@@ -78,13 +78,14 @@ void RunPrintJob(PrintJob job, QPrinter& printer, Prompter& prompter,
         // Through the print system where it takes PDF documents: the
         // printer receives the exported documents.  Otherwise on Qt's
         // printer, the whole page from the paper's corner.
+        // Either way the printer is left on A5 portrait paper, as a job leaves it.
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        printer.setPageOrientation(QPageLayout::Portrait);
         if (const std::unique_ptr<Spooler> spooler = SpoolerOf(printer)) {
             RunSpoolJob(job, *spooler, prompter, pause);
             return;
         }
         QtPrinter qtPrinter(printer);
-        printer.setPageSize(QPageSize(QPageSize::A5));
-        printer.setPageOrientation(QPageLayout::Portrait);
         MarginGuard guard(qtPrinter, prompter, MarginsOf(printer));
         try {
             RunOn(guard, job, prompter, pause);
