@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "PainterState.h"
 #include "PdfSplit.h"
 #include "PdfTextLayer.h"
 
@@ -29,6 +30,7 @@ PdfDocument::PdfDocument(const QString& path, const QString& shownAs, const QPag
     writer_->setCreator(QString());
     if (!painter_.begin(writer_.get()))
         throw std::runtime_error("印刷を開始できませんでした: " + shownAs.toStdString());
+    StateEveryTool(painter_);
     canvas_ = std::make_unique<QtCanvas>(painter_, dpi, PrintableArea(*writer_));
     canvas_->NoteGlyphs(&glyphs_);
 }
@@ -40,6 +42,7 @@ PdfDocument::~PdfDocument() {
 
 void PdfDocument::NewPage() {
     if (!writer_->newPage()) throw std::runtime_error("新しいページを始められませんでした");
+    StateEveryTool(painter_);
 }
 
 void PdfDocument::End() {
