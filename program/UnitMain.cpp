@@ -183,6 +183,8 @@ void TFormMain::CreateVersionCommand() {
 
 void TFormMain::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { boxes_ = std::move(boxes); }
 
+MessageBoxes& TFormMain::Boxes() { return startUpBoxes_ ? *startUpBoxes_ : *boxes_; }
+
 void TFormMain::SetPreviewRunner(PreviewRunner runner, const std::function<bool(int)>& hasPreview) {
     runPreview_ = std::move(runner);
     for (const PageType& page : PageTypes) {
@@ -203,9 +205,9 @@ void TFormMain::Guarded(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& e) {
-        boxes_->Error(this, QString::fromUtf8(e.what()));
+        Boxes().Error(this, QString::fromUtf8(e.what()));
     } catch (...) {
-        boxes_->Error(this, QStringLiteral("不明なエラーが発生しました。"));
+        Boxes().Error(this, QStringLiteral("不明なエラーが発生しました。"));
     }
 }
 
@@ -216,6 +218,16 @@ void TFormMain::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     CentreOnScreen(*this);
+    // A box shown from here would run before the window is on the screen
+    // and leave it at the platform's default size: what the start-up has to
+    // say is held and shown in front of the window once it stands.
+    startUpBoxes_ = std::make_unique<HeldBoxes>();
+    const auto release = qScopeGuard([this] {
+        std::shared_ptr<HeldBoxes> held(std::move(startUpBoxes_));
+        if (!held->Empty())
+            QMetaObject::invokeMethod(
+                this, [this, held] { held->ShowThrough(*boxes_); }, Qt::QueuedConnection);
+    });
     FormShow();
 }
 
@@ -248,7 +260,7 @@ void TFormMain::FormClose() {
 void TFormMain::ReadIni() {
     const SettingsRead read = ReadSettingsFile(INIPath + ININame);
     keepSettingsFile_ = read.state == SettingsRead::State::Refused;
-    if (keepSettingsFile_) boxes_->Error(this, SettingsNotReadText(INIPath + ININame, read));
+    if (keepSettingsFile_) Boxes().Error(this, SettingsNotReadText(INIPath + ININame, read));
     MMEN->setChecked(read.continuous);
     MMEL->setChecked(pageLR == "L");
     MMER->setChecked(pageLR != "L");
@@ -271,7 +283,7 @@ void TFormMain::WriteIni() {
 void TFormMain::LoadDLL() {
     hDLLs.Load(
         pluginFolder_, [this](const PluginItem& item) { AddPluginItem(item); },
-        [this](const QString& text) { boxes_->Error(this, text); });
+        [this](const QString& text) { Boxes().Error(this, text); });
 }
 
 // Item j of a library goes to position 25 + j, so the block of the library

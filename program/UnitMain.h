@@ -126,6 +126,9 @@ private:
     // 1/96 inch.
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<MessageBoxes> boxes_ = std::make_unique<QtMessageBoxes>();
+    // While the window is first shown: the boxes held until it stands.
+    std::unique_ptr<HeldBoxes> startUpBoxes_;
+    MessageBoxes& Boxes();
     PreviewRunner runPreview_;
     PrintRunner runPrint_;
     QString pluginFolder_;
