@@ -195,8 +195,9 @@ std::optional<FileFailure> WriteSettingsFile(const QString& folder, const QStrin
     const QDir dir(folder);
     if (!dir.exists()) {
         std::error_code error;
-        std::filesystem::create_directory(std::filesystem::path(dir.absolutePath().toStdU16String()),
-                                          error);
+        // A new account may have no configuration folder yet either.
+        std::filesystem::create_directories(
+            std::filesystem::path(dir.absolutePath().toStdU16String()), error);
         if (error)
             return FileFailure{FileFailure::Kind::Folder, dir.absolutePath(),
                                QString::fromLocal8Bit(error.message())};

@@ -48,7 +48,8 @@ QString RefusalText(const SettingsRead& read);
 // or not at all; the failure, if it was not saved.
 std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous);
 
-// Creates `folder` if it is missing (that one level only), then saves the
+// Creates `folder` and the folders that lead to it where they are missing,
+// then saves the
 // settings as `folder` + `name`; the failure of either step.
 std::optional<FileFailure> WriteSettingsFile(const QString& folder, const QString& name,
                                              bool continuous);

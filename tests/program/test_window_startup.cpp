@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,39 @@ TEST_F(WindowTest, AStartUpMessageComesInFrontOfTheWindowWhichKeepsItsSize) {
     EXPECT_EQ(sizeBehindTheBox, form->size());
     EXPECT_EQ(form->size(), form->sizeHint()) << "the window fits its client area";
     EXPECT_GE(form->height(), 768);
+}
+
+// --- A home without a configuration folder -----------------------------------
+
+// XDG_CONFIG_HOME for the life of the object, as a fresh account has it.
+class ConfigHome {
+public:
+    explicit ConfigHome(const QString& folder) : old_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+    }
+    ~ConfigHome() { qputenv("XDG_CONFIG_HOME", old_); }
+    ConfigHome(const ConfigHome&) = delete;
+    ConfigHome& operator=(const ConfigHome&) = delete;
+
+private:
+    QByteArray old_;
+};
+
+TEST_F(WindowTest, SettingsAreSavedIntoAHomeWithoutAConfigurationFolder) {
+    QTemporaryDir home;
+    const QString config = home.filePath(".config");
+    ASSERT_FALSE(QFileInfo::exists(config));
+    {
+        const ConfigHome fresh(config);
+        Start();
+        Action("MMER")->trigger();
+        Stop();
+        EXPECT_TRUE(boxes.empty()) << boxes.at(0).text.toStdString();
+        Start();
+        EXPECT_TRUE(form->MMER->isChecked()) << "the side chosen in the first run";
+        Stop();
+    }
+    EXPECT_TRUE(QFileInfo(config + "/KAZEMORI/test_window.ini").isFile());
 }
 
 }  // namespace
