@@ -497,7 +497,8 @@ TEST_F(WindowTest, DialogLabelsShowTheirWholeText) {
     };
     for (const auto& [label, designed] : labels) {
         SCOPED_TRACE(label->text().toStdString());
-        EXPECT_EQ(label->pos(), designed.topLeft());
+        EXPECT_EQ(label->x(), designed.x());
+        EXPECT_GE(label->y(), designed.y()) << "rows move down only where they need more room";
         EXPECT_GE(label->width(), std::max(designed.width(), label->sizeHint().width()));
         EXPECT_GE(label->height(), std::max(designed.height(), label->sizeHint().height()));
     }

@@ -89,4 +89,36 @@ TEST_F(WindowTest, SettingsAreSavedIntoAHomeWithoutAConfigurationFolder) {
     EXPECT_TRUE(QFileInfo(config + "/KAZEMORI/test_window.ini").isFile());
 }
 
+// --- Dialogs whose labels show whole -------------------------------------------
+
+// With the program's font and with larger ones, every label has the room
+// its text needs, and no label, field or button covers another or reaches
+// out of the dialog.
+TEST_F(WindowTest, DialogControlsShowWholeAndApartWithAnyFontSize) {
+    Create();
+    for (QDialog* dialog : {static_cast<QDialog*>(year.get()), static_cast<QDialog*>(offset.get())}) {
+        for (const int pixels : {0, 11, 16, 24}) {
+            SCOPED_TRACE(dialog->objectName().toStdString() + " " + std::to_string(pixels));
+            QFont font = FormFont();
+            if (pixels > 0) font.setPixelSize(pixels);
+            dialog->setFont(font);
+            const QList<QWidget*> controls = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            ASSERT_GE(controls.size(), 3);
+            for (QWidget* control : controls) {
+                SCOPED_TRACE(control->objectName().toStdString());
+                EXPECT_TRUE(dialog->rect().contains(control->geometry()));
+                if (auto* label = qobject_cast<QLabel*>(control)) {
+                    EXPECT_GE(label->width(), label->sizeHint().width());
+                    EXPECT_GE(label->height(), label->sizeHint().height());
+                }
+                for (QWidget* other : controls) {
+                    if (other == control) continue;
+                    EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+                        << other->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
