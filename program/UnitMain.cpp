@@ -395,9 +395,9 @@ void TFormMain::MME6Click() {
     pParams->StoreSettings(MMEN->isChecked());
 }
 
-void TFormMain::MMECClick() { ChooseColor(userColor1); }
+void TFormMain::MMECClick() { ChooseColor(userColor1, QStringLiteral("罫線の色")); }
 
-void TFormMain::MMEKClick() { ChooseColor(userColor2); }
+void TFormMain::MMEKClick() { ChooseColor(userColor2, QStringLiteral("記録用紙の色")); }
 
 // The holidays live in the calendar's day list: a change of rules rebuilds it.
 void TFormMain::MMEHClick() {
@@ -405,7 +405,9 @@ void TFormMain::MMEHClick() {
     MakeCalendar();
 }
 
-void TFormMain::ChooseColor(TColor& color) {
+// The one colour dialog, titled with the colour it sets.
+void TFormMain::ChooseColor(TColor& color, const QString& title) {
+    ColorDialog1->setWindowTitle(title);
     ColorDialog1->setCurrentColor(ToQColor(color));
     if (ColorDialog1->exec() == QDialog::Accepted) color = FromQColor(ColorDialog1->selectedColor());
     pParams->StoreSettings(MMEN->isChecked());

@@ -116,7 +116,7 @@ private:
     void CreateVersionCommand();
     // Runs a command; an exception it throws is shown and the program goes on.
     void Guarded(const std::function<void()>& command);
-    void ChooseColor(TColor& color);
+    void ChooseColor(TColor& color, const QString& title);
     void AddPluginItem(const PluginItem& item);
     void PluginClick(ShiorigoEntryPoint entry, QAction* item);
 

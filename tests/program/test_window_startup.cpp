@@ -2,6 +2,8 @@
 // a home without a configuration folder, dialogs whose labels show whole,
 // Qt's own dialogs in Japanese.
 #include <QColorDialog>
+
+#include <algorithm>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include "DialogLook.h"
+#include "QtTranslations.h"
 #include "SpinEdit.h"
 #include "WindowFixture.h"
 
@@ -118,6 +121,42 @@ TEST_F(WindowTest, DialogControlsShowWholeAndApartWithAnyFontSize) {
                 }
             }
         }
+    }
+}
+
+// --- Qt's dialogs in Japanese ---------------------------------------------------
+
+TEST_F(WindowTest, QtsOwnButtonsSpeakJapaneseOnceTheTranslationsAreLoaded) {
+    const QDialogButtonBox before(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Abort);
+    ASSERT_EQ(before.button(QDialogButtonBox::Cancel)->text().toStdString(), "Cancel");
+    {
+        const QtTranslations translations;
+        ASSERT_TRUE(translations.Loaded());
+        const QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                                   QDialogButtonBox::Abort);
+        EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().toStdString(), "キャンセル");
+        EXPECT_EQ(box.button(QDialogButtonBox::Abort)->text().toStdString(), "中止");
+        QColorDialog colours;
+        const QList<QPushButton*> buttons = colours.findChildren<QPushButton*>();
+        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* b) {
+            return b->text().contains("キャンセル");
+        }));
+    }
+    const QDialogButtonBox after(QDialogButtonBox::Cancel);
+    EXPECT_EQ(after.button(QDialogButtonBox::Cancel)->text().toStdString(), "Cancel");
+}
+
+TEST_F(WindowTest, EachColourCommandTitlesTheDialogWithItsColour) {
+    Start();
+    const std::pair<const char*, const char*> commands[] = {{"MMEC", "罫線の色"}, {"MMEK", "記録用紙の色"}};
+    for (const auto& [name, title] : commands) {
+        SCOPED_TRACE(name);
+        QString shown;
+        AnswerModal<QColorDialog>([&] { Action(name)->trigger(); }, [&](QColorDialog& dialog) {
+            shown = dialog.windowTitle();
+            dialog.reject();
+        });
+        EXPECT_EQ(shown.toStdString(), title);
     }
 }
 
