@@ -7,14 +7,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
 #include <QPrintDialog>
 #include <QScopeGuard>
 
 #include "BusyCursor.h"
 #include "DialogColor.h"
 #include "DialogLook.h"
+#include "BlankCanvas.h"
 #include "MenuColumns.h"
+#include "PageTypeTips.h"
 #include "PageTypes.h"
 #include "PluginPrinter.h"
 #include "PreviewImage.h"
@@ -76,6 +81,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     MMV = CreatePageTypeMenu("MMV", QStringLiteral("プレビュー(&V)"), 'V', &TFormMain::PreviewClick);
     MMP = CreatePageTypeMenu("MMP", QStringLiteral("印刷(&P)"), 'P', &TFormMain::PrintClick);
     CreateVersionCommand();
+    CreateViewMenu();
     SetPreviewRunner(PreviewPage, HasPreview);
     SetPrintRunner(RunPrintCommand, HasPrintJob);
 }
@@ -102,6 +108,7 @@ void TFormMain::CreatePreviewArea() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(ImageLeft, ImageTop, PreviewWidth, PreviewHeight);
     client->setFixedSize(PreviewWidth + ClientMargin, PreviewHeight + ClientMargin);
+    client->installEventFilter(this);
     setCentralWidget(client);
 }
 
@@ -168,6 +175,9 @@ QMenu* TFormMain::CreatePageTypeMenu(const char* name, const QString& title, cha
         QAction* action = menu->addAction(
             QString::fromUtf8(page.caption.data(), static_cast<qsizetype>(page.caption.size())));
         action->setObjectName(QStringLiteral("MM%1%2").arg(prefix).arg(page.number));
+        // Shown in the status line, and as tooltips while it is on.
+        action->setStatusTip(PageTypeTip(page.number));
+        action->setToolTip(PageTypeTip(page.number));
         connect(action, &QAction::triggered, this, [this, click, number = page.number] {
             Guarded([&] { (this->*click)(number); });
         });
@@ -179,6 +189,46 @@ void TFormMain::CreateVersionCommand() {
     MMN = menuBar()->addAction(QStringLiteral("バージョン(&Z)"));
     MMN->setObjectName(QStringLiteral("MMN"));
     connect(MMN, &QAction::triggered, this, [this] { Guarded([&] { MMNClick(); }); });
+}
+
+// Appended after the version command, so that the menus the libraries and
+// habits know keep their places.
+void TFormMain::CreateViewMenu() {
+    struct Item {
+        const char* name;
+        const char* caption;
+        bool checkable;
+        QAction* TFormMain::*field;
+        void (TFormMain::*click)();
+    };
+    static const Item items[] = {
+        {"MMWB", "前のシート(&B)", false, &TFormMain::MMWB, &TFormMain::MMWBClick},
+        {"MMWN", "次のシート(&N)", false, &TFormMain::MMWN, &TFormMain::MMWNClick},
+        {nullptr, "-", false, nullptr, nullptr},
+        {"MMWU", "設定を変えたらプレビューを描き直す(&U)", true, &TFormMain::MMWU, &TFormMain::MMWUClick},
+        {"MMWF", "プレビューをウィンドウに合わせる(&F)", true, &TFormMain::MMWF, &TFormMain::MMWFClick},
+        {"MMWS", "ステータス行(&S)", true, &TFormMain::MMWS, &TFormMain::MMWSClick},
+        {"MMWG", "印刷の案内(&G)", true, &TFormMain::MMWG, &TFormMain::MMWGClick},
+    };
+    MMW = menuBar()->addMenu(QStringLiteral("表示(&W)"));
+    MMW->setObjectName(QStringLiteral("MMW"));
+    for (const Item& item : items) {
+        if (item.field == nullptr) {
+            MMW->addSeparator();
+            continue;
+        }
+        QAction* action = MMW->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QLatin1String(item.name));
+        action->setCheckable(item.checkable);
+        this->*item.field = action;
+        connect(action, &QAction::triggered, this, [this, click = item.click] {
+            Guarded([&] { (this->*click)(); });
+        });
+    }
+    MMWB->setShortcut(QKeySequence(Qt::Key_PageUp));
+    MMWN->setShortcut(QKeySequence(Qt::Key_PageDown));
+    MMWB->setEnabled(false);
+    MMWN->setEnabled(false);
 }
 
 void TFormMain::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { boxes_ = std::move(boxes); }
@@ -270,6 +320,7 @@ void TFormMain::ReadIni() {
     MMEG->setChecked(startMonday);
     MMEH->setChecked(calendarRules == CalendarRules::Fixed2018);
     pParams->StoreSettings(MMEN->isChecked());
+    ApplyWindowOptions();
 }
 
 void TFormMain::WriteIni() {
@@ -307,6 +358,15 @@ void TFormMain::AddPluginItem(const PluginItem& item) {
 // The library draws or prints by itself; the picture is shown afterwards.
 void TFormMain::PluginClick(ShiorigoEntryPoint entry, QAction* item) {
     const auto refresh = qScopeGuard([this] { Image1->update(); });
+    if (item->parent() == this && MMV->actions().contains(item)) {
+        // A library's picture is one picture: no other sheets, no redrawing.
+        shownType_ = 0;
+        shownSheet_ = {};
+        Image1->SetRedraw(nullptr);
+        if (SheetStatus) SheetStatus->setText(item->text());
+        MMWB->setEnabled(false);
+        MMWN->setEnabled(false);
+    }
     pluginHost_->Call(entry, item);
 }
 
@@ -316,6 +376,142 @@ void TFormMain::PreviewClick(int pageType) {
     BusyCursor busy;
     const auto refresh = qScopeGuard([this] { Image1->update(); });
     runPreview_(pageType, surface_.canvas());
+    // Which sheet of the job that is, found without touching what the
+    // preview left behind.
+    {
+        const KeptRunState kept;
+        BlankCanvas blank;
+        shownSheet_ = DrawJobSheet(pageType, PreviewSheetOf(pageType), blank);
+    }
+    shownType_ = shownSheet_.sheets > 0 ? pageType : 0;
+    Image1->SetRedraw(nullptr);
+    if (shownType_ != 0) {
+        Image1->SetRedraw([this, type = shownType_, sheet = shownSheet_.sheet](Canvas& canvas) {
+            const KeptRunState kept;
+            DrawJobSheet(type, sheet, canvas);
+        });
+    }
+    ShowSheetStatus();
+}
+
+void TFormMain::ShowSheet(int sheet) {
+    if (shownType_ == 0) return;
+    BusyCursor busy;
+    const auto refresh = qScopeGuard([this] { Image1->update(); });
+    shownSheet_ = DrawJobSheet(shownType_, sheet, surface_.canvas());
+    Image1->SetRedraw([this, type = shownType_, sheet = shownSheet_.sheet](Canvas& canvas) {
+        const KeptRunState kept;
+        DrawJobSheet(type, sheet, canvas);
+    });
+    ShowSheetStatus();
+}
+
+void TFormMain::ShowSheetStatus() {
+    MMWB->setEnabled(shownType_ != 0 && shownSheet_.sheet > 1);
+    MMWN->setEnabled(shownType_ != 0 && shownSheet_.sheet < shownSheet_.sheets);
+    if (SheetStatus && shownType_ != 0)
+        SheetStatus->setText(QString::fromStdString(SheetStatusText(shownType_, shownSheet_, ThisYear)));
+}
+
+void TFormMain::SettingChanged() {
+    if (MMWU->isChecked() && shownType_ != 0) ShowSheet(shownSheet_.sheet);
+}
+
+void TFormMain::MMWBClick() {
+    if (shownType_ != 0 && shownSheet_.sheet > 1) ShowSheet(shownSheet_.sheet - 1);
+}
+
+void TFormMain::MMWNClick() {
+    if (shownType_ != 0 && shownSheet_.sheet < shownSheet_.sheets) ShowSheet(shownSheet_.sheet + 1);
+}
+
+void TFormMain::MMWUClick() {
+    windowOptions.previewFollows = MMWU->isChecked();
+    SettingChanged();
+}
+
+void TFormMain::MMWFClick() {
+    windowOptions.fitWindow = MMWF->isChecked();
+    ApplyWindowOptions();
+}
+
+void TFormMain::MMWSClick() {
+    windowOptions.statusLine = MMWS->isChecked();
+    ApplyWindowOptions();
+}
+
+void TFormMain::MMWGClick() { windowOptions.guidedPrint = MMWG->isChecked(); }
+
+// Window ---------------------------------------------------------------------
+
+void TFormMain::ApplyWindowOptions() {
+    MMWU->setChecked(windowOptions.previewFollows);
+    MMWF->setChecked(windowOptions.fitWindow);
+    MMWS->setChecked(windowOptions.statusLine);
+    MMWG->setChecked(windowOptions.guidedPrint);
+    MMV->setToolTipsVisible(windowOptions.statusLine);
+    MMP->setToolTipsVisible(windowOptions.statusLine);
+    if (windowOptions.statusLine) {
+        if (SheetStatus == nullptr) {
+            SheetStatus = new QLabel(this);
+            SheetStatus->setObjectName(QStringLiteral("SheetStatus"));
+            statusBar()->addPermanentWidget(SheetStatus);
+        }
+        statusBar()->show();
+        ShowSheetStatus();
+    } else if (SheetStatus != nullptr) {
+        statusBar()->hide();
+    }
+    FitClientArea();
+}
+
+// As designed the client area has the picture's size plus the margin and
+// the window cannot be resized; fitted, the window can be resized and first
+// fits the screen's available area.
+void TFormMain::FitClientArea() {
+    QWidget* client = centralWidget();
+    const QSize designed(PreviewWidth + ClientMargin, PreviewHeight + ClientMargin);
+    Image1->SetFitted(windowOptions.fitWindow);
+    if (!windowOptions.fitWindow) {
+        client->setFixedSize(designed);
+        Image1->setGeometry(ImageLeft, ImageTop, PreviewWidth, PreviewHeight);
+        adjustSize();
+        return;
+    }
+    client->setMinimumSize(designed / 4);
+    client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize size = designed;
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        // The frame is known only once the window is placed; a title bar's
+        // worth is kept free until then.
+        const int frame = std::max(frameGeometry().height() - height(), 32);
+        const int chrome = menuBar()->sizeHint().height() +
+                           (statusBar()->isVisible() ? statusBar()->sizeHint().height() : 0) + frame;
+        const double scale = std::min({1.0, double(available.height() - chrome) / designed.height(),
+                                       double(available.width() - 16) / designed.width()});
+        size = QSize(int(designed.width() * scale), int(designed.height() * scale));
+    }
+    client->resize(size);
+    resize(size.width(), size.height() + (height() - client->height()));
+    adjustSize();
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+    PlaceImage();
+}
+
+// The picture as large as the client area allows with the margin, in the
+// proportions of the sheet.
+void TFormMain::PlaceImage() {
+    if (!windowOptions.fitWindow) return;
+    const QSize room = centralWidget()->size() - QSize(ClientMargin, ClientMargin);
+    QSize picture(PreviewWidth, PreviewHeight);
+    picture.scale(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+    Image1->setGeometry(ImageLeft, ImageTop, picture.width(), picture.height());
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) PlaceImage();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QPrintDialog& TFormMain::PrinterDialog() {
@@ -345,6 +541,7 @@ void TFormMain::MMEYClick() {
     if (FormYear) FormYear->exec();
     pParams->StoreYear(ThisYear);
     MakeCalendar();
+    SettingChanged();
 }
 
 void TFormMain::MMELClick() {
@@ -352,6 +549,7 @@ void TFormMain::MMELClick() {
     MMER->setChecked(false);
     pageLR = "L";
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMERClick() {
@@ -359,6 +557,7 @@ void TFormMain::MMERClick() {
     MMER->setChecked(true);
     pageLR = "R";
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMENClick() { pParams->StoreSettings(MMEN->isChecked()); }
@@ -366,21 +565,25 @@ void TFormMain::MMENClick() { pParams->StoreSettings(MMEN->isChecked()); }
 void TFormMain::MMEMClick() {
     monJE = MMEM->isChecked() ? "J" : "E";
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMEDClick() {
     dayJE = MMED->isChecked() ? "J" : "E";
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMEGClick() {
     startMonday = MMEG->isChecked();
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMEOClick() {
     if (FormOffset) FormOffset->exec();
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMEFClick() {
@@ -388,11 +591,13 @@ void TFormMain::MMEFClick() {
     if (FontDialog1->exec() == QDialog::Accepted)
         fontName = FontDialog1->selectedFont().family().toStdString();
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MME6Click() {
     printRokuyo = MME6->isChecked();
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMECClick() { ChooseColor(userColor1, QStringLiteral("罫線の色")); }
@@ -403,6 +608,7 @@ void TFormMain::MMEKClick() { ChooseColor(userColor2, QStringLiteral("記録用�
 void TFormMain::MMEHClick() {
     calendarRules = MMEH->isChecked() ? CalendarRules::Fixed2018 : CalendarRules::Current;
     MakeCalendar();
+    SettingChanged();
 }
 
 // The one colour dialog, titled with the colour it sets.
@@ -411,4 +617,5 @@ void TFormMain::ChooseColor(TColor& color, const QString& title) {
     ColorDialog1->setCurrentColor(ToQColor(color));
     if (ColorDialog1->exec() == QDialog::Accepted) color = FromQColor(ColorDialog1->selectedColor());
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
