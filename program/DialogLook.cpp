@@ -24,9 +24,11 @@ void SetDialogLook(QDialog& dialog, int clientWidth, int clientHeight) {
 void CentreOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
     QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    frame.moveCenter(available.center());
+    // A window larger than the screen shows its title bar and menus.
+    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 namespace {

@@ -18,7 +18,8 @@ class QWidget;
 QFont FormFont();
 
 void SetDialogLook(QDialog& dialog, int clientWidth, int clientHeight);
-// Moves a top-level window to the centre of its screen.
+// Moves a top-level window to the centre of its screen's available area,
+// or to its top-left corner where the window is larger.
 void CentreOnScreen(QWidget& window);
 
 // The controls of a settings dialog at their designed places, moved and

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -267,7 +268,6 @@ void TFormMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    CentreOnScreen(*this);
     // A box shown from here would run before the window is on the screen
     // and leave it at the platform's default size: what the start-up has to
     // say is held and shown in front of the window once it stands.
@@ -279,6 +279,8 @@ void TFormMain::showEvent(QShowEvent* event) {
                 this, [this, held] { held->ShowThrough(*boxes_); }, Qt::QueuedConnection);
     });
     FormShow();
+    // Placed once the settings have given the window its size.
+    CentreOnScreen(*this);
 }
 
 void TFormMain::FormShow() {
@@ -474,12 +476,19 @@ void TFormMain::FitClientArea() {
     Image1->SetFitted(windowOptions.fitWindow);
     if (!windowOptions.fitWindow) {
         client->setFixedSize(designed);
+        layout()->invalidate();
+        layout()->activate();
         Image1->setGeometry(ImageLeft, ImageTop, PreviewWidth, PreviewHeight);
         adjustSize();
         return;
     }
     client->setMinimumSize(designed / 4);
     client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    client->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The window's limits follow the client area's at once, not at the
+    // next layout pass.
+    layout()->invalidate();
+    layout()->activate();
     QSize size = designed;
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
@@ -491,11 +500,13 @@ void TFormMain::FitClientArea() {
         const double scale = std::min({1.0, double(available.height() - chrome) / designed.height(),
                                        double(available.width() - 16) / designed.width()});
         size = QSize(int(designed.width() * scale), int(designed.height() * scale));
+        // Wide enough for the whole menu bar where the screen allows.
+        size.setWidth(std::max(size.width(), std::min(menuBar()->sizeHint().width(),
+                                                      available.width() - 16)));
     }
-    client->resize(size);
-    resize(size.width(), size.height() + (height() - client->height()));
-    adjustSize();
-    resize(sizeHint().expandedTo(minimumSizeHint()));
+    const int bars = menuBar()->sizeHint().height() +
+                     (statusBar()->isVisible() ? statusBar()->sizeHint().height() : 0);
+    resize(size.width(), size.height() + bars);
     PlaceImage();
 }
 

@@ -1,7 +1,9 @@
 // The menu "表示": every sheet of a page type's job in the preview, a preview
 // that follows the settings, a status line naming the sheet, the page-type
 // items told apart by their tips.
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QLabel>
 #include <QTest>
@@ -226,6 +228,64 @@ TEST_F(SheetWindowTest, TheOptionsChosenInOneRunAreThereInTheNext) {
     EXPECT_TRUE(form->MMWG->isChecked());
     EXPECT_FALSE(form->MMWF->isChecked());
     EXPECT_TRUE(windowOptions.previewFollows && windowOptions.statusLine && windowOptions.guidedPrint);
+}
+
+}  // namespace
+
+namespace {
+
+// --- A window that fits the screen ----------------------------------------------
+
+void WriteSettings(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// The screens these tests run on (offscreen 800 x 600, Xvfb 1024 x 600) are
+// lower than the designed window: fitted, it opens whole within the
+// screen's available area, the picture keeps the sheet's proportions and is
+// drawn at the screen's device pixel ratio; resized, the picture follows.
+TEST_F(SheetWindowTest, AFittedWindowOpensWithinASmallScreenAndDrawsSharp) {
+    WriteSettings(SettingsFilePath(), "[WINDOW]\nFitWindow=1\nStatusLine=1\n");
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QRect available = form->screen()->availableGeometry();
+    ASSERT_LT(available.height(), 768 + 40) << "a screen lower than the designed window";
+    EXPECT_TRUE(form->MMWF->isChecked());
+    EXPECT_TRUE(available.contains(form->frameGeometry()))
+        << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
+        << form->frameGeometry().width() << "x" << form->frameGeometry().height();
+    const auto proportions = [&] {
+        const QSize picture = form->Image1->size();
+        EXPECT_NEAR(picture.width() * 744.0 / 524.0, picture.height(), 1.5);
+        EXPECT_TRUE(form->centralWidget()->rect().contains(form->Image1->geometry()));
+    };
+    proportions();
+    Preview(4);
+    form->Image1->repaint();
+    const qreal ratio = form->Image1->devicePixelRatioF();
+    EXPECT_EQ(form->Image1->Drawn().size(), (QSizeF(form->Image1->size()) * ratio).toSize());
+    EXPECT_EQ(form->Image1->Drawn().devicePixelRatio(), ratio);
+
+    const QSize small = form->Image1->size();
+    form->resize(form->width() / 2, form->height() / 2);
+    QTest::qWait(50);
+    proportions();
+    EXPECT_LT(form->Image1->width(), small.width());
+}
+
+// Without the option the window keeps its designed size and fixed client
+// area, its title and menus on the screen.
+TEST_F(SheetWindowTest, AsDesignedTheWindowKeepsItsSizeWithItsMenusOnTheScreen) {
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->centralWidget()->size(), QSize(548, 768));
+    EXPECT_EQ(form->Image1->geometry(), QRect(1, 1, 524, 744));
+    const QRect available = form->screen()->availableGeometry();
+    EXPECT_GE(form->frameGeometry().top(), available.top());
+    EXPECT_GE(form->frameGeometry().left(), available.left());
 }
 
 }  // namespace
