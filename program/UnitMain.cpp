@@ -84,7 +84,11 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     CreateVersionCommand();
     CreateViewMenu();
     SetPreviewRunner(PreviewPage, HasPreview);
-    SetPrintRunner(RunPrintCommand, HasPrintJob);
+    SetPrintRunner(
+        [](int pageType, bool continuous, QPrinter& printer, QWidget* owner) {
+            RunPrintCommand(pageType, continuous, printer, owner, windowOptions.guidedPrint);
+        },
+        HasPrintJob);
 }
 
 TFormMain::~TFormMain() {
