@@ -21,7 +21,10 @@ const QString Section = QStringLiteral("CONFIG");
 // keeps its twelve keys for older files and other programs reading them.
 const QString CalendarSection = QStringLiteral("CALENDAR");
 const QString RulesKey = QStringLiteral("Rules");
-const QString WindowSection = QStringLiteral("WINDOW");
+// The window options have a section of their own, named after their menu
+// (表示); section names are compared without case, so not "Window", which
+// other programs' hand-written files use.
+const QString WindowSection = QStringLiteral("VIEW");
 
 // The window options and their keys.
 struct WindowKey {

@@ -11,7 +11,7 @@
 #include "OutputFile.h"
 
 // How the window works beyond its first design, each chosen in the menu
-// "表示" and kept in the section "WINDOW" (written only while one is on, so
+// "表示" and kept in the section "VIEW" (written only while one is on, so
 // a file of a user who chose none stays as it was).
 struct WindowOptions {
     bool previewFollows = false;   // a settings change redraws the preview

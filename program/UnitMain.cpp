@@ -392,7 +392,7 @@ void TFormMain::PreviewClick(int pageType) {
     shownType_ = shownSheet_.sheets > 0 ? pageType : 0;
     Image1->SetRedraw(nullptr);
     if (shownType_ != 0) {
-        Image1->SetRedraw([this, type = shownType_, sheet = shownSheet_.sheet](Canvas& canvas) {
+        Image1->SetRedraw([type = shownType_, sheet = shownSheet_.sheet](Canvas& canvas) {
             const KeptRunState kept;
             DrawJobSheet(type, sheet, canvas);
         });
@@ -405,7 +405,7 @@ void TFormMain::ShowSheet(int sheet) {
     BusyCursor busy;
     const auto refresh = qScopeGuard([this] { Image1->update(); });
     shownSheet_ = DrawJobSheet(shownType_, sheet, surface_.canvas());
-    Image1->SetRedraw([this, type = shownType_, sheet = shownSheet_.sheet](Canvas& canvas) {
+    Image1->SetRedraw([type = shownType_, sheet = shownSheet_.sheet](Canvas& canvas) {
         const KeptRunState kept;
         DrawJobSheet(type, sheet, canvas);
     });

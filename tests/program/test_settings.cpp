@@ -114,6 +114,26 @@ TEST_F(SettingsFile, KeepsEveryOtherSectionAsItWas) {
     EXPECT_FALSE(written.contains("Obsolete"));
 }
 
+// The window options go to a section of their own, only while one is on.
+TEST_F(SettingsFile, WindowOptionsSurviveARestartInTheirOwnSection) {
+    windowOptions = {};
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    EXPECT_FALSE(ReadAll(path).contains("[VIEW]"));
+
+    windowOptions.fitWindow = true;
+    windowOptions.guidedPrint = true;
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    EXPECT_TRUE(ReadAll(path).endsWith(
+        "[VIEW]\nPreviewFollows=0\nFitWindow=1\nStatusLine=0\nGuidedPrint=1\n"));
+    windowOptions = {};
+    ReadSettingsFile(path);
+    EXPECT_EQ(windowOptions, (WindowOptions{false, true, false, true}));
+
+    windowOptions = {};
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    EXPECT_FALSE(ReadAll(path).contains("[VIEW]")) << "all off: the section goes";
+}
+
 TEST_F(SettingsFile, CalendarRulesSurviveARestartInTheirOwnSection) {
     calendarRules = CalendarRules::Fixed2018;
     ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));

@@ -214,7 +214,7 @@ TEST_F(SheetWindowTest, WithoutTheOptionsTheWindowIsAsDesigned) {
     Stop();
     QFile file(SettingsFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("[WINDOW]"));
+    EXPECT_FALSE(file.readAll().contains("[VIEW]"));
 }
 
 TEST_F(SheetWindowTest, TheOptionsChosenInOneRunAreThereInTheNext) {
@@ -248,7 +248,7 @@ void WriteSettings(const QString& path, const QByteArray& text) {
 // screen's available area, the picture keeps the sheet's proportions and is
 // drawn at the screen's device pixel ratio; resized, the picture follows.
 TEST_F(SheetWindowTest, AFittedWindowOpensWithinASmallScreenAndDrawsSharp) {
-    WriteSettings(SettingsFilePath(), "[WINDOW]\nFitWindow=1\nStatusLine=1\n");
+    WriteSettings(SettingsFilePath(), "[VIEW]\nFitWindow=1\nStatusLine=1\n");
     Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     const QRect available = form->screen()->availableGeometry();
