@@ -9,7 +9,7 @@ packages=(
   qt6-translations-l10n
   fonts-ipaexfont fonts-ipafont-gothic fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  cups cups-bsd printer-driver-cups-pdf poppler-utils
+  cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xvfb xauth
 )
 
