@@ -108,8 +108,11 @@ std::string GuidedPrompter::GuidedText(const std::string& text, int number,
 }
 
 bool GuidedPrompter::Confirm(const std::string& text) {
-    ++asked_;
     const std::string side = SideInText(text);
+    // A question of the printer's (a sheet it would cut), not one of the
+    // job's sheets: asked as it is.
+    if (side.empty()) return MessageBoxPrompter(parent_).Confirm(text);
+    ++asked_;
     QMessageBox box(QMessageBox::Question, QStringLiteral("確認"),
                     BoxText(GuidedText(text, asked_, side)), QMessageBox::Ok | QMessageBox::Cancel,
                     parent_);

@@ -112,6 +112,19 @@ TEST_F(WindowTest, GuidingConfirmationsTellProgressAndPaperAndStopTheWholeJob) {
     }
 }
 
+// A question that names no side (the printer's own) is asked as it is and
+// does not count as a step of the job.
+TEST_F(WindowTest, AQuestionOfThePrintersIsNoStepOfTheJob) {
+    Start();
+    BoxScript script({Answer::Ok, Answer::Stop});
+    GuidedPrompter prompter(form.get(), 12);
+    EXPECT_TRUE(prompter.Confirm("この用紙では端が切れます。印刷しますか"));
+    EXPECT_THROW(prompter.Confirm("1月を左ページに印刷します\r\n用紙を用意して下さい"), PrintStopped);
+    ASSERT_EQ(script.texts.size(), 2u);
+    EXPECT_EQ(script.texts[0].toStdString(), "この用紙では端が切れます。印刷しますか");
+    EXPECT_TRUE(script.texts[1].startsWith("1/12  ")) << script.texts[1].toStdString();
+}
+
 // Through the print command: the stop ends the job quietly and the
 // document printed before it stays.
 TEST_F(WindowTest, AStoppedJobKeepsTheDocumentsAlreadySent) {
