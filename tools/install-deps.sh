@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins libgl-dev
   fonts-ipaexfont fonts-ipafont-gothic fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libical-dev
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   xvfb xauth
 )
