@@ -18,3 +18,8 @@ extern std::string fontName;        // the one typeface of all text (UTF-8)
 extern bool printRokuyo;            // show the rokuyo where a layout can
 extern TColor userColor1;           // ruled lines
 extern TColor userColor2;           // record sheets
+// Personal events (section "EVENTS" of the settings file): the calendar
+// file they come from (UTF-8 path, empty for none) and the colour they are
+// printed in.  The events themselves are printEvents (EventDays.h).
+extern std::string eventFile;
+extern TColor eventColor;

@@ -21,6 +21,10 @@ const QString Section = QStringLiteral("CONFIG");
 // keeps its twelve keys for older files and other programs reading them.
 const QString CalendarSection = QStringLiteral("CALENDAR");
 const QString RulesKey = QStringLiteral("Rules");
+// The personal events likewise: the calendar file and its colour.
+const QString EventsSection = QStringLiteral("EVENTS");
+const QString EventFileKey = QStringLiteral("File");
+const QString EventColorKey = QStringLiteral("Color");
 
 // Defaults of a first run.
 const char* const DefaultPageLR = "L";
@@ -30,6 +34,7 @@ constexpr std::int32_t DefaultOffsetX = 3;
 constexpr std::int32_t DefaultOffsetY = 0;
 constexpr TColor DefaultUserColor1 = 0x00000000;   // black
 constexpr TColor DefaultUserColor2 = 0x00000080;   // maroon
+constexpr TColor DefaultEventColor = 0x00A05000;   // a deep blue
 
 // A whole 32-bit number: decimal with an optional sign, or hexadecimal
 // after "0x" or "$"; nothing for any other text or a number out of range.
@@ -163,6 +168,11 @@ SettingsRead ReadSettingsFile(const QString& path) {
     const auto rules = file.Value(CalendarSection, RulesKey);
     calendarRules = rules ? ParseCalendarRules(rules->toStdString()).value_or(CalendarRules::Current)
                           : CalendarRules::Current;
+    const auto events = file.Value(EventsSection, EventFileKey);
+    eventFile = events ? events->toStdString() : std::string();
+    const auto eventColorText = file.Value(EventsSection, EventColorKey);
+    const auto eventColorValue = eventColorText ? ParseInteger(*eventColorText) : std::nullopt;
+    eventColor = static_cast<TColor>(eventColorValue.value_or(static_cast<std::int32_t>(DefaultEventColor)));
     return result;
 }
 
@@ -182,6 +192,9 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
     ini.Write(CalendarSection, RulesKey,
               QString::fromUtf8(CalendarRulesName(calendarRules).data(),
                                 static_cast<qsizetype>(CalendarRulesName(calendarRules).size())));
+    ini.EraseSection(EventsSection);
+    ini.Write(EventsSection, EventFileKey, QString::fromStdString(eventFile));
+    ini.Write(EventsSection, EventColorKey, QString::number(static_cast<std::int32_t>(eventColor)));
     try {
         ReplaceFile(path, ini.Serialize());
     } catch (const FileError& e) {
