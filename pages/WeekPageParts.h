@@ -29,6 +29,10 @@ struct RowText {
 void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
                  const RowText& place, std::string_view text);
 
+// Where DrawRowText puts `text`: its rectangle in device pixels.
+TRect RowTextRect(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
+                  const RowText& place, std::string_view text);
+
 // The rokuyo of the day in its colour where printRokuyo asks for it; a day
 // outside 2000 to 2099 has none and draws nothing.
 void DrawRowRokuyo(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
