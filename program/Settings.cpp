@@ -192,9 +192,12 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
     ini.Write(CalendarSection, RulesKey,
               QString::fromUtf8(CalendarRulesName(calendarRules).data(),
                                 static_cast<qsizetype>(CalendarRulesName(calendarRules).size())));
+    // Without events chosen the file stays as it was before they existed.
     ini.EraseSection(EventsSection);
-    ini.Write(EventsSection, EventFileKey, QString::fromStdString(eventFile));
-    ini.Write(EventsSection, EventColorKey, QString::number(static_cast<std::int32_t>(eventColor)));
+    if (!eventFile.empty() || eventColor != DefaultEventColor) {
+        ini.Write(EventsSection, EventFileKey, QString::fromStdString(eventFile));
+        ini.Write(EventsSection, EventColorKey, QString::number(static_cast<std::int32_t>(eventColor)));
+    }
     try {
         ReplaceFile(path, ini.Serialize());
     } catch (const FileError& e) {
