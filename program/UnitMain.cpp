@@ -14,6 +14,7 @@
 #include "BusyCursor.h"
 #include "DialogColor.h"
 #include "DialogLook.h"
+#include "EventFileSetting.h"
 #include "MenuColumns.h"
 #include "PageTypes.h"
 #include "PluginPrinter.h"
@@ -138,6 +139,7 @@ void TFormMain::CreateSettingsMenu() {
         {"MME6", "六曜表示(&6)", Unchecked, &TFormMain::MME6, &TFormMain::MME6Click},
         {"MMEC", "罫線カラー(&C)", Command, &TFormMain::MMEC, &TFormMain::MMECClick},
         {"MMEK", "管理表カラー(&K)", Command, &TFormMain::MMEK, &TFormMain::MMEKClick},
+        {"MMEI", "予定ファイル(&I)…", Command, &TFormMain::MMEI, &TFormMain::MMEIClick},
         {"N5", "-", Command, nullptr, nullptr},
         {"MMEH", "祝日・元号 2018年の規則(&H)", Unchecked, &TFormMain::MMEH, &TFormMain::MMEHClick},
         {"N2", "-", Command, nullptr, nullptr},
@@ -227,6 +229,7 @@ void TFormMain::FormShow() {
     ThisYear = QDate::currentDate().year() + 1;
     pParams->StoreYear(ThisYear);
     MakeCalendar();
+    LoadEvents();
     LoadDLL();
 }
 
@@ -333,6 +336,7 @@ void TFormMain::MMEYClick() {
     if (FormYear) FormYear->exec();
     pParams->StoreYear(ThisYear);
     MakeCalendar();
+    LoadEvents();
 }
 
 void TFormMain::MMELClick() {
@@ -391,6 +395,21 @@ void TFormMain::MMEKClick() { ChooseColor(userColor2); }
 void TFormMain::MMEHClick() {
     calendarRules = MMEH->isChecked() ? CalendarRules::Fixed2018 : CalendarRules::Current;
     MakeCalendar();
+}
+
+// The events' calendar file: chosen or cleared, then read for the year.
+void TFormMain::MMEIClick() {
+    EventFileDialog dialog(QString::fromStdString(eventFile), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    eventFile = dialog.File().toStdString();
+    LoadEvents();
+}
+
+// The events of the year for the preview and the sheets; one message for a
+// file with problems.
+void TFormMain::LoadEvents() {
+    const QString problem = LoadEventFile();
+    if (!problem.isEmpty()) boxes_->Error(this, problem);
 }
 
 void TFormMain::ChooseColor(TColor& color) {

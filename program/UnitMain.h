@@ -53,6 +53,7 @@ public:
     QAction *MMEY = nullptr, *MMEL = nullptr, *MMER = nullptr, *MMEN = nullptr;
     QAction *MMEM = nullptr, *MMED = nullptr, *MMEG = nullptr, *MMEO = nullptr;
     QAction *MMEF = nullptr, *MME6 = nullptr, *MMEC = nullptr, *MMEK = nullptr;
+    QAction* MMEI = nullptr;
     QAction* MMEH = nullptr;   // holidays and era names by the rules of 2018
     QAction* MMEX = nullptr;
 
@@ -101,6 +102,8 @@ public:
     void MMECClick();
     void MMEKClick();
     void MMEHClick();
+    void MMEIClick();
+    void LoadEvents();
 
 protected:
     void showEvent(QShowEvent* event) override;
