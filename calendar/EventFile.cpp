@@ -179,6 +179,81 @@ std::string MissingEnds(std::string_view text) {
     return ends;
 }
 
+// A rule of nothing but a frequency of days, weeks, months or years with
+// INTERVAL, COUNT or UNTIL: the birthdays and weekly meetings most
+// calendars are made of.  libical's iterator sets up a calendar engine for
+// every rule, which for thousands of them takes longer than reading the file;
+// these repeat the start's wall time on every step and are worked out here.
+bool PlainRule(const icalrecurrencetype& rule) {
+    const bool plainFrequency = rule.freq == ICAL_DAILY_RECURRENCE || rule.freq == ICAL_WEEKLY_RECURRENCE ||
+                                rule.freq == ICAL_MONTHLY_RECURRENCE || rule.freq == ICAL_YEARLY_RECURRENCE;
+    const auto none = [](const short* list) { return list[0] == ICAL_RECURRENCE_ARRAY_MAX; };
+    return plainFrequency && none(rule.by_second) && none(rule.by_minute) && none(rule.by_hour) &&
+           none(rule.by_day) && none(rule.by_month_day) && none(rule.by_year_day) && none(rule.by_week_no) &&
+           none(rule.by_month) && none(rule.by_set_pos) && (rule.rscale == nullptr || *rule.rscale == '\0') &&
+           rule.interval >= 1;
+}
+
+int DaysInMonth(int year, int month) {
+    const int next = month == 12 ? daycount::EncodeDate(year + 1, 1, 1) : daycount::EncodeDate(year, month + 1, 1);
+    return next - daycount::EncodeDate(year, month, 1);
+}
+
+// The occurrences of a plain rule from `start` whose wall day is at most
+// `wallLast`, skipping to near `wallFirst` where no COUNT needs the ones
+// before.  A month or year without the start's day (31 April, 29 February
+// of a common year) has no occurrence and does not count, as RFC 5545 says.
+template <typename Add>
+void ExpandPlainRule(const icalrecurrencetype& rule, const icaltimetype& start, int wallFirst, int wallLast,
+                     long& stepsLeft, Add add) {
+    const bool hasUntil = !icaltime_is_null_time(rule.until);
+    const int startDay = daycount::EncodeDate(start.year, start.month, start.day);
+    const long interval = rule.interval;
+    long k = 0;
+    if (rule.freq == ICAL_DAILY_RECURRENCE || rule.freq == ICAL_WEEKLY_RECURRENCE) {
+        const long step = interval * (rule.freq == ICAL_WEEKLY_RECURRENCE ? 7 : 1);
+        // Every step is a real day, so the k-th occurrence is the k-th step.
+        if (wallFirst > startDay) k = (wallFirst - startDay) / step;
+        for (;; ++k) {
+            if (rule.count > 0 && k >= rule.count) return;
+            if (--stepsLeft < 0) return;
+            const long day = startDay + k * step;
+            if (day > wallLast) return;
+            const daycount::CivilDate date = daycount::DecodeDate(static_cast<int>(day));
+            icaltimetype t = start;
+            t.year = date.year;
+            t.month = date.month;
+            t.day = date.day;
+            if (hasUntil && icaltime_compare(t, rule.until) > 0) return;
+            add(t);
+        }
+    }
+    const bool monthly = rule.freq == ICAL_MONTHLY_RECURRENCE;
+    const long monthStep = monthly ? interval : interval * 12;
+    const long firstMonth = long{start.year} * 12 + (start.month - 1);
+    if (rule.count == 0) {
+        const daycount::CivilDate from = daycount::DecodeDate(wallFirst);
+        const long fromMonth = long{from.year} * 12 + (from.month - 1);
+        if (fromMonth > firstMonth) k = (fromMonth - firstMonth) / monthStep;
+    }
+    long counted = 0;
+    for (;; ++k) {
+        if (--stepsLeft < 0) return;
+        const long month = firstMonth + k * monthStep;
+        const int year = static_cast<int>(month / 12);
+        if (year > 9999) return;
+        const int monthOfYear = static_cast<int>(month % 12) + 1;
+        if (start.day > DaysInMonth(year, monthOfYear)) continue;
+        if (rule.count > 0 && ++counted > rule.count) return;
+        if (daycount::EncodeDate(year, monthOfYear, start.day) > wallLast) return;
+        icaltimetype t = start;
+        t.year = year;
+        t.month = monthOfYear;
+        if (hasUntil && icaltime_compare(t, rule.until) > 0) return;
+        add(t);
+    }
+}
+
 std::string Summary(icalcomponent* event) {
     const char* raw = icalcomponent_get_summary(event);
     std::string text = raw ? raw : "";
@@ -296,6 +371,12 @@ void Reader::AddEvent(icalcomponent* event) {
         if (rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE ||
             rule.freq == ICAL_HOURLY_RECURRENCE) {
             Problem("an event repeating every hour or more often; only its first time is printed");
+            continue;
+        }
+        if (PlainRule(rule)) {
+            // The start itself comes again first; `add` takes it once.
+            ExpandPlainRule(rule, *start, wallFirst, wallLast, stepsLeft_, add);
+            if (stepsLeft_ < 0) Problem("an event repeating too often; its later times are left out");
             continue;
         }
         if (std::chrono::steady_clock::now() > deadline_) {

@@ -206,3 +206,55 @@ TEST(EventFile, ManyRulesThatNeverMatchStopInTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plain rules (a frequency with INTERVAL, COUNT or UNTIL) are worked out
+// without libical's iterator; each is checked against a rule libical must
+// expand itself (a BY part that changes nothing) over the days printed.
+struct PlainRuleCase {
+    const char* start;   // DTSTART with its parameters
+    const char* plain;
+    const char* expanded;
+};
+
+class PlainRules : public testing::TestWithParam<PlainRuleCase> {};
+
+std::vector<std::pair<int, std::string>> AllEvents(const std::string& start, const std::string& rule) {
+    const std::string text = Calendar("BEGIN:VEVENT\r\nUID:r\r\nDTSTART" + start + "\r\nRRULE:" + rule +
+                                      "\r\nSUMMARY:r\r\nEND:VEVENT\r\n");
+    const EventFileResult read = ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026));
+    EXPECT_EQ(read.state, EventFileState::Read) << rule << ": " << read.problem;
+    std::vector<std::pair<int, std::string>> all;
+    for (int d = FirstPrintedDay(2026); d <= LastPrintedDay(2026); ++d) {
+        for (const DayEvent& e : read.days.On(d)) all.emplace_back(d, e.text);
+    }
+    return all;
+}
+
+TEST_P(PlainRules, GiveWhatLibicalGives) {
+    const PlainRuleCase& c = GetParam();
+    const auto plain = AllEvents(c.start, c.plain);
+    EXPECT_FALSE(plain.empty()) << c.plain;
+    EXPECT_EQ(plain, AllEvents(c.start, c.expanded)) << c.plain;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlainRules,
+    testing::Values(
+        PlainRuleCase{";VALUE=DATE:19800315", "FREQ=YEARLY", "FREQ=YEARLY;BYMONTH=3"},
+        // Two Februaries without a 29th on the way, not counted.
+        PlainRuleCase{";VALUE=DATE:20240129", "FREQ=MONTHLY;COUNT=30", "FREQ=MONTHLY;COUNT=30;BYMONTHDAY=29"},
+        PlainRuleCase{":19000101T080000", "FREQ=YEARLY;INTERVAL=3", "FREQ=YEARLY;INTERVAL=3;BYMONTH=1"},
+        PlainRuleCase{":19500105T080000", "FREQ=YEARLY;COUNT=78", "FREQ=YEARLY;COUNT=78;BYMONTH=1"},
+        PlainRuleCase{";TZID=Asia/Tokyo:20200105T100000", "FREQ=WEEKLY", "FREQ=WEEKLY;BYDAY=SU"},
+        PlainRuleCase{":20250105T233000Z", "FREQ=WEEKLY;INTERVAL=2;UNTIL=20260601T000000Z",
+                      "FREQ=WEEKLY;INTERVAL=2;UNTIL=20260601T000000Z;BYDAY=SU"},
+        PlainRuleCase{";TZID=America/New_York:20260301T220000", "FREQ=DAILY;COUNT=300",
+                      "FREQ=DAILY;COUNT=300;BYMONTH=1,2,3,4,5,6,7,8,9,10,11,12"},
+        PlainRuleCase{":20000131T090000", "FREQ=MONTHLY", "FREQ=MONTHLY;BYMONTHDAY=31"},
+        PlainRuleCase{":20251031T090000", "FREQ=MONTHLY;COUNT=10", "FREQ=MONTHLY;COUNT=10;BYMONTHDAY=31"},
+        PlainRuleCase{";VALUE=DATE:20260110", "FREQ=MONTHLY;INTERVAL=5;UNTIL=20261231",
+                      "FREQ=MONTHLY;INTERVAL=5;UNTIL=20261231;BYMONTHDAY=10"}));
+
+}  // namespace
