@@ -9,7 +9,7 @@ packages=(
   fonts-ipaexfont fonts-ipafont-gothic fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libical-dev
-  cups cups-bsd printer-driver-cups-pdf poppler-utils
+  cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xvfb xauth
 )
 
