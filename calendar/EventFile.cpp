@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -483,7 +484,20 @@ EventFileResult ReadEventText(std::string_view text, int firstDay, int lastDay) 
 EventFileResult ReadEventFile(const std::string& path, int firstDay, int lastDay) {
     EventFileResult result;
     result.state = EventFileState::Unreadable;
-    std::ifstream in(path, std::ios::binary);
+    // Looked at before it is opened: opening a pipe waits for a writer.
+    // The path is UTF-8 on every system.
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error || !std::filesystem::exists(status)) {
+        result.problem = "no such file";
+        return result;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        result.problem = "not a regular file";
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         result.problem = "the file cannot be opened";
         return result;

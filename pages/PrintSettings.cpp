@@ -13,4 +13,4 @@ bool printRokuyo = false;
 TColor userColor1 = 0;
 TColor userColor2 = 0;
 std::string eventFile;
-TColor eventColor = 0;
+TColor eventColor = DefaultEventColor;

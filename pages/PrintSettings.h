@@ -23,3 +23,4 @@ extern TColor userColor2;           // record sheets
 // printed in.  The events themselves are printEvents (EventDays.h).
 extern std::string eventFile;
 extern TColor eventColor;
+inline constexpr TColor DefaultEventColor = 0x00A05000;   // a deep blue

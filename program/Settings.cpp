@@ -34,7 +34,6 @@ constexpr std::int32_t DefaultOffsetX = 3;
 constexpr std::int32_t DefaultOffsetY = 0;
 constexpr TColor DefaultUserColor1 = 0x00000000;   // black
 constexpr TColor DefaultUserColor2 = 0x00000080;   // maroon
-constexpr TColor DefaultEventColor = 0x00A05000;   // a deep blue
 
 // A whole 32-bit number: decimal with an optional sign, or hexadecimal
 // after "0x" or "$"; nothing for any other text or a number out of range.

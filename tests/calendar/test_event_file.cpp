@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#if __has_include(<sys/stat.h>)
+#include <sys/stat.h>
+#endif
+
 #include "DayCount.h"
 #include "EventFile.h"
 
@@ -108,7 +112,9 @@ TEST_P(BadInput, ReadsWhatCanBeReadAndNamesTheFirstProblem) {
     if (c.day != 0) {
         EXPECT_EQ(read.days.On(c.day).size(), c.events) << c.name;
     }
-    EXPECT_LT(took, std::chrono::seconds(5)) << c.name;
+    // A hang is minutes; one contradictory rule costs libical a search of
+    // up to seconds in a sanitizer build on a busy machine.
+    EXPECT_LT(took, std::chrono::seconds(30)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,6 +179,19 @@ TEST(EventFile, MissingOrUnreadableFilesCannotBeReadAtAll) {
     }
 }
 
+#if __has_include(<sys/stat.h>)
+// A pipe would keep the reader waiting for a writer that never comes.
+TEST(EventFile, APipeIsNotOpened) {
+    const auto fifo = std::filesystem::temp_directory_path() / "shiorigo-events-fifo.ics";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const EventFileResult read = ReadEventFile(fifo.string(), FirstPrintedDay(2026), LastPrintedDay(2026));
+    std::filesystem::remove(fifo);
+    EXPECT_EQ(read.state, EventFileState::Unreadable);
+    EXPECT_EQ(read.problem, "not a regular file");
+}
+#endif
+
 TEST(EventFile, AHundredThousandEventsAreAllRead) {
     std::string body;
     for (int i = 0; i < 100'000; ++i) {
@@ -192,16 +211,17 @@ TEST(EventFile, AHundredThousandEventsAreAllRead) {
 namespace {
 
 // Each of these rules sends libical searching to its last year; together
-// they would take minutes, and the reader gives up on them in seconds.
+// they would take minutes (an hour in a sanitizer build), and the reader
+// gives up on them after its few seconds.
 TEST(EventFile, ManyRulesThatNeverMatchStopInTime) {
     std::string body;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 60; ++i) {
         body += "BEGIN:VEVENT\r\nUID:n" + std::to_string(i) +
                 "\r\nDTSTART:19000101T080000\r\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:x\r\nEND:VEVENT\r\n";
     }
     const auto begun = std::chrono::steady_clock::now();
     const EventFileResult read = ReadEventText(Calendar(body), FirstPrintedDay(2026), LastPrintedDay(2026));
-    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(30));
     EXPECT_EQ(read.state, EventFileState::PartlyRead);
 }
 
