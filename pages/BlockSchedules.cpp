@@ -1,8 +1,10 @@
 #include "BlockSchedules.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
+#include "DayEvents.h"
 #include "UnitKyureki.h"
 #include "SmallMonth.h"
 #include "UnitPrint.h"
@@ -32,6 +34,19 @@ constexpr double CellTextLeft = 1.2;  // day number and holiday name in a cell
 constexpr double CellTextTop = 0.7;
 constexpr double RokuyoLeft = 11.7;   // rokuyo in a cell
 constexpr double NameGap = 0.5;       // between a name and the rule that ends its cell
+
+// Personal events in a cell under its number and holiday name, in mm from
+// the cell's left line and top (right and bottom: inside the cell's).
+struct CellEvents {
+    double left;
+    double top;          // at least; lower when the holiday name reaches further
+    double rightInset;
+    double bottomInset;
+    double gap;          // white under the number or holiday name
+    EventLines lines;
+};
+constexpr CellEvents BlockCellEvents{1.2, 7.5, 0.5, 0.5, 0.5, {5, 2.4}};
+constexpr CellEvents FacingCellEvents{1.2, 7.5, 0.5, 0.5, 0.5, {6, 2.8}};
 
 // One day column of a block sheet: the column of the month grid it shows and
 // its left line.
@@ -111,32 +126,47 @@ void DrawGrid(Canvas& canvas, PageOrigin origin, Columns columns) {
     Line(canvas, origin.X(GridRight), top, origin.X(GridRight), bottom);
 }
 
+// The day's events in its cell `width` pixels wide, under the texts at its top.
+void DrawCellEvents(Canvas& canvas, PageOrigin cell, int width, const CellEvents& e, const RECDAY& d,
+                    int textsBottom) {
+    const TRect area{cell.X(e.left), std::max(cell.Y(e.top), textsBottom + PixY(e.gap)),
+                     cell.baseXpix + width - PixX(e.rightInset),
+                     cell.Y(WeekPitch) - PixY(e.bottomInset)};
+    DrawDayEvents(canvas, area, e.lines, d);
+}
+
 // A day in the cell whose top-left corner is `cell` and whose right line is
 // at `right`: its number, the holiday under it (shrunk, in two lines or
-// cut where it is too long for the cell), the rokuyo beside it.
-void DrawCell(Canvas& canvas, PageOrigin cell, int right, const RECDAY& d) {
+// cut where it is too long for the cell), the rokuyo beside it; the lowest
+// pixel row its texts reach (measured only where the day has events).
+int DrawCell(Canvas& canvas, PageOrigin cell, int right, const RECDAY& d) {
     canvas.Font.Size = 8;
     canvas.Font.Color = DayColor(d, true);
     const std::string number = std::to_string(DayOfMonth(d));
     const int top = cell.Y(CellTextTop);
     TextAt(canvas, cell.X(CellTextLeft), top, number);
     const int numberHeight = canvas.TextHeight(number);
+    int bottom = top + numberHeight;
     if (!d.Holiday.empty()) {
         canvas.Font.Size = 7;
         canvas.Font.Color = HolidayColor;
         const int left = cell.X(CellTextLeft);
-        TextInWidth(canvas, left, top + numberHeight, right - PixX(NameGap) - left, d.Holiday, 2);
+        const int below =
+            TextInWidth(canvas, left, top + numberHeight, right - PixX(NameGap) - left, d.Holiday, 2);
+        if (HasEvents(d)) bottom = std::max(bottom, below);
     }
     if (printRokuyo) {
         const std::string rokuyo = GetRokuyo(d.Day);
         canvas.Font.Size = 7;
         canvas.Font.Color = RokuyoColor(rokuyo);
         TextAt(canvas, cell.X(RokuyoLeft), top, rokuyo);
+        if (HasEvents(d)) bottom = std::max(bottom, top + canvas.TextHeight(rokuyo));
     }
+    return bottom;
 }
 
 // The days of the month grid (ARMONTHS, selected first) in these columns.
-void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, int mnt) {
+void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, int mnt, const CellEvents& events) {
     for (int row = 0; row < GridRows; ++row) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const DayColumn& column = columns[c];
@@ -144,7 +174,9 @@ void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, int mnt) {
             if (d.Index == -1) continue;
             const PageOrigin cell{origin.X(column.left), origin.Y(GridTop, WeekPitch * row)};
             const double right = c + 1 < columns.size() ? columns[c + 1].left : GridRight;
-            DrawCell(canvas, cell, origin.X(right), d);
+            const int textsBottom = DrawCell(canvas, cell, origin.X(right), d);
+            if (!HasEvents(d)) continue;
+            DrawCellEvents(canvas, cell, origin.X(right) - cell.baseXpix, events, d, textsBottom);
         }
     }
 }
@@ -161,7 +193,7 @@ void Canvas012(Canvas& canvas, int mnt) {
     DrawHeadings(canvas, origin, BlockColumns, startMonday);
     DrawGrid(canvas, origin, BlockColumns);
     SelectMonthGrids();
-    DrawCells(canvas, origin, BlockColumns, mnt);
+    DrawCells(canvas, origin, BlockColumns, mnt, BlockCellEvents);
 }
 
 void Canvas018a(Canvas& canvas, int mnt) {
@@ -172,7 +204,7 @@ void Canvas018a(Canvas& canvas, int mnt) {
     DrawHeadings(canvas, origin, FirstFacingColumns, true);
     DrawGrid(canvas, origin, FirstFacingColumns);
     CopyARMONTHS3();
-    DrawCells(canvas, origin, FirstFacingColumns, mnt);
+    DrawCells(canvas, origin, FirstFacingColumns, mnt, FacingCellEvents);
 }
 
 void Canvas018b(Canvas& canvas, int mnt) {
@@ -188,7 +220,7 @@ void Canvas018b(Canvas& canvas, int mnt) {
     DrawHeadings(canvas, origin, SecondFacingColumns, true);
     DrawGrid(canvas, origin, SecondFacingColumns);
     CopyARMONTHS3();
-    DrawCells(canvas, origin, SecondFacingColumns, mnt);
+    DrawCells(canvas, origin, SecondFacingColumns, mnt, FacingCellEvents);
 }
 
 namespace {

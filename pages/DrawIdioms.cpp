@@ -78,7 +78,7 @@ int FitSizeOfAll(Canvas& canvas, std::initializer_list<std::string_view> texts, 
     return fits;
 }
 
-void TextInWidth(Canvas& canvas, int x, int y, int width, std::string_view text, int maxLines) {
+int TextInWidth(Canvas& canvas, int x, int y, int width, std::string_view text, int maxLines) {
     const int size = canvas.Font.Size;
     const FittedText fitted = FitText(canvas, text, width, maxLines);
     canvas.Font.Size = fitted.size;
@@ -87,6 +87,7 @@ void TextInWidth(Canvas& canvas, int x, int y, int width, std::string_view text,
         y += canvas.TextHeight(line);
     }
     canvas.Font.Size = size;
+    return y;
 }
 
 void TextCentredInside(Canvas& canvas, int cx, int y, int left, int right, std::string_view text) {

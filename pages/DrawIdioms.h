@@ -36,8 +36,8 @@ FittedText FitText(Canvas& canvas, std::string_view text, int width, int maxLine
 int FitSizeOfAll(Canvas& canvas, std::initializer_list<std::string_view> texts, int width);
 // `text` fitted into `width` pixels and at most `maxLines` lines, the first
 // with its top-left corner at (x, y), each further one under it; the font
-// size is set back.
-void TextInWidth(Canvas& canvas, int x, int y, int width, std::string_view text, int maxLines = 1);
+// size is set back.  Gives the pixel row under its last line.
+int TextInWidth(Canvas& canvas, int x, int y, int width, std::string_view text, int maxLines = 1);
 // `text` on one line centred on cx but kept inside [left, right), shrunk or
 // cut to fit; the font size is set back.
 void TextCentredInside(Canvas& canvas, int cx, int y, int left, int right, std::string_view text);

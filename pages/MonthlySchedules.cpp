@@ -1,8 +1,10 @@
 #include "MonthlySchedules.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
+#include "DayEvents.h"
 #include "UnitKyureki.h"
 #include "UnitPrint.h"
 
@@ -41,6 +43,7 @@ struct DayRows {
     int rokuyoSize;
     double rokuyoTop;
     int finalSize;          // the font size the sheet leaves behind
+    EventArea events;       // personal events after the weekday column, from the row's left
 };
 
 // Half a month: 16 rows of 12 mm, y 10 to 202.
@@ -48,13 +51,17 @@ constexpr DayRows HalfMonthRows{.rows = 16, .pitch = 12, .dottedX = 8, .solidX =
                                 .numberSize = 12, .numberTop = 2.4,
                                 .weekdaySize = 11, .weekdayTop = 2.7,
                                 .holidaySize = 8, .holidayTop = 1,
-                                .rokuyoSize = 8, .rokuyoTop = 7, .finalSize = 12};
+                                .rokuyoSize = 8, .rokuyoTop = 7, .finalSize = 12,
+                                .events = {.left = 17, .top = 1, .right = RuleRight, .bottom = 11.5,
+                                           .gap = 1.5, .lines = {.size = 7, .pitch = 3.5}}};
 // A whole month: 31 rows of 6 mm, y 10 to 196.
 constexpr DayRows MonthRows{.rows = 31, .pitch = 6, .dottedX = 7, .solidX = 15,
                             .numberSize = 8, .numberTop = 1,
                             .weekdaySize = 7, .weekdayTop = 1.5,
                             .holidaySize = 6, .holidayTop = 0.4,
-                            .rokuyoSize = 5, .rokuyoTop = 3, .finalSize = 8};
+                            .rokuyoSize = 5, .rokuyoTop = 3, .finalSize = 8,
+                            .events = {.left = 16, .top = 0.6, .right = RuleRight, .bottom = 5.8,
+                                       .gap = 1, .lines = {.size = 5, .pitch = 2.6}}};
 
 // First sheet's heading, and the whole month's: the month number and name
 // at the left.
@@ -87,6 +94,28 @@ void DrawRules(Canvas& canvas, PageOrigin origin, const DayRows& rows) {
     Line(canvas, origin.X(rows.solidX), origin.Y(RulesTop), origin.X(rows.solidX), bottom);
 }
 
+// The day's events between the weekday column and the holiday name or
+// rokuyo at the row's right end, whichever reaches further left.
+void DrawEvents(Canvas& canvas, PageOrigin origin, const DayRows& rows, double rowTop, const RECDAY& d) {
+    const int savedSize = canvas.Font.Size;
+    int rightTexts = 0;
+    if (!d.Holiday.empty()) {
+        canvas.Font.Size = rows.holidaySize;
+        rightTexts = canvas.TextWidth(d.Holiday);
+    }
+    if (printRokuyo) {
+        canvas.Font.Size = rows.rokuyoSize;
+        rightTexts = std::max(rightTexts, canvas.TextWidth(GetRokuyo(d.Day)));
+    }
+    canvas.Font.Size = savedSize;
+    const EventArea& area = rows.events;
+    int right = origin.X(area.right);
+    if (rightTexts > 0) right = std::min(right, origin.X(RuleRight) - rightTexts - PixX(area.gap));
+    const TRect box{origin.X(area.left), origin.Y(RulesTop, rowTop, area.top), right,
+                    origin.Y(RulesTop, rowTop, area.bottom)};
+    DrawDayEvents(canvas, box, area.lines, d);
+}
+
 // One day in row `row`; Saturdays are not coloured on these sheets.
 void DrawDay(Canvas& canvas, PageOrigin origin, const DayRows& rows, int row, const RECDAY& d) {
     const double rowTop = rows.pitch * row;
@@ -109,6 +138,7 @@ void DrawDay(Canvas& canvas, PageOrigin origin, const DayRows& rows, int row, co
         canvas.Font.Color = RokuyoColor(rokuyo);
         TextRight(canvas, origin.X(RuleRight), origin.Y(RulesTop, rowTop, rows.rokuyoTop), rokuyo);
     }
+    if (HasEvents(d)) DrawEvents(canvas, origin, rows, rowTop, d);
 }
 
 // Rows 0.. from day index `first` (0 = the 1st) while the month table has

@@ -12,3 +12,5 @@ std::string fontName;
 bool printRokuyo = false;
 TColor userColor1 = 0;
 TColor userColor2 = 0;
+std::string eventFile;
+TColor eventColor = DefaultEventColor;

@@ -28,3 +28,10 @@ constexpr std::int32_t LimitedPageOffset(std::int64_t mm) {
            : mm > PageOffsetLimit ? PageOffsetLimit
                                   : static_cast<std::int32_t>(mm);
 }
+
+// Personal events (section "EVENTS" of the settings file): the calendar
+// file they come from (UTF-8 path, empty for none) and the colour they are
+// printed in.  The events themselves are printEvents (EventDays.h).
+extern std::string eventFile;
+extern TColor eventColor;
+inline constexpr TColor DefaultEventColor = 0x00A05000;   // a deep blue

@@ -1,7 +1,9 @@
 #include "SmallMonth.h"
 
+#include <algorithm>
 #include <string>
 
+#include "DayEvents.h"
 #include "UnitPrint.h"
 
 namespace {
@@ -32,15 +34,26 @@ void DrawWeekdayHeadings(Canvas& canvas, PageOrigin grid, bool colourSaturday) {
     }
 }
 
-void DrawDays(Canvas& canvas, PageOrigin grid, int month, bool colourSaturday) {
+// A dot centred under the number centred on (cx, cy).
+void DrawDot(Canvas& canvas, int cx, int cy, const std::string& number, const EventDots& dots) {
+    const int half = PixX(dots.size) / 2;
+    const int top = cy + canvas.TextHeight(number) / 2 + PixY(dots.gap);
+    FilledBar(canvas, TRect{cx - half, top, cx - half + std::max(1, PixX(dots.size)), top + std::max(1, PixY(dots.size))},
+              eventColor);
+}
+
+void DrawDays(Canvas& canvas, PageOrigin grid, int month, bool colourSaturday, const EventDots* dots) {
     canvas.Font.Size = CellSize;
     for (int w = 0; w < GridRows; ++w) {
         for (int k = 0; k < GridColumns; ++k) {
             const RECDAY& cell = ARMONTHS[month][w][k];
             if (cell.Index == -1) continue;
             canvas.Font.Color = DayColor(cell, colourSaturday);
-            TextCentred(canvas, grid.X(COffsetX, ColumnX * k),
-                        grid.Y(COffsetY, ColumnY * (w + 1)), std::to_string(DayOfMonth(cell)));
+            const int cx = grid.X(COffsetX, ColumnX * k);
+            const int cy = grid.Y(COffsetY, ColumnY * (w + 1));
+            const std::string number = std::to_string(DayOfMonth(cell));
+            TextCentred(canvas, cx, cy, number);
+            if (dots && HasEvents(cell)) DrawDot(canvas, cx, cy, number, *dots);
         }
     }
 }
@@ -55,8 +68,8 @@ void SelectMonthGrids() {
 }
 
 void DrawSmallMonth(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels,
-                    bool colourSaturday) {
+                    bool colourSaturday, const EventDots* dots) {
     DrawLabels(canvas, grid, month, labels);
     DrawWeekdayHeadings(canvas, grid, colourSaturday);
-    DrawDays(canvas, grid, month, colourSaturday);
+    DrawDays(canvas, grid, month, colourSaturday, dots);
 }

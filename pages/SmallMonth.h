@@ -16,11 +16,18 @@ struct SmallMonthLabels {
     double nameGap;      // mm above the grid's top
 };
 
+// A day with personal events marked by a small square dot under its number.
+struct EventDots {
+    double size;   // mm, the dot's side
+    double gap;    // mm between the number's bottom and the dot
+};
+
 // The Monday-first month grids when startMonday is set, else the
 // Sunday-first ones, into ARMONTHS.
 void SelectMonthGrids();
 
 // Month position `month` (0..12; 12 is January of the next year, labelled
 // 1) of ARMONTHS with the grid's top-left corner at `grid`.
+// With `dots`, days with events (printEvents) get their dot.
 void DrawSmallMonth(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels,
-                    bool colourSaturday);
+                    bool colourSaturday, const EventDots* dots = nullptr);

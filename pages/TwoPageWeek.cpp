@@ -4,6 +4,8 @@
 #include <string>
 
 #include "SmallMonth.h"
+#include "DayEvents.h"
+#include "UnitKyureki.h"
 #include "UnitPrint.h"
 #include "WeekPageParts.h"
 
@@ -53,6 +55,10 @@ constexpr double NameGap = 0.5;          // between a name and the rule that end
 constexpr RowText WeekdayText{12, Align::Centred, 3, 6.8, 0, DayColumnRight - NameGap};
 constexpr RowText HolidayText{8, Align::Right, 124, 0.8};
 constexpr RowText RokuyoText{8, Align::Left, 0.2, 30.8};
+// Personal events in the to-do field after its check boxes, one a line of
+// the row, 1.2 mm down in each.
+constexpr EventArea DayEventArea{.left = BoxRight + 1, .top = 1.2, .right = 124, .bottom = RowHeight,
+                                 .gap = 1.5, .lines = {.size = 7, .pitch = LinePitch}};
 
 // The weekend page: memo lines under the day rows, short ones beside the
 // calendars, the month name in the heading.
@@ -142,6 +148,15 @@ void DayTexts(Canvas& canvas, PageOrigin origin, int row, const RECDAY* d) {
     if (!d->Holiday.empty())
         DrawRowText(canvas, origin, FrameTop, RowHeight, row, HolidayText, d->Holiday);
     DrawRowRokuyo(canvas, origin, FrameTop, RowHeight, row, RokuyoText, *d);
+    if (!HasEvents(*d)) return;
+    const EventArea& e = DayEventArea;
+    TRect area{origin.X(e.left), origin.Y(FrameTop, RowHeight * row, e.top), origin.X(e.right),
+               origin.Y(FrameTop, RowHeight * row, e.bottom)};
+    if (!d->Holiday.empty()) {
+        AvoidText(area, RowTextRect(canvas, origin, FrameTop, RowHeight, row, HolidayText, d->Holiday),
+                  PixX(e.gap));
+    }
+    DrawDayEvents(canvas, area, e.lines, *d);
 }
 
 namespace weekday_page {

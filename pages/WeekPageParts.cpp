@@ -76,6 +76,20 @@ int WeekdayNameSize(Canvas& canvas, PageOrigin origin, const RowText& place,
     return fits;
 }
 
+TRect RowTextRect(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
+                  const RowText& place, std::string_view text) {
+    const int savedSize = canvas.Font.Size;
+    canvas.Font.Size = place.size;
+    const int width = canvas.TextWidth(text);
+    const int height = canvas.TextHeight(text);
+    canvas.Font.Size = savedSize;
+    const int y = origin.Y(rowTop, rowHeight * row, place.down);
+    int x = origin.X(place.x);
+    if (place.align == Align::Centred) x -= width / 2;
+    if (place.align == Align::Right) x -= width;
+    return TRect{x, y, x + width, y + height};
+}
+
 void DrawRowRokuyo(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
                    const RowText& place, const RECDAY& d) {
     if (!printRokuyo) return;

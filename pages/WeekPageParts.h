@@ -40,6 +40,10 @@ void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHei
 int WeekdayNameSize(Canvas& canvas, PageOrigin origin, const RowText& place,
                     const WeekdayNames& names);
 
+// Where DrawRowText puts `text`: its rectangle in device pixels.
+TRect RowTextRect(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
+                  const RowText& place, std::string_view text);
+
 // The rokuyo of the day in its colour where printRokuyo asks for it; a day
 // outside 2000 to 2099 has none and draws nothing.
 void DrawRowRokuyo(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "DayEvents.h"
+#include "UnitKyureki.h"
 #include "UnitPrint.h"
 #include "WeekPageParts.h"
 
@@ -46,21 +48,31 @@ struct WeekLayout {
     double dayNumberDown;
     RowText weekday;
     RowText holiday;
+    EventArea events;   // from the row's top-left corner
 };
 
 constexpr WeekLayout PlainWeek{Rulings::Plain, 1.5,
                                {11, Align::Left, 10, 1.8},
-                               {HolidaySize, Align::Right, FrameWidth, 1}};
+                               {HolidaySize, Align::Right, FrameWidth, 1},
+                               {.left = 20, .top = 1, .right = FrameWidth, .bottom = 26.5, .gap = 1.5,
+                                .lines = {.size = 7, .pitch = 3.5}}};
 // The weekday name under the day number, in the column left of the writing
 // lines.
 constexpr double NameGap = 0.5;            // between a name and the rule that ends its cell
 constexpr WeekLayout LinedWeek{Rulings::WritingLines, 0.8,
                                {12, Align::Centred, DayNumberCentre, 6.2, 0, WritingLeft - NameGap},
-                               {HolidaySize, Align::Right, WritingRight, 0.8}};
+                               {HolidaySize, Align::Right, WritingRight, 0.8},
+                               // In the five spaces the writing lines leave, 0.8 mm down in each.
+                               {.left = 9, .top = 0.8, .right = WritingRight,
+                                .bottom = 0.8 + 5 * WritingPitch, .gap = 1.5,
+                                .lines = {.size = 8, .pitch = WritingPitch}}};
 // The holiday name left of the first hour's line.
 constexpr WeekLayout HourlyWeek{Rulings::HourScale, 1.5,
                                 {11, Align::Left, 10, 1.8},
-                                {HolidaySize, Align::Left, RokuyoLeft, 8, 0, HourLeft - NameGap}};
+                                {HolidaySize, Align::Left, RokuyoLeft, 8, 0, HourLeft - NameGap},
+                                // Under the hour labels, right of the day column.
+                                {.left = HourLeft + 1, .top = HourLineDown + 0.5, .right = FrameWidth,
+                                 .bottom = RowHeight - 0.5, .gap = 1.5, .lines = {.size = 6, .pitch = 3}}};
 
 int RowLineY(PageOrigin origin, int i) { return origin.Y(FrameTop, RowHeight * i); }
 
@@ -136,6 +148,33 @@ void DrawDay(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, const 
                   {RokuyoSize, Align::Left, RokuyoLeft, RokuyoDown}, d);
 }
 
+// The day's events in its row, clear of the texts printed in it.
+void DrawEvents(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, const RECDAY& d, int row) {
+    const EventArea& e = layout.events;
+    TRect area{origin.X(e.left), origin.Y(FrameTop, RowHeight * row, e.top), origin.X(e.right),
+               origin.Y(FrameTop, RowHeight * row, e.bottom)};
+    const int gap = PixX(e.gap);
+    AvoidText(area,
+              RowTextRect(canvas, origin, FrameTop, RowHeight, row,
+                          {DayNumberSize, Align::Centred, DayNumberCentre, layout.dayNumberDown},
+                          std::to_string(DayOfMonth(d))),
+              gap);
+    AvoidText(area,
+              RowTextRect(canvas, origin, FrameTop, RowHeight, row, layout.weekday,
+                          WeekdayNameOf(WeekdayShortNames, d.DoW)),
+              gap);
+    if (!d.Holiday.empty()) {
+        AvoidText(area, RowTextRect(canvas, origin, FrameTop, RowHeight, row, layout.holiday, d.Holiday), gap);
+    }
+    if (printRokuyo) {
+        AvoidText(area,
+                  RowTextRect(canvas, origin, FrameTop, RowHeight, row,
+                              {RokuyoSize, Align::Left, RokuyoLeft, RokuyoDown}, GetRokuyo(d.Day)),
+                  gap);
+    }
+    DrawDayEvents(canvas, area, e.lines, d);
+}
+
 // The week from ARDAYS[day] to the end of its week or of the day list;
 // `day` ends on the day after the last one drawn.  A `day` outside the day
 // list leaves the rulings alone on the page.
@@ -148,6 +187,8 @@ void DrawWeek(Canvas& canvas, const WeekLayout& layout) {
     int row = RowOf(ARDAYS[static_cast<std::size_t>(day)]);
     for (;;) {
         DrawDay(canvas, origin, layout, ARDAYS[static_cast<std::size_t>(day)], row);
+        if (HasEvents(ARDAYS[static_cast<std::size_t>(day)]))
+            DrawEvents(canvas, origin, layout, ARDAYS[static_cast<std::size_t>(day)], row);
         ++day;
         if (day == count) return;
         row = RowOf(ARDAYS[static_cast<std::size_t>(day)]);

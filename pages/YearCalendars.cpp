@@ -27,6 +27,8 @@ constexpr double UpperBarTop = 20;       // under the headings
 constexpr double LowerBarTop = 196;      // under the last row of months
 
 constexpr TColor BarColor = 0x00B0B0B0;
+// A day with personal events: a dot of 0.6 mm, 0.2 mm under its number.
+constexpr EventDots DayDots{0.6, 0.2};
 
 struct Style {
     bool boxes;            // a ruled box around every month
@@ -51,7 +53,7 @@ void DrawMonth(Canvas& canvas, PageOrigin origin, int month, Style style) {
     const PageOrigin box{origin.X(RectOffsetX, (RectX + RectSpanX) * (month % 3)),
                          origin.Y(RectOffsetY, (RectY + RectSpanY) * (month / 3))};
     if (style.boxes) Box(canvas, box.baseXpix, box.baseYpix, box.X(RectX), box.Y(RectY));
-    DrawSmallMonth(canvas, box, month, MonthLabels, style.colourSaturday);
+    DrawSmallMonth(canvas, box, month, MonthLabels, style.colourSaturday, &DayDots);
 }
 
 }  // namespace

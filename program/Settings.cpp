@@ -21,6 +21,10 @@ const QString Section = QStringLiteral("CONFIG");
 // keeps its twelve keys for older files and other programs reading them.
 const QString CalendarSection = QStringLiteral("CALENDAR");
 const QString RulesKey = QStringLiteral("Rules");
+// The personal events likewise: the calendar file and its colour.
+const QString EventsSection = QStringLiteral("EVENTS");
+const QString EventFileKey = QStringLiteral("File");
+const QString EventColorKey = QStringLiteral("Color");
 // The window options have a section of their own, named after their menu
 // (表示); section names are compared without case, so not "Window", which
 // other programs' hand-written files use.
@@ -181,6 +185,11 @@ SettingsRead ReadSettingsFile(const QString& path) {
     const auto rules = file.Value(CalendarSection, RulesKey);
     calendarRules = rules ? ParseCalendarRules(rules->toStdString()).value_or(CalendarRules::Current)
                           : CalendarRules::Current;
+    const auto events = file.Value(EventsSection, EventFileKey);
+    eventFile = events ? events->toStdString() : std::string();
+    const auto eventColorText = file.Value(EventsSection, EventColorKey);
+    const auto eventColorValue = eventColorText ? ParseInteger(*eventColorText) : std::nullopt;
+    eventColor = static_cast<TColor>(eventColorValue.value_or(static_cast<std::int32_t>(DefaultEventColor)));
     windowOptions = {};
     for (const WindowKey& key : WindowKeys) {
         const auto value = file.Value(WindowSection, QLatin1String(key.key));
@@ -206,6 +215,12 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
     ini.Write(CalendarSection, RulesKey,
               QString::fromUtf8(CalendarRulesName(calendarRules).data(),
                                 static_cast<qsizetype>(CalendarRulesName(calendarRules).size())));
+    // Without events chosen the file stays as it was before they existed.
+    ini.EraseSection(EventsSection);
+    if (!eventFile.empty() || eventColor != DefaultEventColor) {
+        ini.Write(EventsSection, EventFileKey, QString::fromStdString(eventFile));
+        ini.Write(EventsSection, EventColorKey, QString::number(static_cast<std::int32_t>(eventColor)));
+    }
     ini.EraseSection(WindowSection);
     if (windowOptions != WindowOptions{}) {
         for (const WindowKey& key : WindowKeys)

@@ -1,6 +1,8 @@
 // The settings file: the print settings and the continuous-printing mark in
 // the section "CONFIG" of a per-user INI file, and the holiday and era rules
-// (calendarRules) as "Rules=current|2018" in the section "CALENDAR"; read
+// (calendarRules) as "Rules=current|2018" in the section "CALENDAR", the
+// personal events' file and colour as "File" and "Color" in the section
+// "EVENTS" (written only when a file or another colour is chosen); read
 // once at start and written once at closing.
 #pragma once
 
@@ -57,7 +59,7 @@ SettingsRead ReadSettingsFile(const QString& path);
 // Why a file was refused, in the window's words.
 QString RefusalText(const SettingsRead& read);
 
-// Replaces the "CONFIG" and "CALENDAR" sections of the file at `path` with
+// Replaces the "CONFIG", "CALENDAR" and "EVENTS" sections of the file at `path` with
 // the current settings, keeping every other section.  The file is replaced as a whole
 // or not at all; the failure, if it was not saved.
 std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous);

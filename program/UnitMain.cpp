@@ -18,6 +18,7 @@
 #include "DialogColor.h"
 #include "DialogLook.h"
 #include "BlankCanvas.h"
+#include "EventFileSetting.h"
 #include "MenuColumns.h"
 #include "PageTypeTips.h"
 #include "PageTypes.h"
@@ -149,6 +150,7 @@ void TFormMain::CreateSettingsMenu() {
         {"MME6", "六曜表示(&6)", Unchecked, &TFormMain::MME6, &TFormMain::MME6Click},
         {"MMEC", "罫線カラー(&C)", Command, &TFormMain::MMEC, &TFormMain::MMECClick},
         {"MMEK", "管理表カラー(&K)", Command, &TFormMain::MMEK, &TFormMain::MMEKClick},
+        {"MMEI", "予定ファイル(&I)…", Command, &TFormMain::MMEI, &TFormMain::MMEIClick},
         {"N5", "-", Command, nullptr, nullptr},
         {"MMEH", "祝日・元号 2018年の規則(&H)", Unchecked, &TFormMain::MMEH, &TFormMain::MMEHClick},
         {"N2", "-", Command, nullptr, nullptr},
@@ -294,6 +296,7 @@ void TFormMain::FormShow() {
     ThisYear = QDate::currentDate().year() + 1;
     pParams->StoreYear(ThisYear);
     MakeCalendar();
+    LoadEvents();
     LoadDLL();
 }
 
@@ -555,6 +558,7 @@ void TFormMain::MMEYClick() {
     if (FormYear) FormYear->exec();
     pParams->StoreYear(ThisYear);
     MakeCalendar();
+    LoadEvents();
     SettingChanged();
 }
 
@@ -622,6 +626,22 @@ void TFormMain::MMEHClick() {
     calendarRules = MMEH->isChecked() ? CalendarRules::Fixed2018 : CalendarRules::Current;
     MakeCalendar();
     SettingChanged();
+}
+
+// The events' calendar file: chosen or cleared, then read for the year.
+void TFormMain::MMEIClick() {
+    EventFileDialog dialog(QString::fromStdString(eventFile), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    eventFile = dialog.File().toStdString();
+    LoadEvents();
+    SettingChanged();
+}
+
+// The events of the year for the preview and the sheets; one message for a
+// file with problems.
+void TFormMain::LoadEvents() {
+    const QString problem = LoadEventFile();
+    if (!problem.isEmpty()) boxes_->Error(this, problem);
 }
 
 // The one colour dialog, titled with the colour it sets.

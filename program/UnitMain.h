@@ -55,6 +55,7 @@ public:
     QAction *MMEY = nullptr, *MMEL = nullptr, *MMER = nullptr, *MMEN = nullptr;
     QAction *MMEM = nullptr, *MMED = nullptr, *MMEG = nullptr, *MMEO = nullptr;
     QAction *MMEF = nullptr, *MME6 = nullptr, *MMEC = nullptr, *MMEK = nullptr;
+    QAction* MMEI = nullptr;
     QAction* MMEH = nullptr;   // holidays and era names by the rules of 2018
     QAction* MMEX = nullptr;
     // The menu "表示": other sheets of the page type shown, and how the
@@ -110,6 +111,8 @@ public:
     void MMECClick();
     void MMEKClick();
     void MMEHClick();
+    void MMEIClick();
+    void LoadEvents();
     void MMWBClick();
     void MMWNClick();
     void MMWUClick();

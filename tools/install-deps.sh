@@ -9,6 +9,7 @@ packages=(
   qt6-translations-l10n
   fonts-ipaexfont fonts-ipafont-gothic fonts-wine fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libical-dev
   cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xvfb xauth
 )

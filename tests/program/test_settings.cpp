@@ -146,6 +146,36 @@ TEST_F(SettingsFile, CalendarRulesSurviveARestartInTheirOwnSection) {
     calendarRules = CalendarRules::Current;
 }
 
+TEST_F(SettingsFile, TheEventFileAndItsColourSurviveARestartInTheirOwnSection) {
+    ReadSettingsFile(path);   // the defaults: no file, no section
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    EXPECT_FALSE(ReadAll(path).contains("[EVENTS]")) << ReadAll(path).toStdString();
+
+    eventFile = "/home/利用者/予定 2026.ics";
+    eventColor = 0x00123456;
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    const QByteArray written = ReadAll(path);
+    EXPECT_TRUE(written.contains("[CALENDAR]\nRules=current\n[EVENTS]\nFile=/home/利用者/予定 2026.ics\n"
+                                 "Color=1193046\n"))
+        << written.toStdString();
+    EXPECT_TRUE(written.startsWith("[CONFIG]\nPageLR=")) << written.toStdString();
+
+    eventFile.clear();
+    eventColor = 0;
+    ReadSettingsFile(path);
+    EXPECT_EQ(eventFile, "/home/利用者/予定 2026.ics");
+    EXPECT_EQ(eventColor, 0x00123456u);
+
+    // Cleared in the window: the section goes and the next start has no file.
+    eventFile.clear();
+    ReadSettingsFile(dir.filePath("other.ini"));
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    eventFile = "left over";
+    ReadSettingsFile(path);
+    EXPECT_EQ(eventFile, "");
+    EXPECT_FALSE(ReadAll(path).contains("[EVENTS]"));
+}
+
 TEST_F(SettingsFile, WithoutAKnownRulesWordTheCalendarFollowsTheCurrentLaw) {
     const std::pair<const char*, QByteArray> cases[] = {
         {"no file", ""},

@@ -25,6 +25,8 @@
 #include "PageTypes.h"
 #include "PageUnits.h"
 #include "PdfTools.h"
+#include "EventDays.h"
+#include "EventFileSetting.h"
 #include "PreviewImage.h"
 #include "PrintSettings.h"
 #include "QtPrintRun.h"
@@ -105,6 +107,7 @@ TEST_F(WindowTest, SettingsMenuItemsCaptionsAndInitialChecks) {
                               {"MME6", "六曜表示(&6)", 0},
                               {"MMEC", "罫線カラー(&C)", -1},
                               {"MMEK", "管理表カラー(&K)", -1},
+                              {"MMEI", "予定ファイル(&I)…", -1},
                               {"N5", "-", -1},
                               {"MMEH", "祝日・元号 2018年の規則(&H)", 0},
                               {"N2", "-", -1},
@@ -597,6 +600,63 @@ TEST_F(WindowTest, RealPreviewDrawsOnTheWindowsPicture) {
     form->findChild<QAction*>("MMV1")->trigger();
     EXPECT_EQ(form->PreviewPicture(), first);
     EXPECT_TRUE(boxes.empty());
+}
+
+// 予定ファイル: chosen in its dialog, read for the year into the preview,
+// one message naming a file with a problem, and cleared again.
+TEST_F(WindowTest, TheEventFileIsChosenShownInThePreviewAndCleared) {
+    Start();
+    const QString thisYear = QString::number(ThisYear);
+    const QString good = SettingsFolderPath() + QStringLiteral("good.ics");
+    const QString bad = SettingsFolderPath() + QStringLiteral("bad.ics");
+    QDir().mkpath(SettingsFolderPath());
+    const auto write = [](const QString& path, const QString& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    const QString event = QStringLiteral("BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:") + thisYear +
+                          QStringLiteral("0105\r\nSUMMARY:テスト予定\r\nEND:VEVENT\r\n");
+    write(good, QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n") + event + QStringLiteral("END:VCALENDAR\r\n"));
+    write(bad, QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n") + event +
+                   QStringLiteral("BEGIN:VEVENT\r\nUID:2\r\nSUMMARY:no start\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"));
+    const auto choose = [this](const std::function<void(EventFileDialog&)>& answer) {
+        AnswerModal<EventFileDialog>([&] { Action("MMEI")->trigger(); }, answer);
+    };
+    const auto setPath = [](const QString& path) {
+        return [path](EventFileDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("EventFilePath"))->setText(path);
+            d.accept();
+        };
+    };
+
+    form->findChild<QAction*>("MMV4")->trigger();
+    const QImage without = form->PreviewPicture().copy();
+
+    choose(setPath(good));
+    EXPECT_EQ(eventFile, good.toStdString());
+    EXPECT_TRUE(boxes.empty());
+    form->findChild<QAction*>("MMV4")->trigger();
+    EXPECT_NE(form->PreviewPicture(), without);
+
+    choose(setPath(bad));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(bad)) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("an event without a readable start")))
+        << boxes[0].text.toStdString();
+    EXPECT_FALSE(printEvents.empty());   // what could be read is printed
+
+    choose([](EventFileDialog& d) {
+        EXPECT_EQ(d.File(), QDir::fromNativeSeparators(
+                                d.findChild<QLineEdit*>(QStringLiteral("EventFilePath"))->text()));
+        d.findChild<QPushButton*>(QStringLiteral("EventFileClear"))->click();
+        d.accept();
+    });
+    EXPECT_EQ(eventFile, "");
+    EXPECT_TRUE(printEvents.empty());
+    form->findChild<QAction*>("MMV4")->trigger();
+    EXPECT_EQ(form->PreviewPicture(), without);
+    EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(WindowTest, PreviewAndPrintItemsAreEnabledTogetherWhereAPageTypeHasItsLayout) {

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 
+#include "EventFile.h"
 #include "OutputFile.h"
 #include "PrintSettings.h"
 #include "Settings.h"
@@ -24,6 +25,22 @@ std::string RefusalWords(const SettingsRead& read) {
     case SettingsRead::Refusal::None: break;
     }
     return {};
+}
+
+// The events of the calendar file named by --events or the settings, for
+// the year printed.  A file that cannot be read at all stops the command;
+// one read in part prints what it could, after one line naming the problem.
+void LoadPrintEvents() {
+    printEvents.clear();
+    if (eventFile.empty()) return;
+    EventFileResult read = ReadEventFile(eventFile, FirstPrintedDay(ThisYear), LastPrintedDay(ThisYear));
+    const std::string named = "'" + eventFile + "'";
+    if (read.state == EventFileState::Unreadable)
+        throw UsageError("the calendar file " + named + " cannot be read: " + read.problem);
+    if (read.state == EventFileState::PartlyRead)
+        std::cerr << "shiorigo-export: the calendar file " << named << " is read in part: " << read.problem
+                  << '\n';
+    printEvents = std::move(read.days);
 }
 
 }  // namespace
@@ -74,6 +91,7 @@ bool ApplySession(const SessionOptions& session) {
     ApplySettingOverrides(session.overrides);
     if (session.side) pageLR = *session.side;
     ThisYear = session.year;
+    LoadPrintEvents();
     return read.continuous;
 }
 

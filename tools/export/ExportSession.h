@@ -41,7 +41,9 @@ QString ProgramSettingsFile();
 // side and the year on top, and returns the continuous-printing mark.  A
 // --settings file that is missing, empty or not readable as a settings
 // file is a UsageError; the program's own file in such a state is passed
-// over with a warning, as the window does.
+// over with a warning, as the window does.  Then the events of the calendar
+// file (--events, else the settings' file) for the year: a UsageError when
+// the file cannot be read at all, a warning line when it is read in part.
 bool ApplySession(const SessionOptions& session);
 
 // The picture as a PNG file that replaces an old one only once it is whole;

@@ -19,6 +19,10 @@ SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed) {
     if (const auto color = parsed.Value("--record-color")) overrides.recordColor = ParseColor(*color);
     if (const auto rules = parsed.Value("--calendar-rules"))
         overrides.calendarRules = ParseCalendarRulesOption(*rules);
+    if (const auto events = parsed.Value("--events")) {
+        if (events->empty()) throw UsageError("--events needs a calendar file");
+        overrides.events = std::string(*events);
+    }
     return overrides;
 }
 
@@ -36,6 +40,7 @@ void ApplySettingOverrides(const SettingOverrides& overrides) {
     if (overrides.ruledColor) userColor1 = *overrides.ruledColor;
     if (overrides.recordColor) userColor2 = *overrides.recordColor;
     if (overrides.calendarRules) calendarRules = *overrides.calendarRules;
+    if (overrides.events) eventFile = *overrides.events;
 }
 
 CalendarRules ParseCalendarRulesOption(std::string_view text) {

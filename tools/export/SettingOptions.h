@@ -1,7 +1,7 @@
 // The print settings as options of the export commands.  They override the
 // settings file: --monday, --english-months, --english-days, --rokuyo,
 // --font NAME, --offsets XL,XR,Y, --ruled-color RRGGBB, --record-color
-// RRGGBB, --calendar-rules current|2018.  (--year, --side and --settings are
+// RRGGBB, --calendar-rules current|2018, --events FILE.ics.  (--year, --side and --settings are
 // the session's options.)
 #pragma once
 
@@ -25,19 +25,21 @@ struct SettingOverrides {
     std::optional<TColor> ruledColor;
     std::optional<TColor> recordColor;
     std::optional<CalendarRules> calendarRules;
+    std::optional<std::string> events;   // --events FILE.ics, over the settings' file
 };
 
 // The usage text of the options.
 inline constexpr std::string_view SettingOptionsUsage =
     "[--monday] [--english-months] [--english-days] [--rokuyo] [--font NAME] "
     "[--offsets XL,XR,Y] [--ruled-color RRGGBB] [--record-color RRGGBB] "
-    "[--calendar-rules current|2018]";
+    "[--calendar-rules current|2018] [--events FILE.ics]";
 
 // The setting options, for the parser.
 inline constexpr AcceptedOption SettingOptionNames[] = {
     {"--monday", false},     {"--english-months", false}, {"--english-days", false},
     {"--rokuyo", false},     {"--font", true},            {"--offsets", true},
     {"--ruled-color", true}, {"--record-color", true},   {"--calendar-rules", true},
+    {"--events", true},
 };
 
 // The setting options among the parsed words.  A bad value is a UsageError.

@@ -1,0 +1,55 @@
+// Reading and expanding a calendar file of 10,000 events for the days one
+// year's sheets print: what the export tool and the window do once per year
+// when an event file is set.  The file is made up here: single meetings
+// through the year (some in UTC), weekly series without end and yearly
+// birthdays begun decades back, in the mix a real calendar has.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "EventFile.h"
+
+namespace {
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string GeneratedCalendar(int events) {
+    std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//shiorigo//bench//EN\r\n";
+    for (int i = 0; i < events; ++i) {
+        const int month = 1 + i % 12;
+        const int day = 1 + (i / 12) % 28;
+        const int hour = 8 + i % 10;
+        text += "BEGIN:VEVENT\r\nUID:bench-" + std::to_string(i) + "@shiorigo\r\n";
+        switch (i % 10) {
+        case 0:   // a birthday, every year since
+            text += "DTSTART;VALUE=DATE:" + std::to_string(1950 + i % 60) + TwoDigits(month) + TwoDigits(day) +
+                    "\r\nRRULE:FREQ=YEARLY\r\n";
+            break;
+        case 1:   // a weekly meeting, without end
+            text += "DTSTART;TZID=Asia/Tokyo:2020" + TwoDigits(month) + TwoDigits(day) + "T" + TwoDigits(hour) +
+                    "0000\r\nRRULE:FREQ=WEEKLY\r\n";
+            break;
+        case 2:   // a call at a UTC time
+            text += "DTSTART:2026" + TwoDigits(month) + TwoDigits(day) + "T" + TwoDigits(hour + 5) + "3000Z\r\n";
+            break;
+        default:
+            text += "DTSTART:2026" + TwoDigits(month) + TwoDigits(day) + "T" + TwoDigits(hour) + "0000\r\n";
+        }
+        text += "SUMMARY:予定 " + std::to_string(i) + "\\, 会議室 " + std::to_string(i % 7) + "\r\nEND:VEVENT\r\n";
+    }
+    return text + "END:VCALENDAR\r\n";
+}
+
+void BM_ReadTenThousandEventsForAYear(benchmark::State& state) {
+    const std::string text = GeneratedCalendar(10'000);
+    std::size_t days = 0;
+    for (auto _ : state) {
+        const EventFileResult read = ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026));
+        days = read.days.DayCountWithEvents();
+        benchmark::DoNotOptimize(days);
+    }
+    state.counters["days"] = static_cast<double>(days);
+}
+BENCHMARK(BM_ReadTenThousandEventsForAYear)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,34 @@
+// Reading the user's iCalendar file (RFC 5545) into events by day, through
+// libical: VEVENTs with their repetitions (RRULE, RDATE, EXDATE and changed
+// occurrences by RECURRENCE-ID) on the days of a range, cancelled ones left
+// out, times in the computer's local time zone.  A file from elsewhere may be
+// anything: what can be read is kept, the first problem is named, and a file
+// that is no calendar at all is told apart.  Repetitions are expanded only
+// over the range asked for, and no rule runs without bound.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "EventDays.h"
+
+enum class EventFileState {
+    Read,         // every event read
+    PartlyRead,   // events read, but something in the file was not understood
+    Unreadable,   // missing, unreadable, or no iCalendar data at all
+};
+
+struct EventFileResult {
+    EventFileState state = EventFileState::Read;
+    std::string problem;   // the first problem, in English; empty when Read
+    EventDays days;
+};
+
+// The events from day count `firstDay` to `lastDay` (both included).
+EventFileResult ReadEventFile(const std::string& path, int firstDay, int lastDay);
+EventFileResult ReadEventText(std::string_view text, int firstDay, int lastDay);
+
+// The days the sheets of `year` can show: from 1 December of the year
+// before (the first week's row) to 31 January of the year after.
+int FirstPrintedDay(int year);
+int LastPrintedDay(int year);

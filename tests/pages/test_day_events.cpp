@@ -1,0 +1,189 @@
+// Personal events on the sheets, on a device of 10 pixels per millimetre,
+// left pages without offsets: the fixture calendar (read as a computer in
+// Tokyo reads it) in 2026, and events made up for the cases of too many and
+// too long.  The recording canvas sets a character `size` pixels wide and
+// a text twice its size high.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BlockSchedules.h"
+#include "DayEvents.h"
+#include "EventFile.h"
+#include "MonthlySchedules.h"
+#include "PrintSettings.h"
+#include "ScheduleSheetTest.h"
+#include "TwoPageWeek.h"
+#include "WeeklySchedules.h"
+#include "YearCalendars.h"
+
+namespace {
+
+constexpr TColor EventInk = 0x00123456;
+
+int Day(int y, int m, int d) { return daycount::EncodeDate(y, m, d); }
+int IndexOf(int y, int m, int d) { return Day(y, m, d) - Day(ThisYear, 1, 1); }
+
+class DayEventsTest : public ScheduleSheetTest {
+protected:
+    DayEventsTest() : ScheduleSheetTest(2026) {}
+
+    void SetUp() override {
+        ScheduleSheetTest::SetUp();
+        pageLR = "L";
+        eventColor = EventInk;
+        const EventFileResult read =
+            ReadEventFile(std::string(TEST_DATA_DIR) + "/events.ics", FirstPrintedDay(2026), LastPrintedDay(2026));
+        ASSERT_EQ(read.state, EventFileState::Read) << read.problem;
+        printEvents = read.days;
+    }
+    void TearDown() override {
+        printEvents.clear();
+        printRokuyo = false;
+        ResetHenkan();
+    }
+};
+
+// Sheets that take the run state from `day` set it first.
+constexpr Draw JuneFirstHalf = [](Canvas& c) { Canvas003(c, 5, 0); };
+constexpr Draw JulySecondHalf = [](Canvas& c) { Canvas003(c, 6, 16); };
+constexpr Draw June = [](Canvas& c) { Canvas004(c, 5); };
+constexpr Draw JuneBlock = [](Canvas& c) { Canvas012(c, 5); };
+constexpr Draw JuneFacing = [](Canvas& c) { Canvas018a(c, 5); };
+constexpr Draw PlainWeekOfJune10 = [](Canvas& c) { day = IndexOf(2026, 6, 7); Canvas009(c); };
+constexpr Draw LinedWeekOfJune10 = [](Canvas& c) { day = IndexOf(2026, 6, 7); Canvas010(c); };
+constexpr Draw HourlyWeekOfJune10 = [](Canvas& c) { day = IndexOf(2026, 6, 7); Canvas023(c); };
+// Row 23 of ARWEEKS holds 8 to 14 June (row 0: 29 December to 4 January).
+constexpr Draw TwoPageWeekOfJune10 = [](Canvas& c) { Canvas021a(c, 23); };
+
+struct EventCase {
+    const char* what;
+    Draw draw;
+    const char* text;
+    MmPoint at;   // top-left
+    int size;
+};
+
+TEST_F(DayEventsTest, FixtureEventsInTheirDaysFreeArea) {
+    const EventCase cases[] = {
+        // Half a month: row 9 (the 10th) from y 10 + 108, 1 mm down, after the weekday column at 17.
+        {"half month, first", JuneFirstHalf, "7:00 朝会", {19, 119}, 7},
+        {"half month, second line", JuneFirstHalf, "8:30 Call with London", {19, 122.5}, 7},
+        {"second half, the trip's first day (row 3)", JulySecondHalf, "京都旅行", {19, 47}, 7},
+        // A whole month: rows of 6 mm, 0.6 mm down, lines 2.6 mm apart.
+        {"month, first", June, "7:00 朝会", {18, 64.6}, 5},
+        {"month, second line", June, "8:30 Call with London", {18, 67.2}, 5},
+        // Block: Wednesday 10 June in week row 1, column 3 (x 54), 7.5 mm under the cell's top.
+        {"block", JuneBlock, "7:00 朝会", {57.2, 55.5}, 5},
+        {"block, second line", JuneBlock, "8:30 Call with London", {57.2, 57.9}, 5},
+        // Facing block sheets, Monday first: Wednesday is the third column of 42 mm.
+        {"facing block", JuneFacing, "7:00 朝会", {87.2, 55.5}, 6},
+        {"facing block, second line", JuneFacing, "8:30 Call with London", {87.2, 58.3}, 6},
+        // Weekly pages: Wednesday in row 3 of 27 mm from y 10.
+        {"plain week", PlainWeekOfJune10, "7:00 朝会", {22, 92}, 7},
+        {"plain week, second line", PlainWeekOfJune10, "8:30 Call with London", {22, 95.5}, 7},
+        {"lined week, between the writing lines", LinedWeekOfJune10, "7:00 朝会", {11, 91.8}, 8},
+        {"lined week, second space", LinedWeekOfJune10, "8:30 Call with London", {11, 97.2}, 8},
+        {"hourly week, under the hour labels", HourlyWeekOfJune10, "7:00 朝会", {23, 96}, 6},
+        {"hourly week, second line", HourlyWeekOfJune10, "8:30 Call with London", {23, 99}, 6},
+        // Week on two pages: Wednesday in row 2 of 36 mm, in the to-do field after the boxes.
+        {"two-page week", TwoPageWeekOfJune10, "7:00 朝会", {75, 83.2}, 7},
+        {"two-page week, next line", TwoPageWeekOfJune10, "8:30 Call with London", {75, 89.2}, 7},
+    };
+    for (const EventCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawFresh(c.draw);
+        EXPECT_TRUE(TextAt(canvas, c.text, c.at, Ink{c.size, EventInk}));
+        // Nothing of the fixture lands on the day before.
+        EXPECT_TRUE(canvas.FindTexts("10:00 週次会議").empty());
+    }
+}
+
+TEST_F(DayEventsTest, TooManyAndTooLongOnAHoliday) {
+    printEvents.clear();
+    const int newYear = Day(2026, 1, 1);
+    printEvents.Add(newYear, DayEvent{60, std::string(200, 'x')});
+    for (int i = 2; i <= 5; ++i) printEvents.Add(newYear, DayEvent{60 * i, "e" + std::to_string(i)});
+    DrawFresh([](Canvas& c) { Canvas003(c, 0, 0); });
+    // 元日 at size 8 ends at 128: 16 px wide; the events end 1.5 mm before it, at 124.9.
+    // Room for three lines of 3.5 mm: the first cut to 150 characters and "…"
+    // (151 × 7 px within 1059 px), the third with "+2" for the two left over.
+    EXPECT_TRUE(TextAt(canvas, std::string(150, 'x') + "…", {19, 11}, Ink{7, EventInk}));
+    EXPECT_TRUE(TextAt(canvas, "e2", {19, 14.5}, Ink{7, EventInk}));
+    EXPECT_TRUE(TextAt(canvas, "e3", {19, 18}, Ink{7, EventInk}));
+    EXPECT_TRUE(TextRightAt(canvas, "+2", {124.9, 18}, Ink{7, EventInk}));
+    EXPECT_TRUE(canvas.FindTexts("e4").empty());
+    EXPECT_TRUE(canvas.FindTexts("e5").empty());
+}
+
+// Every day full of long events, rokuyo on: no event text touches a text
+// of the sheet (day number, weekday, holiday name, rokuyo, labels).
+TEST_F(DayEventsTest, EventsNeverCoverTheSheetsOwnTexts) {
+    printRokuyo = true;
+    printEvents.clear();
+    for (int d = FirstPrintedDay(2026); d <= LastPrintedDay(2026); ++d) {
+        for (int i = 0; i < 12; ++i) printEvents.Add(d, DayEvent{i * 60, "予定がとても長い名前の会議" + std::to_string(i)});
+    }
+    const struct {
+        const char* what;
+        Draw draw;
+    } sheets[] = {
+        // January with 元日, the second half with 成人の日's week, May with its holidays.
+        {"3", [](Canvas& c) { Canvas003(c, 0, 0); }},  {"3b", [](Canvas& c) { Canvas003(c, 4, 0); }},
+        {"4", [](Canvas& c) { Canvas004(c, 4); }},     {"12", [](Canvas& c) { Canvas012(c, 4); }},
+        {"18a", [](Canvas& c) { Canvas018a(c, 4); }},  {"18b", [](Canvas& c) { Canvas018b(c, 4); }},
+        {"9", [](Canvas& c) { day = IndexOf(2026, 5, 3); Canvas009(c); }},
+        {"10", [](Canvas& c) { day = IndexOf(2026, 5, 3); Canvas010(c); }},
+        {"23", [](Canvas& c) { day = IndexOf(2026, 5, 3); Canvas023(c); }},
+        {"21a", [](Canvas& c) { Canvas021a(c, 18); }}, {"21b", [](Canvas& c) { Canvas021b(c, 18); }},
+    };
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.what);
+        DrawFresh(sheet.draw);
+        int events = 0;
+        for (const DrawOp* e : OpsOfKind(canvas, DrawOp::Text)) {
+            if (e->font.Color != EventInk) continue;
+            ++events;
+            const TRect r{e->x, e->y, e->x + drawing_expect::Width(*e), e->y + drawing_expect::Height(*e)};
+            for (const DrawOp* t : OpsOfKind(canvas, DrawOp::Text)) {
+                if (t->font.Color == EventInk) continue;
+                const TRect s{t->x, t->y, t->x + drawing_expect::Width(*t), t->y + drawing_expect::Height(*t)};
+                const bool overlap = r.Left < s.Right && s.Left < r.Right && r.Top < s.Bottom && s.Top < r.Bottom;
+                EXPECT_FALSE(overlap) << canvas.Describe(*e) << "\n  covers " << canvas.Describe(*t);
+            }
+        }
+        EXPECT_GT(events, 0);
+    }
+}
+
+TEST_F(DayEventsTest, YearCalendarsDotTheDaysWithEvents) {
+    DrawFresh(Canvas001);
+    std::vector<TRect> dots;
+    for (const DrawOp* op : OpsOfKind(canvas, DrawOp::Fill)) {
+        if (op->brush.Color == EventInk) dots.push_back(op->rect);
+    }
+    // 2026 in the fixture: 15 March; 5, 13 and 26 January, 2 February; 10
+    // June; 20 to 22 July; 3 August; 1 and 15 September; 28 December.
+    EXPECT_EQ(dots.size(), 13u) << canvas.Dump();
+    // 10 June: the June box at x 4 + 86, y 30 + 43; the number centred on
+    // (90 + 2.5 + 15, 73 + 2.5 + 10) and 1.4 mm high; the 0.6 mm dot
+    // 0.2 mm under it.
+    bool june10 = false;
+    for (const TRect& r : dots) june10 |= r.Left == 1072 && r.Top == 864 && r.Right == 1078 && r.Bottom == 870;
+    EXPECT_TRUE(june10) << canvas.Dump();
+}
+
+TEST_F(DayEventsTest, NothingIsDrawnWithoutEvents) {
+    printEvents.clear();
+    for (Draw draw : {JuneFirstHalf, June, JuneBlock, PlainWeekOfJune10, TwoPageWeekOfJune10,
+                      static_cast<Draw>([](Canvas& c) { Canvas001(c); })}) {
+        DrawFresh(draw);
+        for (const DrawOp& op : canvas.ops) {
+            EXPECT_NE(op.font.Color, EventInk);
+            EXPECT_NE(op.brush.Color, EventInk);
+        }
+    }
+}
+
+}  // namespace
