@@ -173,8 +173,8 @@ TEST_F(ExportToolTest, WeeklyJobWritesAFilePerWeekOrOneDocumentOfAllWeeks) {
     ASSERT_EQ(sheets.status, 0) << sheets.err;
     const QStringList files = QDir(Path("weeks")).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(files.size(), 53);
-    EXPECT_EQ(files.front(), "予定表週_L_01.pdf");
-    EXPECT_EQ(files.back(), "予定表週_L_53.pdf");
+    EXPECT_EQ(files.front(), "01_予定表週_L.pdf");
+    EXPECT_EQ(files.back(), "53_予定表週_L.pdf");
     EXPECT_NE(PdfText(QDir(Path("weeks")).filePath(files.back())).find("師走"), std::string::npos);
 
     const ToolRun run = Export("job 9 --continuous --year 2027 --dir run");
@@ -447,25 +447,28 @@ TEST_F(ExportToolTest, AFullDiskFailsAndKeepsTheOldFile) {
 
 
 TEST_F(ExportToolTest, MonthlyJobWritesAFilePerMonthOnAlternatingSides) {
-    // Sheet by sheet from the side of the settings; continuous, the two runs.
+    // Sheet by sheet from the side of the settings; continuous, the two
+    // runs.  Listed by name, the files are in the order printed.
     struct Case { const char* words; QStringList files; const char* pages; };
     QStringList months;
-    for (int m = 1; m <= 12; ++m) months << QString("予定表２_%1_%2.pdf").arg(m).arg(m % 2 ? "R" : "L");
+    for (int m = 1; m <= 12; ++m)
+        months << QString("%1_予定表２_%2_%3.pdf").arg(m, 2, 10, QChar('0')).arg(m).arg(m % 2 ? "R" : "L");
     const Case cases[] = {
         {"job 4 --year 2027 --side R --dir out", months, "1"},
-        {"job 4 --year 2027 --continuous --dir out", {"予定表２_1_L.pdf", "予定表２_2_R.pdf"}, "6"},
-        {"job 18 --year 2027 --continuous --dir out", {"予定表５右_1_R.pdf", "予定表５左_1_L.pdf"}, "12"},
+        {"job 4 --year 2027 --continuous --dir out", {"01_予定表２_1_L.pdf", "02_予定表２_2_R.pdf"}, "6"},
+        {"job 18 --year 2027 --continuous --dir out", {"01_予定表５左_1_L.pdf", "02_予定表５右_1_R.pdf"}, "12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
         QDir(Path("out")).removeRecursively();
         const ToolRun run = Export(c.words);
         ASSERT_EQ(run.status, 0) << run.err;
-        QStringList written = QDir(Path("out")).entryList(QDir::Files);
-        QStringList expected = c.files;
-        written.sort();
-        expected.sort();
-        EXPECT_EQ(written, expected);
+        const QStringList written = QDir(Path("out")).entryList(QDir::Files, QDir::Name);
+        QStringList listed;
+        for (const QString& file : QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts))
+            listed << QFileInfo(file).fileName();
+        EXPECT_EQ(written, c.files);
+        EXPECT_EQ(listed, c.files) << "listed in the order printed";
         for (const QString& file : expected)
             EXPECT_EQ(PdfInfo(QDir(Path("out")).filePath(file), "Pages"), c.pages) << file.toStdString();
     }

@@ -5,8 +5,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 
+#include "DocumentFiles.h"
 #include "OutputFile.h"
+#include "PageTypes.h"
 #include "PrintSettings.h"
 #include "Settings.h"
 #include "SettingsPath.h"
@@ -83,7 +86,45 @@ void WritePngFile(const QImage& image, const QString& path) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot encode the picture as PNG");
-    ReplaceFile(path, png);
+    // Written in a holding folder and renamed into place, as the PDF files
+    // are: a symbolic link at the path is replaced, not written through.
+    const QFileInfo file(path);
+    DocumentFiles::RemoveLeftovers(file.absolutePath());
+    DocumentFiles files(file.absolutePath(), file.absoluteFilePath());
+    OutputFile picture(files.Next("picture"));
+    picture.Open();
+    picture.Device().write(png);
+    try {
+        picture.Commit();
+    } catch (const FileError& e) {
+        FileFailure failure = e.failure;
+        failure.path = file.absoluteFilePath();
+        throw FileError(failure);
+    }
+    files.Deliver();
+}
+
+QString PathOption(std::string_view bytes) {
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string PathText(const QString& path) {
+    return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
+}
+
+void MakeFolder(const QString& folder) {
+    if (!QDir().mkpath(folder))
+        throw FileError({FileFailure::Kind::Folder, QDir(folder).absolutePath(),
+                         QStringLiteral("cannot be created")});
+}
+
+std::vector<PrintJob> JobsOfPageType(int pageType) {
+    std::vector<PrintJob> jobs;
+    for (const bool continuous : {false, true}) {
+        const PrintJob job = FindPrintJob(pageType, continuous);
+        if (job && (jobs.empty() || jobs.front() != job)) jobs.push_back(job);
+    }
+    return jobs;
 }
 
 CalendarOfYear::CalendarOfYear() {
