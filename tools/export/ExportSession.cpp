@@ -24,6 +24,10 @@ std::string RefusalWords(const SettingsRead& read) {
     case SettingsRead::Refusal::TooLarge:
         return "larger than " + std::to_string(MaxSettingsFileSize / 1024 / 1024) + " MB";
     case SettingsRead::Refusal::Unreadable: return read.reason.toStdString();
+    case SettingsRead::Refusal::NotText: return "not a settings file (it holds binary data)";
+    case SettingsRead::Refusal::ValueTooLong:
+        return "the value of " + read.reason.toStdString() + " is longer than " +
+               std::to_string(MaxSettingValueSize) + " bytes";
     case SettingsRead::Refusal::None: break;
     }
     return {};
@@ -70,6 +74,9 @@ bool ApplySession(const SessionOptions& session) {
         if (read.state == SettingsRead::State::Refused)
             throw UsageError("--settings: cannot read " + named + ": " + RefusalWords(read));
         if (read.empty) throw UsageError("--settings: the file " + named + " is empty");
+        if (!read.hasSettings)
+            throw UsageError("--settings: " + named +
+                             " is not a settings file (it has no [CONFIG] or [CALENDAR] section)");
     } else if (read.state == SettingsRead::State::Refused) {
         std::cerr << "shiorigo-export: the settings file " << named << " is not read ("
                   << RefusalWords(read) << "); using the default settings\n";

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "PrintSettings.h"
+#include "Settings.h"
 
 SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed) {
     SettingOverrides overrides;
@@ -12,6 +13,9 @@ SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed) {
     overrides.rokuyo = parsed.Flag("--rokuyo");
     if (const auto font = parsed.Value("--font")) {
         if (font->empty()) throw UsageError("--font needs a typeface name");
+        if (font->size() > static_cast<std::size_t>(MaxSettingValueSize))
+            throw UsageError("--font: a typeface name of more than " +
+                             std::to_string(MaxSettingValueSize) + " bytes is none");
         overrides.font = std::string(*font);
     }
     if (const auto offsets = parsed.Value("--offsets")) overrides.offsets = ParseOffsets(*offsets);
