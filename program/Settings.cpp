@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
 #include <optional>
 
+#include "FilePaths.h"
 #include "IniFile.h"
 #include "PrintSettings.h"
 #include "UnitCalendar.h"
@@ -73,8 +76,59 @@ private:
     const IniFile& file_;
 };
 
+// The bytes read, if they are text: no control characters but tabs and
+// line ends.
+std::optional<QByteArray> TextOnly(const QByteArray& bytes, SettingsRead& read) {
+    const auto control = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F;
+    };
+    if (std::any_of(bytes.begin(), bytes.end(), control)) {
+        read.refusal = SettingsRead::Refusal::NotText;
+        return std::nullopt;
+    }
+    read.state = SettingsRead::State::Read;
+    read.empty = bytes.isEmpty();
+    return bytes;
+}
+
+// The same for a file whose name Qt cannot pass to the system (bytes that
+// are no UTF-8), through the standard library.
+std::optional<QByteArray> LoadBytesByName(const QString& path, SettingsRead& read) {
+    namespace fs = std::filesystem;
+    const fs::path name = NativePath(path);
+    std::error_code error;
+    const fs::file_status status = fs::status(name, error);
+    if (!fs::exists(status)) return std::nullopt;
+    read.state = SettingsRead::State::Refused;
+    if (!fs::is_regular_file(status)) {
+        read.refusal = SettingsRead::Refusal::NotAFile;
+        return std::nullopt;
+    }
+    std::ifstream file(name, std::ios::binary);
+    if (!file) {
+        read.refusal = SettingsRead::Refusal::Unreadable;
+        read.reason = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    QByteArray bytes(MaxSettingsFileSize + 1, Qt::Uninitialized);
+    file.read(bytes.data(), bytes.size());
+    bytes.resize(static_cast<qsizetype>(file.gcount()));
+    if (bytes.size() > MaxSettingsFileSize) {
+        read.refusal = SettingsRead::Refusal::TooLarge;
+        return std::nullopt;
+    }
+    if (file.bad()) {
+        read.refusal = SettingsRead::Refusal::Unreadable;
+        read.reason = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    return TextOnly(bytes, read);
+}
+
 // The bytes of the settings file, if it is one that may be read.
 std::optional<QByteArray> LoadBytes(const QString& path, SettingsRead& read) {
+    if (HasForeignBytes(path)) return LoadBytesByName(path, read);
     const QFileInfo info(path);
     if (!info.exists()) return std::nullopt;
     read.state = SettingsRead::State::Refused;
@@ -104,17 +158,7 @@ std::optional<QByteArray> LoadBytes(const QString& path, SettingsRead& read) {
         read.reason = file.errorString();
         return std::nullopt;
     }
-    const auto control = [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F;
-    };
-    if (std::any_of(bytes.begin(), bytes.end(), control)) {
-        read.refusal = SettingsRead::Refusal::NotText;
-        return std::nullopt;
-    }
-    read.state = SettingsRead::State::Read;
-    read.empty = bytes.isEmpty();
-    return bytes;
+    return TextOnly(bytes, read);
 }
 
 // The first key of the settings whose value is too long to be one.

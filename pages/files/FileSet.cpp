@@ -8,16 +8,17 @@
 #include <set>
 #include <system_error>
 
+#include "FilePaths.h"
 #include "OutputFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Native(const QString& path) { return fs::path(path.toStdU16String()); }
+fs::path Native(const QString& path) { return NativePath(path); }
 
 [[noreturn]] void Fail(const QString& path, const QString& reason) {
-    throw FileError({FileFailure::Kind::File, QFileInfo(path).absoluteFilePath(), reason});
+    throw FileError({FileFailure::Kind::File, AbsolutePathOf(path), reason});
 }
 
 QString Reason(const std::error_code& error) { return QString::fromLocal8Bit(error.message()); }
@@ -95,9 +96,19 @@ QStringList ReplaceFileSet(const QString& folder, const std::vector<StagedFile>&
     const QDir dir(folder);
     std::set<QString> names;
     for (const StagedFile& file : files) names.insert(file.name);
+    // Listed through the system's own names: the folder's may hold bytes
+    // that are no UTF-8.
     QStringList stale;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+    std::error_code error;
+    for (fs::directory_iterator entry(Native(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_directory(ignored)) continue;
+        const QString name = PathFromNative(entry->path().filename());
         if (!names.count(name) && isOld(name)) stale << name;
+    }
+    if (error) Fail(folder, Reason(error));
+    stale.sort();
 
     Journal journal(dir, QDir(backup));
     QStringList delivered;

@@ -5,7 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
 #include "DocumentNames.h"
+#include "FilePaths.h"
 #include "FileSet.h"
 #include "OutputFile.h"
 
@@ -14,12 +19,29 @@ namespace {
 const QString HoldingPrefix = QStringLiteral(".shiorigo-print-");
 const QString LockName = QStringLiteral("lock");
 
+// The folder the holding folder goes to: the destination, or where its
+// name holds bytes that Qt's file classes cannot name, the nearest folder
+// above it that they can (the same disk, as a rule, so the documents are
+// still renamed into place).
+QString HoldingBase(const QString& folder) {
+    QString base = AbsolutePathOf(folder);
+    while (HasForeignBytes(base)) base = FolderOf(base);
+    return base;
+}
+
 }  // namespace
 
 DocumentFiles::DocumentFiles(const QString& folder, const QString& singleFile)
-    : folder_(QDir(folder).absolutePath()),
+    : folder_(AbsolutePathOf(folder)),
       singleFile_(singleFile),
-      holding_(QDir(folder).filePath(HoldingPrefix + QStringLiteral("XXXXXX"))) {
+      holding_(QDir(HoldingBase(folder)).filePath(HoldingPrefix + QStringLiteral("XXXXXX"))) {
+    // A missing folder is named as such, whoever holds the documents.
+    std::error_code error;
+    if (!std::filesystem::is_directory(NativePath(folder_), error))
+        throw FileError({FileFailure::Kind::Folder, folder_,
+                         qt_error_string(std::filesystem::exists(NativePath(folder_), error)
+                                             ? ENOTDIR
+                                             : ENOENT)});
     if (!holding_.isValid())
         throw FileError({FileFailure::Kind::Folder, folder_, holding_.errorString()});
     // The lock tells a later run into this folder that the holding folder
@@ -37,7 +59,8 @@ QString DocumentFiles::Next(const std::string& title) {
 }
 
 QString DocumentFiles::Target(const std::vector<std::string>& names, std::size_t document) const {
-    if (titles_.size() == 1 && !singleFile_.isEmpty()) return QFileInfo(singleFile_).absoluteFilePath();
+    if (titles_.size() == 1 && !singleFile_.isEmpty())
+        return QDir(folder_).filePath(FileNameOf(singleFile_));
     return QDir(folder_).filePath(QString::fromStdString(names[document]));
 }
 
@@ -82,7 +105,7 @@ QStringList DocumentFiles::DeliverSet(const std::function<bool(const QString& na
 
 void DocumentFiles::RemoveLeftovers(const QString& folder) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QFileInfoList holdings = QDir(folder).entryInfoList(
+    const QFileInfoList holdings = QDir(HoldingBase(folder)).entryInfoList(
         {HoldingPrefix + QStringLiteral("*")},
         QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo& holding : holdings) {

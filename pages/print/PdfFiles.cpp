@@ -1,6 +1,6 @@
 #include "PdfFiles.h"
 
-#include <QFileInfo>
+#include "FilePaths.h"
 
 #include "AnswerOk.h"
 #include "BlankCanvas.h"
@@ -94,9 +94,8 @@ QStringList WriteJobDocuments(PrintJob job, const QString& folder, const JobFile
 
 int WriteSheetPdf(PrintJob job, int sheet, const QString& file,
                   const std::function<void()>& checkpoint) {
-    const QFileInfo info(file);
-    DocumentFiles::RemoveLeftovers(info.absolutePath());
-    DocumentFiles files(info.absolutePath(), info.absoluteFilePath());
+    DocumentFiles::RemoveLeftovers(FolderOf(file));
+    DocumentFiles files(FolderOf(file), AbsolutePathOf(file));
     int seen = 0;
     {
         PdfPrinter pdf(files);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -758,6 +760,44 @@ TEST_F(ExportToolTest, LongWordsAreCutInMessages) {
         EXPECT_TRUE(OneEnglishLine(run.err)) << run.err.substr(0, 300);
         EXPECT_LT(run.err.size(), 300u) << run.err.substr(0, 300);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Paths whose bytes are no UTF-8 are written under exactly those bytes:
+// the file, the folder of a job, and a settings file to read.
+TEST_F(ExportToolTest, PathsAreTheBytesGiven) {
+    const std::string bad = "bad\xff\xfe";
+    const std::filesystem::path base(dir.path().toStdString());
+    std::filesystem::create_directory(base / "names");
+    for (const char* extension : {".pdf", ".png"}) {
+        SCOPED_TRACE(extension);
+        const ToolRun run = Export("page 1 --year 2018 --out 'names/" + bad + extension + "'");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(std::filesystem::is_regular_file(base / "names" / (bad + extension)));
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(base / "names"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{bad + ".pdf", bad + ".png"}));
+
+    const ToolRun job = Export("job 4 --year 2018 --dir 'out" + bad + "'");
+    ASSERT_EQ(job.status, 0) << job.err;
+    const std::filesystem::path folder = base / ("out" + bad);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "01_予定表２_1_L.pdf"));
+    EXPECT_EQ(Lines(job.out).front(), (folder / "01_予定表２_1_L.pdf").string());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 12);
+    // No holding folder left above the folder either.
+    for (const auto& entry : std::filesystem::directory_iterator(base))
+        EXPECT_EQ(entry.path().filename().string().find(".shiorigo-print-"), std::string::npos);
+
+    std::ofstream(base / ("ext" + bad + ".ini")) << "[CONFIG]\nMonJE=E\n";
+    const ToolRun settings = Export("page 2 --year 2018 --out e.pdf --settings 'ext" + bad + ".ini'");
+    ASSERT_EQ(settings.status, 0) << settings.err;
+    EXPECT_GE(WordLeft(Path("e.pdf"), "January"), 0) << "the settings file was read";
 }
 
 }  // namespace

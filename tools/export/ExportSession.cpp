@@ -1,6 +1,8 @@
 #include "ExportSession.h"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 #include <stdexcept>
 
 #include <QBuffer>
@@ -8,6 +10,7 @@
 #include <QFile>
 
 #include "DocumentFiles.h"
+#include "FilePaths.h"
 #include "OutputFile.h"
 #include "PageTypes.h"
 #include "PrintSettings.h"
@@ -64,10 +67,9 @@ SessionOptions ParseSessionOptions(const ParsedOptions& parsed) {
 }
 
 bool ApplySession(const SessionOptions& session) {
-    const QString path =
-        session.settings ? QString::fromStdString(*session.settings) : ProgramSettingsFile();
+    const QString path = session.settings ? PathOption(*session.settings) : ProgramSettingsFile();
     const SettingsRead read = ReadSettingsFile(path);
-    const std::string named = "'" + QDir::toNativeSeparators(path).toStdString() + "'";
+    const std::string named = "'" + Shown(PathText(path), 300) + "'";
     if (session.settings) {
         if (read.state == SettingsRead::State::Missing)
             throw UsageError("--settings: no such file " + named);
@@ -95,9 +97,8 @@ void WritePngFile(const QImage& image, const QString& path) {
     if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot encode the picture as PNG");
     // Written in a holding folder and renamed into place, as the PDF files
     // are: a symbolic link at the path is replaced, not written through.
-    const QFileInfo file(path);
-    DocumentFiles::RemoveLeftovers(file.absolutePath());
-    DocumentFiles files(file.absolutePath(), file.absoluteFilePath());
+    DocumentFiles::RemoveLeftovers(FolderOf(path));
+    DocumentFiles files(FolderOf(path), AbsolutePathOf(path));
     OutputFile picture(files.Next("picture"));
     picture.Open();
     picture.Device().write(png);
@@ -105,24 +106,22 @@ void WritePngFile(const QImage& image, const QString& path) {
         picture.Commit();
     } catch (const FileError& e) {
         FileFailure failure = e.failure;
-        failure.path = file.absoluteFilePath();
+        failure.path = AbsolutePathOf(path);
         throw FileError(failure);
     }
     files.Deliver();
 }
 
-QString PathOption(std::string_view bytes) {
-    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
+QString PathOption(std::string_view bytes) { return PathFromBytes(bytes); }
 
-std::string PathText(const QString& path) {
-    return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
-}
+std::string PathText(const QString& path) { return PathBytes(QDir::toNativeSeparators(path)); }
 
 void MakeFolder(const QString& folder) {
-    if (!QDir().mkpath(folder))
-        throw FileError({FileFailure::Kind::Folder, QDir(folder).absolutePath(),
-                         QStringLiteral("cannot be created")});
+    std::error_code error;
+    std::filesystem::create_directories(NativePath(folder), error);
+    if (error)
+        throw FileError({FileFailure::Kind::Folder, AbsolutePathOf(folder),
+                         QString::fromLocal8Bit(error.message())});
 }
 
 std::vector<PrintJob> JobsOfPageType(int pageType) {

@@ -19,6 +19,7 @@
 #include "DocumentNames.h"
 #include "ExportCommand.h"
 #include "ExportSession.h"
+#include "FilePaths.h"
 #include "Interruption.h"
 #include "OptionParser.h"
 #include "OutputFile.h"
@@ -114,7 +115,7 @@ int ExportYear(Args args, std::ostream& out) {
     }
     std::cerr << "year " << options.session.year << ": " << Plural(types, "page type") << ", "
               << Plural(files, "file") << ", " << Plural(sheets, "sheet") << " in "
-              << PathText(dir.absolutePath()) << ", " << Seconds(whole.nsecsElapsed())
+              << PathText(AbsolutePathOf(options.dir)) << ", " << Seconds(whole.nsecsElapsed())
               << std::endl;
     return 0;
 }
