@@ -540,8 +540,9 @@ TEST_F(ExportToolTest, AYearCutShortByAFullDiskDeliversWholeSetsOnly) {
     // Page types 1 and 2 fit under the limit, the files of type 3 do not.
     const QDir set(Path("set"));
     const qint64 fits = std::max(Biggest(set.filePath("カレンダー_1")), Biggest(set.filePath("カレンダー_2")));
-    const qint64 limit = (fits + 1024 + 1023) / 1024;
-    ASSERT_LT(limit * 1024 + 256, Biggest(set.filePath("予定表 月_2P_3"))) << "sizes changed: choose other types";
+    // ulimit -f counts blocks of 512 bytes in a POSIX shell.
+    const qint64 limit = (fits + 1024 + 511) / 512;
+    ASSERT_LT(limit * 512 + 256, Biggest(set.filePath("予定表 月_2P_3"))) << "sizes changed: choose other types";
 
     const ToolRun run =
         Export("year --year 2027 --dir set", "trap '' XFSZ; ulimit -f " + std::to_string(limit) + " || exit 77;");
