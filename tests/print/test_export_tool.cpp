@@ -619,7 +619,7 @@ TEST_F(ExportToolTest, AJobThatCannotPutItsSetInLeavesTheOldOne) {
 // is there, and the folder afterwards.
 struct Stopped {
     int status = -1;
-    std::vector<std::string> left;
+    std::vector<std::string> left;   // what the folder holds, holding folders included
 };
 
 class SignalTest : public ExportToolTest {
@@ -635,7 +635,9 @@ protected:
             "kill -" + signal + " $pid; wait $pid; echo $?";
         Stopped stopped;
         stopped.status = std::stoi(CommandOutput(script));
-        stopped.left = FilesBelow(Path(QString::fromStdString(folder)));
+        for (const QString& entry : QDir(Path(QString::fromStdString(folder)))
+                                        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            stopped.left.push_back(entry.toStdString());
         return stopped;
     }
 };
