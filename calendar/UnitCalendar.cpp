@@ -42,6 +42,20 @@ void FillDays() {
     }
 }
 
+// Marks the holidays of ThisYear and the following January in ARDAYS
+// under the chosen rules.
+void MarkHolidays() {
+    if (calendarRules == CalendarRules::Fixed2018) {
+        SetVariableHoliday();
+        SetSpringEquinoxHoliday();
+        SetAutumnEquinoxHoliday();
+        SetSubstituteHolidays();
+        SetCitizensHolidays();
+    } else {
+        SetLawHolidays();
+    }
+}
+
 }  // namespace
 
 std::string_view CalendarRulesName(CalendarRules rules) {
@@ -70,17 +84,33 @@ void MakeCalendar() {
     DaysInYear = 396 + (IsLeapYear(ThisYear) ? 1 : 0);
     ARDAYS.assign(DaysInYear, RECDAY{});
     FillDays();
-    if (calendarRules == CalendarRules::Fixed2018) {
-        SetVariableHoliday();
-        SetSpringEquinoxHoliday();
-        SetAutumnEquinoxHoliday();
-        SetSubstituteHolidays();
-        SetCitizensHolidays();
-    } else {
-        SetLawHolidays();
-    }
+    MarkHolidays();
     SetMonths();
     SetWeeks();
+}
+
+std::vector<RECDAY> DaysOfYear(std::int32_t year) {
+    if (year < FirstCalendarYear || year > LastCalendarYear)
+        throw std::out_of_range("no calendar for the year " + std::to_string(year));
+    // The holiday rules work on the day list of ThisYear: build the other
+    // year's list in its place and put the calendar in use back after.
+    struct Restore {
+        std::int32_t year = ThisYear;
+        std::int32_t days = DaysInYear;
+        std::vector<RECDAY> list = std::move(ARDAYS);
+        ~Restore() {
+            ThisYear = year;
+            DaysInYear = days;
+            ARDAYS = std::move(list);
+        }
+    } restore;
+    ThisYear = year;
+    DaysInYear = 396 + (IsLeapYear(year) ? 1 : 0);
+    ARDAYS.assign(DaysInYear, RECDAY{});
+    FillDays();
+    MarkHolidays();
+    std::vector<RECDAY> days(ARDAYS.begin(), ARDAYS.end() - 31);
+    return days;
 }
 
 void DestroyCalendar() { ARDAYS.clear(); }

@@ -86,6 +86,11 @@ extern const std::string_view DayOfWeekE3M[7];
 // changed, for a year outside FirstCalendarYear to LastCalendarYear.
 void MakeCalendar();
 void DestroyCalendar();
+// The days of any calendar year (1 January to 31 December) with their
+// holidays under the chosen rules, as MakeCalendar would mark them; the
+// calendar of ThisYear stays as it is.  std::out_of_range outside
+// FirstCalendarYear to LastCalendarYear.
+std::vector<RECDAY> DaysOfYear(std::int32_t year);
 bool IsLeapYear(std::int32_t year);
 TDateTime NextDay(TDateTime day);
 TDateTime NextDay(TDateTime day, std::int32_t n);

@@ -14,6 +14,7 @@ struct OldDate {
     int year;
     int month;  // 1..12
     int day;    // 1..30
+    bool leap;  // a leap month
 };
 
 int Digits(std::string_view s, std::size_t pos, std::size_t count) {
@@ -39,7 +40,8 @@ std::optional<OldDate> Lookup(daycount::TDateTime day) {
         [](int s, const HenkanRow& row) { return s < row.first; });
     if (after == Henkan.begin()) return std::nullopt;
     const HenkanRow& row = *(after - 1);
-    return OldDate{row.year, row.month, serial - row.first + 1};
+    const bool leap = after - 1 != Henkan.begin() && (after - 2)->month == row.month;
+    return OldDate{row.year, row.month, serial - row.first + 1, leap};
 }
 
 }  // namespace
@@ -67,4 +69,10 @@ std::string GetRokuyo(daycount::TDateTime day) {
     const auto old = Lookup(day);
     if (!old) return {};
     return std::string(Rokuyo[(old->month + old->day) % 6]);
+}
+
+std::optional<LunisolarDate> GetLunisolarDate(daycount::TDateTime day) {
+    const auto old = Lookup(day);
+    if (!old) return std::nullopt;
+    return LunisolarDate{old->year, old->month, old->day, old->leap};
 }

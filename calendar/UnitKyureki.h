@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,19 @@ extern std::vector<HenkanRow> Henkan;
 void SetHenkan();
 void ResetHenkan();
 
+// A lunisolar date: a leap month (閏月) repeats the number of the month
+// before it.
+struct LunisolarDate {
+    int year = 0;
+    int month = 0;   // 1..12
+    int day = 0;     // 1..30
+    bool leap = false;
+};
+
 // "yyyy/mm/dd" lunisolar date of the day, empty outside 2000 to 2099.
 std::string GetOldDate(daycount::TDateTime day);
+// The same as numbers with the leap-month mark; nullopt where GetOldDate
+// is empty.
+std::optional<LunisolarDate> GetLunisolarDate(daycount::TDateTime day);
 // One of the six rokuyo names, empty where GetOldDate is empty.
 std::string GetRokuyo(daycount::TDateTime day);

@@ -31,9 +31,11 @@ int SaturatedTrunc(double value) {
 
 }  // namespace
 
-int PixX(double mm) { return SaturatedTrunc(mm * pixXmm); }
+int PixX(double mm) { return PixAt(mm, pixXmm); }
 
-int PixY(double mm) { return SaturatedTrunc(mm * pixYmm); }
+int PixY(double mm) { return PixAt(mm, pixYmm); }
+
+int PixAt(double mm, double pixelsPerMm) { return SaturatedTrunc(mm * pixelsPerMm); }
 
 int SaturatedPix(std::int64_t pix) {
     if (pix < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();

@@ -18,6 +18,9 @@
 
 int PixX(double mm);   // Trunc(mm * pixXmm)
 int PixY(double mm);   // Trunc(mm * pixYmm)
+// Trunc(mm * pixelsPerMm) the same way, at the scale of a canvas other than
+// the one prepared last.
+int PixAt(double mm, double pixelsPerMm);
 
 // An int of a wider sum, held at the limits of int.
 int SaturatedPix(std::int64_t pix);

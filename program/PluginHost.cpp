@@ -2,12 +2,17 @@
 
 #include <QScopeGuard>
 
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "Canvas.h"
 #include "PageFrame.h"
+#include "PageUnits.h"
 #include "ParamBlock.h"
+#include "PluginDays.h"
 #include "PrintSettings.h"
 #include "UnitPreview.h"
 
@@ -20,17 +25,32 @@ std::vector<PluginHost*>& Hosts() {
     return hosts;
 }
 
-Canvas* Live(ShiorigoCanvas handle) {
-    if (handle == nullptr) return nullptr;
-    for (const PluginHost* host : Hosts())
-        if (host->Preview() == handle || host->Page() == handle) return handle;
-    return nullptr;
+// Print pages are known to libraries by handles of their own, never by the
+// page's address: a printer hands every document the same page object, and
+// a handle kept after its document ended must not reach the next one.  A
+// page handle is an odd number, so it never equals the address of a
+// canvas (the preview's handle), counted up for every document and never
+// given twice in a run.
+static_assert(alignof(Canvas) > 1, "canvas addresses are even");
+
+ShiorigoCanvas NextPageHandle() {
+    static std::uintptr_t documents = 0;
+    if (documents >= std::numeric_limits<std::uintptr_t>::max() / 2 - 1)
+        throw std::runtime_error("too many print documents in one run");
+    ++documents;
+    return reinterpret_cast<ShiorigoCanvas>((documents << 1) | 1u);
 }
 
+bool IsPageHandle(ShiorigoCanvas handle) {
+    return (reinterpret_cast<std::uintptr_t>(handle) & 1u) != 0;
+}
+
+Canvas* Live(ShiorigoCanvas handle) { return PluginHost::CanvasOf(handle); }
+
 PluginHost* PrintingOn(ShiorigoCanvas page) {
-    if (page == nullptr) return nullptr;
+    if (page == nullptr || !IsPageHandle(page)) return nullptr;
     for (PluginHost* host : Hosts())
-        if (host->Page() == page) return host;
+        if (host->PageHandle() == page) return host;
     return nullptr;
 }
 
@@ -149,7 +169,7 @@ int32_t SHIORIGO_CALL DeviceCapsC(ShiorigoCanvas c, int32_t index) {
 }
 
 ShiorigoCanvas SHIORIGO_CALL BeginPrintC(const TParamList* block, const char* title) {
-    return OnHost<Canvas*>(PluginHost::Of(block), nullptr, [&](PluginHost& host) {
+    return OnHost<ShiorigoCanvas>(PluginHost::Of(block), nullptr, [&](PluginHost& host) {
         return host.BeginPrint(std::string(Text(title)));
     });
 }
@@ -160,6 +180,61 @@ int32_t SHIORIGO_CALL NewPageC(ShiorigoCanvas c) {
 
 int32_t SHIORIGO_CALL EndPrintC(ShiorigoCanvas c) {
     return OnHost(PrintingOn(c), 0, [](PluginHost& host) { return host.EndPrint() ? 1 : 0; });
+}
+
+void SHIORIGO_CALL SetFontStyleC(ShiorigoCanvas c, int32_t style) {
+    OnCanvas(c, [&](Canvas& canvas) { canvas.Font.Style = (style & SHIORIGO_FONT_BOLD) ? unsigned{fsBold} : 0u; });
+}
+
+double PixelsPerMm(const Canvas& canvas, DeviceCap pixels, DeviceCap mm) {
+    const int size = canvas.GetDeviceCaps(mm);
+    return size > 0 ? static_cast<double>(canvas.GetDeviceCaps(pixels)) / size : 0.0;
+}
+
+// A text field of the block that holds exactly "L".
+bool IsLeft(const ShiorigoChar* side) { return side && side[0] == u'L' && side[1] == 0; }
+
+int32_t SHIORIGO_CALL SheetOriginC(ShiorigoCanvas c, int32_t side, double marginX, double marginY,
+                                   ShiorigoSheet* sheet) {
+    if (!sheet) return 0;
+    PluginHost* host = nullptr;
+    Canvas* canvas = PluginHost::CanvasOf(c, &host);
+    if (!canvas) return 0;
+    const double perX = PixelsPerMm(*canvas, HORZRES, HORZSIZE);
+    const double perY = PixelsPerMm(*canvas, VERTRES, VERTSIZE);
+    if (perX <= 0 || perY <= 0) return 0;
+    const TParamList& block = host->Block();
+    const bool left = side == SHIORIGO_SIDE_LEFT ||
+                      (side != SHIORIGO_SIDE_RIGHT && IsLeft(block.pageLR));
+    // As the program's pages: offset, binder margin and margin summed in
+    // millimetres first, then converted once.
+    const double xMm = left ? block.pageOffsetXL + marginX
+                            : block.pageOffsetXR + double{HoleX} + marginX;
+    const double yMm = block.pageOffsetY + marginY;
+    *sheet = ShiorigoSheet{PixAt(xMm, perX), PixAt(yMm, perY), perX, perY, c, &PluginCanvasApi()};
+    return 1;
+}
+
+int32_t SHIORIGO_CALL MmToXC(ShiorigoCanvas c, double mm) {
+    return OnCanvas(c, 0, [&](Canvas& canvas) {
+        return PixAt(mm, PixelsPerMm(canvas, HORZRES, HORZSIZE));
+    });
+}
+
+int32_t SHIORIGO_CALL MmToYC(ShiorigoCanvas c, double mm) {
+    return OnCanvas(c, 0, [&](Canvas& canvas) {
+        return PixAt(mm, PixelsPerMm(canvas, VERTRES, VERTSIZE));
+    });
+}
+
+int32_t SHIORIGO_CALL DayInfoC(int32_t year, int32_t month, int32_t dayOfMonth,
+                               ShiorigoDayInfo* info) {
+    try {
+        return info && FillDayInfo(year, month, dayOfMonth, *info) ? 1 : 0;
+    } catch (...) {
+        if (calling) calling->Remember(std::current_exception());
+        return 0;
+    }
 }
 
 constexpr ShiorigoCanvasApi CanvasApi{
@@ -182,6 +257,11 @@ constexpr ShiorigoCanvasApi CanvasApi{
     BeginPrintC,
     NewPageC,
     EndPrintC,
+    SetFontStyleC,
+    SheetOriginC,
+    MmToXC,
+    MmToYC,
+    DayInfoC,
 };
 
 }  // namespace
@@ -206,6 +286,22 @@ PluginHost* PluginHost::Of(const TParamList* block) {
 }
 
 Canvas* PluginHost::Preview() const { return block_.block().CP; }
+
+const TParamList& PluginHost::Block() const { return block_.block(); }
+
+Canvas* PluginHost::CanvasOf(ShiorigoCanvas handle, PluginHost** owner) {
+    if (handle == nullptr) return nullptr;
+    const bool page = IsPageHandle(handle);
+    for (PluginHost* host : Hosts()) {
+        Canvas* canvas = page ? (host->pageHandle_ == handle ? host->page_ : nullptr)
+                              : (host->Preview() == handle ? host->Preview() : nullptr);
+        if (canvas) {
+            if (owner) *owner = host;
+            return canvas;
+        }
+    }
+    return nullptr;
+}
 
 void PluginHost::Remember(std::exception_ptr error) {
     if (!error_) error_ = std::move(error);
@@ -234,30 +330,41 @@ void PluginHost::Call(ShiorigoEntryPoint entry, void* sender) {
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }
 
+// A sheet for a library starts in the regular weight too; the program's
+// own sheets set the weight where they use it.
 Canvas* PluginHost::BeginPreview() {
     Canvas* canvas = Preview();
-    if (canvas) SetPreviewValues(*canvas);
+    if (canvas) {
+        SetPreviewValues(*canvas);
+        canvas->Font.Style = 0;
+    }
     return canvas;
 }
 
-Canvas* PluginHost::BeginPrint(const std::string& title) {
+ShiorigoCanvas PluginHost::BeginPrint(const std::string& title) {
     if (!printing_ || page_) return nullptr;
+    const ShiorigoCanvas handle = NextPageHandle();
     Canvas* page = printing_->BeginDocument(title);
-    if (page) SetPrintValues(*page);
+    if (!page) return nullptr;
     page_ = page;
-    return page_;
+    pageHandle_ = handle;
+    SetPrintValues(*page);
+    page->Font.Style = 0;
+    return pageHandle_;
 }
 
 bool PluginHost::NewPage() {
     if (!page_) return false;
     printing_->NewPage();
     SetPrintValues(*page_);
+    page_->Font.Style = 0;
     return true;
 }
 
 bool PluginHost::EndPrint() {
     if (!page_) return false;
     page_ = nullptr;
+    pageHandle_ = nullptr;
     printing_->EndDocument();
     return true;
 }
@@ -265,5 +372,6 @@ bool PluginHost::EndPrint() {
 void PluginHost::CloseDocument() noexcept {
     if (!page_) return;
     page_ = nullptr;
+    pageHandle_ = nullptr;
     printing_->AbandonDocument();
 }

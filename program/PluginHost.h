@@ -49,9 +49,10 @@ public:
     void Call(ShiorigoEntryPoint entry, void* sender);
 
     // The drawing table's services; they throw on failure, which the table
-    // keeps for the end of the call.
+    // keeps for the end of the call.  BeginPrint returns the handle of the
+    // new document's page, null when none began.
     Canvas* BeginPreview();
-    Canvas* BeginPrint(const std::string& title);
+    ShiorigoCanvas BeginPrint(const std::string& title);
     bool NewPage();
     bool EndPrint();
     void Remember(std::exception_ptr error);
@@ -60,9 +61,17 @@ public:
     // the page of the open print document (null when none is open).
     Canvas* Preview() const;
     Canvas* Page() const { return page_; }
+    // The open document's page as the library knows it: a handle that is
+    // no address and is never handed out twice in a run.
+    ShiorigoCanvas PageHandle() const { return pageHandle_; }
+    const TParamList& Block() const;
 
     // The host whose block is `block`; null for a block of no live host.
     static PluginHost* Of(const TParamList* block);
+    // The canvas a library's handle stands for, with the host it belongs
+    // to: the preview canvas of a live host, or the page of a document
+    // that is open now; null otherwise.
+    static Canvas* CanvasOf(ShiorigoCanvas handle, PluginHost** owner = nullptr);
 
 private:
     void CloseDocument() noexcept;
@@ -70,5 +79,6 @@ private:
     ParamBlock& block_;
     PluginPrinting* printing_;
     Canvas* page_ = nullptr;   // the open print document's page
+    ShiorigoCanvas pageHandle_ = nullptr;
     std::exception_ptr error_;
 };

@@ -28,6 +28,13 @@ struct PluginItem {
 // out), sorted by full path ignoring case.
 QStringList PluginFiles(const QString& folder);
 
+// Whether the system cannot open `path` for its length.
+bool PathTooLong(const QString& path);
+
+// The folders below `folder` whose files PluginFiles cannot see: their
+// paths are longer than the system allows, or they cannot be read.
+QStringList UnsearchedFolders(const QString& folder);
+
 // The text a library's text function gives: it writes into a zero-filled
 // area of SHIORIGO_TEXT_AREA bytes, whose first byte counts the characters
 // after it; the text ends at a zero character.  Characters are in the
@@ -48,7 +55,11 @@ public:
     // Tells the user what went wrong.
     using Report = std::function<void(const QString&)>;
 
-    PluginLibraries();
+    // The language of the reports: the window's Japanese, or the export
+    // tool's English.
+    enum class Wording { Japanese, English };
+
+    explicit PluginLibraries(Wording wording = Wording::Japanese);
     ~PluginLibraries();
     PluginLibraries(const PluginLibraries&) = delete;
     PluginLibraries& operator=(const PluginLibraries&) = delete;
@@ -56,7 +67,9 @@ public:
     // Loads every library below `folder` and hands each command's preview
     // item and print item to `add`, in that order.  A file that cannot be
     // loaded or lacks one of the three text functions is skipped, never
-    // called; all such files are named in one report at the end.  A command
+    // called; all such files, and the folders the search could not enter,
+    // are named in one report at the end (the
+    // first SkippedListed of them, then how many more).  A command
     // without its entry names, or an item name that is no identifier or was
     // given before, or an item `add` refuses, stops the loading with a
     // report: the items added so far stay, later libraries are not loaded.
@@ -68,9 +81,14 @@ public:
     // The loaded libraries' files, in loading order.
     QStringList Files() const;
 
+    // How many unusable files a report names one by one.
+    static constexpr int SkippedListed = 10;
+
 private:
     void LoadLibrary(const QString& file, const AddItem& add, QStringList& skipped);
+    QString Text(const char* japanese, const char* english) const;
 
+    Wording wording_;
     std::vector<std::unique_ptr<QLibrary>> libraries_;
     QStringList names_;   // item names given so far
 };

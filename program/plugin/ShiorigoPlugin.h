@@ -15,7 +15,7 @@
  * 0x00BBGGRR.  The layout is that of a plain C struct with natural
  * alignment: 56 bytes where pointers are 4 bytes wide, 88 where they are 8.
  *
- * Plain C; compiles as C and as C++.  The example plug-in in
+ * Plain C; compiles as C99 or later and as C++.  The example plug-in in
  * plugins/calendars shows every part of it in use. */
 #ifndef SHIORIGO_PLUGIN_H
 #define SHIORIGO_PLUGIN_H
@@ -31,7 +31,15 @@ typedef char16_t ShiorigoChar;  /* one UTF-16 code unit */
 #else
 typedef void* ShiorigoCanvas;
 typedef uint16_t ShiorigoChar;
+#if defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
 #define SHIORIGO_STATIC_ASSERT(condition, message) _Static_assert(condition, message)
+#else
+/* C99: an array of negative size stops the compiler. */
+#define SHIORIGO_STATIC_ASSERT_AT(condition, line) \
+    typedef char shiorigo_static_assert_##line[(condition) ? 1 : -1]
+#define SHIORIGO_STATIC_ASSERT_LINE(condition, line) SHIORIGO_STATIC_ASSERT_AT(condition, line)
+#define SHIORIGO_STATIC_ASSERT(condition, message) SHIORIGO_STATIC_ASSERT_LINE(condition, __LINE__)
+#endif
 #endif
 
 typedef struct TParamList {
@@ -137,24 +145,35 @@ SHIORIGO_STATIC_ASSERT(sizeof(TParamList) == 88, "88 bytes with 8-byte pointers"
 typedef void(SHIORIGO_CALL* ShiorigoTextFunction)(unsigned char* area);
 typedef void(SHIORIGO_CALL* ShiorigoEntryPoint)(const TParamList* block, void* sender);
 
-/* Writes `text` (zero-terminated) into a text area: its first 255 bytes
- * after the length byte. */
+/* Writes `text` (zero-terminated) into a text area after the length byte:
+ * all of it when it has at most 255 bytes, else as many whole characters
+ * as fit in 255 bytes.  A UTF-8 character is never cut in two; on Windows,
+ * where the text is in the system's code page, keep a text of double-byte
+ * characters within 255 bytes yourself. */
 static inline void ShiorigoPutText(unsigned char* area, const char* text) {
     unsigned length = 0;
-    while (length < SHIORIGO_TEXT_AREA - 1 && text[length] != 0) {
-        area[1 + length] = (unsigned char)text[length];
-        ++length;
-    }
+    unsigned i;
+    while (length < SHIORIGO_TEXT_AREA - 1 && text[length] != 0) ++length;
+#if !defined(_WIN32)
+    /* Cut short inside a character: leave out the bytes of that character
+     * (continuation bytes are 10xxxxxx). */
+    if (text[length] != 0)
+        while (length > 0 && ((unsigned char)text[length] & 0xC0u) == 0x80u) --length;
+#endif
+    for (i = 0; i < length; ++i) area[1 + i] = (unsigned char)text[i];
     area[0] = (unsigned char)length;
 }
 
 /* --- Drawing ---------------------------------------------------------------
  *
  * The drawing table: functions over the program's canvases, for plug-ins in
- * any language.  A canvas is a ShiorigoCanvas: block->CP is the preview
- * picture's, beginPrint gives the printed page's.  A canvas the program did
- * not hand out, or one already ended, is ignored (results are 0).  Use the
- * table only while an entry point runs, on the thread that called it.
+ * any language.  A canvas is a ShiorigoCanvas, an opaque handle: block->CP
+ * is the preview picture's, the same for the whole run; beginPrint gives
+ * each print document a handle of its own that the program never hands out
+ * again in the run.  A canvas the program did not hand out, or one already
+ * ended, is ignored (results are 0), also when the next document prints on
+ * the same page.  Use the table only while an entry point runs, on the
+ * thread that called it.
  *
  * Units.  Positions and sizes are device pixels of the canvas, x to the
  * right and y downwards from the top-left corner of its drawable area.  The
@@ -170,30 +189,95 @@ static inline void ShiorigoPutText(unsigned char* area, const char* text) {
  *
  * Tools.  Font, pen and brush stay as set until set again and are used by
  * every following operation.  beginPreview and beginPrint (and newPage)
- * start a sheet with the typeface of the settings at 8 points in black, a
- * solid black pen 1 pixel wide and a white brush.
+ * start a sheet with the typeface of the settings at 8 points, regular, in
+ * black, a solid black pen 1 pixel wide and a white brush.
  *
  * Preview.  A preview entry point calls beginPreview(block), which clears
  * the preview picture to a blank white sheet and returns block->CP, draws on
  * it and returns; the window shows the picture when the call returns.
  *
  * Printing.  A print entry point calls beginPrint(block, title): the
- * program shows the printer dialog (the export tool writes its PDF file
+ * program shows the printer dialog (the export tool writes a PDF file
  * instead), sets A5 portrait paper and begins a document titled `title`
  * (UTF-8), and returns the canvas of its first page, or null
  * when the user cancels the dialog or the printer cannot start (the program
  * then reports the error after the call).  newPage(c) starts the next page
  * of that document and endPrint(c) ends and sends it; both return 1 on
  * success, 0 otherwise.  One document is open at a time; a document left
- * open when the entry point returns is ended then. */
+ * open when the entry point returns is ended then.
+ *
+ * Later entries.  Entries were added at the end of the table over time;
+ * the program fills `size` with the bytes of the table it offers, so a
+ * plug-in asks SHIORIGO_OFFERS(api, entry) before it calls an entry that
+ * came after endPrint, and draws without it (or says so) where the program
+ * is older.
+ *
+ * Sheets.  The program's own pages place everything in millimetres from
+ * the page origin: the sheet's offsets from the settings (pageOffsetXL for
+ * a left page; pageOffsetXR plus a binder margin of SHIORIGO_BINDER_MARGIN,
+ * 10 mm, for a right page, whose holes are on its left; pageOffsetY down),
+ * plus the page type's own margins.  sheetOrigin(c, side, marginX, marginY,
+ * &sheet) gives that origin in device pixels (whole millimetres summed
+ * first, converted once) and mmToX / mmToY convert a distance in
+ * millimetres to pixels as those pages do, truncating: a position is the
+ * origin plus each millimetre term converted on its own,
+ * ShiorigoSheetX(&sheet, mm) for one term.
+ *
+ * Days.  dayInfo(year, month, day, &info) describes one day of 2000 to 2099
+ * as the program's pages print it: weekday, holiday under the holiday rules
+ * in force, lunisolar date and rokuyo, era, and the colours.  Set
+ * info.size = sizeof info first: the program fills the record as it knows
+ * it and sets size to the bytes filled.  It returns 1, or 0 (info
+ * untouched) for a date outside those years or no date at all.  It needs
+ * no canvas. */
 
 #define SHIORIGO_PEN_SOLID 0
 #define SHIORIGO_PEN_DOT 1
+
+#define SHIORIGO_FONT_BOLD 1 /* setFontStyle: bold; 0 is regular */
+
+#define SHIORIGO_SIDE_SETTING 0 /* sheetOrigin: the side the settings choose (block->pageLR) */
+#define SHIORIGO_SIDE_LEFT 1
+#define SHIORIGO_SIDE_RIGHT 2
+
+#define SHIORIGO_BINDER_MARGIN 10 /* mm left free for the binder holes on a right page */
 
 #define SHIORIGO_HORZSIZE 4  /* drawable width, whole millimetres */
 #define SHIORIGO_VERTSIZE 6  /* drawable height, whole millimetres */
 #define SHIORIGO_HORZRES 8   /* drawable width, pixels */
 #define SHIORIGO_VERTRES 10  /* drawable height, pixels */
+
+struct ShiorigoCanvasApi;
+
+/* The page origin of a sheet on one canvas (sheetOrigin). */
+typedef struct ShiorigoSheet {
+    int32_t originX, originY;            /* the page origin, device pixels */
+    double pixelsPerMmX, pixelsPerMmY;   /* the canvas's scale */
+    ShiorigoCanvas canvas;               /* the canvas it was measured on */
+    const struct ShiorigoCanvasApi* api; /* the table that measured it */
+} ShiorigoSheet;
+
+/* One day as the program's pages print it (dayInfo).  Texts are UTF-8,
+ * zero-terminated, empty where there is nothing to print. */
+typedef struct ShiorigoDayInfo {
+    uint32_t size;          /* set by the caller: sizeof(ShiorigoDayInfo) */
+    int32_t weekday;        /* 0 Sunday ... 6 Saturday */
+    int32_t isHoliday;      /* 1 on a national holiday, substitute or citizens' holiday */
+    int32_t lunisolarYear;  /* the lunisolar date; all 0 where the table has none */
+    int32_t lunisolarMonth; /* 1 to 12 */
+    int32_t lunisolarDay;   /* 1 to 30 */
+    int32_t lunisolarLeap;  /* 1 in a leap month (閏月) */
+    uint32_t color;         /* the day's colour on pages that leave Saturdays black:
+                               holidays and Sundays in the holiday colour */
+    uint32_t colorSaturdays; /* the same on pages that colour Saturdays too */
+    uint32_t rokuyoColor;   /* 大安 in its own colour, the others gray */
+    char holiday[64];       /* the holiday's name: "元日", "振替休日" */
+    char rokuyo[16];        /* "大安" ... "仏滅" */
+    char era[32];           /* the year in era form: "令和 9 年" */
+    char eraShort[16];      /* the short form: "R9" */
+} ShiorigoDayInfo;
+
+SHIORIGO_STATIC_ASSERT(sizeof(ShiorigoDayInfo) == 168, "the same layout everywhere");
 
 typedef struct ShiorigoCanvasApi {
     uint32_t size; /* bytes of this table as the program filled it */
@@ -223,7 +307,32 @@ typedef struct ShiorigoCanvasApi {
     ShiorigoCanvas(SHIORIGO_CALL* beginPrint)(const TParamList* block, const char* title);
     int32_t(SHIORIGO_CALL* newPage)(ShiorigoCanvas c);
     int32_t(SHIORIGO_CALL* endPrint)(ShiorigoCanvas c);
+
+    /* Later entries: ask SHIORIGO_OFFERS first. */
+    void(SHIORIGO_CALL* setFontStyle)(ShiorigoCanvas c, int32_t style); /* SHIORIGO_FONT_... */
+    /* The origin of a sheet on `side` (SHIORIGO_SIDE_...) with the page
+     * type's margins in millimetres; 1, or 0 on a canvas that is no
+     * drawing canvas. */
+    int32_t(SHIORIGO_CALL* sheetOrigin)(ShiorigoCanvas c, int32_t side, double marginX,
+                                        double marginY, ShiorigoSheet* sheet);
+    int32_t(SHIORIGO_CALL* mmToX)(ShiorigoCanvas c, double mm); /* a width in pixels */
+    int32_t(SHIORIGO_CALL* mmToY)(ShiorigoCanvas c, double mm); /* a height in pixels */
+    int32_t(SHIORIGO_CALL* dayInfo)(int32_t year, int32_t month, int32_t day,
+                                    ShiorigoDayInfo* info);
 } ShiorigoCanvasApi;
+
+/* Whether the program's table has `entry`. */
+#define SHIORIGO_OFFERS(api, entry)                                                    \
+    ((api)->size >= offsetof(ShiorigoCanvasApi, entry) + sizeof((api)->entry) &&     \
+     (api)->entry != 0)
+
+/* Positions on a sheet: the origin plus `mm` converted. */
+static inline int32_t ShiorigoSheetX(const ShiorigoSheet* sheet, double mm) {
+    return sheet->originX + sheet->api->mmToX(sheet->canvas, mm);
+}
+static inline int32_t ShiorigoSheetY(const ShiorigoSheet* sheet, double mm) {
+    return sheet->originY + sheet->api->mmToY(sheet->canvas, mm);
+}
 
 /* The block a plug-in receives is the first member of this larger record,
  * so the fields above keep their places and the drawing table is reachable
@@ -243,5 +352,7 @@ static inline const ShiorigoCanvasApi* ShiorigoCanvasApiOf(const TParamList* blo
 }
 
 #undef SHIORIGO_STATIC_ASSERT
+#undef SHIORIGO_STATIC_ASSERT_LINE
+#undef SHIORIGO_STATIC_ASSERT_AT
 
 #endif /* SHIORIGO_PLUGIN_H */

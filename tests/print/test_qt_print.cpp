@@ -200,8 +200,11 @@ TEST_F(QtPrintTest, TheExportsSheetIsTheSheetThePrinterWritesToAFile) {
         PrintRig rig;
         RunPrintJob(job, printer, rig.prompter, [](int) {});
         ASSERT_EQ(WriteSheetPdf(job, 1, Path("export.pdf")), 1);
+        // The words and their boxes; the creation time, which differs
+        // whenever the two files were made in different seconds, left out.
         const auto words = [](const QString& file) {
-            return CommandOutput("pdftotext -bbox " + Quoted(file) + " - 2>&1");
+            return CommandOutput("pdftotext -bbox " + Quoted(file) +
+                                 " - 2>&1 | grep -v 'name=\"CreationDate\"'");
         };
         EXPECT_EQ(words(Path("export.pdf")), words(Path("printer.pdf")));
         EXPECT_EQ(PdfFonts(Path("export.pdf")), PdfFonts(Path("printer.pdf")));

@@ -9,6 +9,9 @@
 #include <QLibrary>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -17,6 +20,9 @@
 
 #include "CommaText.h"
 #include "DrawingExpect.h"
+#include "PdfTools.h"
+#include "platform/PathLimit.h"
+#include "platform/PluginSuffix.h"
 #include "DrawingTestState.h"
 #include "ParamBlock.h"
 #include "PluginFolder.h"
@@ -24,6 +30,7 @@
 #include "PluginLibraries.h"
 #include "PrintSettings.h"
 #include "RecordingCanvas.h"
+#include "UnitKyureki.h"
 
 namespace {
 
@@ -93,6 +100,38 @@ TEST(PluginText, TheLengthByteCountsAndAZeroEndsTheText) {
             for (int i = 0; i < 6; ++i) area[1 + i] = static_cast<unsigned char>(bytes[i]);
         });
         EXPECT_EQ(text.toStdString(), c.text);
+    }
+}
+
+// A text longer than the area loses whole characters only.
+TEST(PluginText, PutTextCutsAtACharacterBoundary) {
+    const auto repeat = [](const std::string& piece, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += piece;
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t kept;   // bytes
+    } cases[] = {
+        {"fits", "年間カレンダー", 21},
+        {"85 kanji fill the area", repeat("日", 85), 255},
+        {"a letter and 85 kanji: the last kanji goes", "A" + repeat("日", 85), 253},
+        {"two letters and 85 kanji", "AB" + repeat("日", 85), 254},
+        {"a two-byte letter cut", repeat("a", 254) + "é", 254},
+        {"a four-byte character cut", repeat("a", 252) + "😀", 252},
+        {"a four-byte character that fits", repeat("a", 251) + "😀", 255},
+        {"letters only", repeat("a", 300), 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        unsigned char area[SHIORIGO_TEXT_AREA] = {};
+        ShiorigoPutText(area, c.text.c_str());
+        EXPECT_EQ(area[0], c.kept);
+        const std::string written(reinterpret_cast<const char*>(area + 1), area[0]);
+        EXPECT_EQ(written, c.text.substr(0, c.kept));
+        EXPECT_FALSE(QString::fromUtf8(written).contains(QChar::ReplacementCharacter));
     }
 }
 
@@ -214,6 +253,90 @@ TEST(PluginLoading, FilesThatAreNoLibrariesAreNamedInOneReportAndNeverCalled) {
     EXPECT_EQ(libraries.Files(), QStringList{folder.File("good")});
 }
 
+// However many files cannot be loaded, the report names a few and counts
+// the rest, so the window's box fits the screen.
+TEST(PluginLoading, AReportOfManyUnusableFilesNamesTheFirstAndCountsTheRest) {
+    PluginFolder folder;
+    QStringList files;
+    for (int i = 0; i < 25; ++i)
+        files << QDir::toNativeSeparators(folder.AddText(QStringLiteral("bad%1").arg(i, 2, 10, QChar(u'0'))));
+    PluginLibraries libraries;
+    const Loaded loaded = Load(libraries, folder.Path());
+    ASSERT_EQ(loaded.reports.size(), 1);
+    const QStringList lines = loaded.reports[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 1 + PluginLibraries::SkippedListed + 1) << loaded.reports[0].toStdString();
+    for (int i = 0; i < PluginLibraries::SkippedListed; ++i)
+        EXPECT_TRUE(lines[1 + i].startsWith(files[i] + ": ")) << lines[1 + i].toStdString();
+    EXPECT_EQ(lines.back(), "ほか 15 個のファイル");
+}
+
+// The window reports in Japanese, the export tool in English.
+TEST(PluginLoading, ReportsAreInTheLanguageAsked) {
+    PluginFolder folder;
+    folder.AddText("broken");
+    folder.Add("fixture_no_exports", "bare");
+    folder.Add("fixture_too_few", "few");
+    const auto japanese = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+    };
+    for (const auto wording : {PluginLibraries::Wording::Japanese, PluginLibraries::Wording::English}) {
+        PluginLibraries libraries(wording);
+        const Loaded loaded = Load(libraries, folder.Path());
+        ASSERT_EQ(loaded.reports.size(), 2);   // the stop, then the unusable files
+        for (const QString& report : loaded.reports)
+            EXPECT_EQ(japanese(report), wording == PluginLibraries::Wording::Japanese)
+                << report.toStdString();
+        if (wording == PluginLibraries::Wording::English) {
+            EXPECT_TRUE(loaded.reports[0].contains("command 2 (\"Week\") has no preview entry name"))
+                << loaded.reports[0].toStdString();
+            EXPECT_TRUE(loaded.reports[1].contains("GetCaptions, GetPreviewFunctions or GetPrintFunctions is missing"))
+                << loaded.reports[1].toStdString();
+        }
+    }
+}
+
+// Folders and files whose paths are longer than the system opens (made
+// one step at a time) are named, not passed over in silence.
+TEST(PluginLoading, PathsTooLongForTheSystemAreNamed) {
+    PluginFolder folder;
+    const QString library = folder.Add("fixture_year_week", "short");
+    // Folders of 100 characters down to 50 to 150 bytes short of the limit.
+    QDir deep(folder.Path());
+    const QString step(100, u'd');
+    while (QFile::encodeName(deep.path()).size() < PathLimit - 150) {
+        ASSERT_TRUE(deep.mkdir(step));
+        deep.setPath(deep.path() + "/" + step);
+    }
+    ASSERT_FALSE(PathTooLong(deep.path()));
+    ASSERT_TRUE(QDir::setCurrent(deep.path()));
+    // A file whose full path is too long, in a folder that is not.
+    const QString longName = QString(200, u'x') + QLatin1String(PluginSuffix);
+    ASSERT_TRUE(QFile::copy(library, longName));
+    // A folder whose path is too long, with a library in it.
+    const QString far(200, u'f');
+    ASSERT_TRUE(QDir().mkdir(far));
+    ASSERT_TRUE(QFile::copy(library, far + "/hidden" + QLatin1String(PluginSuffix)));
+    QDir::setCurrent(QDir::rootPath());
+    const QString tooLong = deep.path() + "/" + far;
+    ASSERT_TRUE(PathTooLong(tooLong));
+
+    PluginLibraries libraries(PluginLibraries::Wording::English);
+    const Loaded loaded = Load(libraries, folder.Path());
+    EXPECT_EQ(loaded.Names(), (Names{"short0V", "short0P", "short1V", "short1P"}));
+    ASSERT_EQ(loaded.reports.size(), 1);
+    const QString report = loaded.reports[0];
+    EXPECT_TRUE(report.contains(QDir::toNativeSeparators(tooLong) +
+                                ": the folder's path is longer than the system allows"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(longName + ": the path is longer than the system allows"))
+        << report.toStdString();
+    // The temporary folder cannot remove what it cannot reach: clear it from inside.
+    ASSERT_TRUE(QDir::setCurrent(deep.path()));
+    QDir(far).removeRecursively();
+    QFile::remove(longName);
+    QDir::setCurrent(QDir::rootPath());
+}
+
 // Loading stops at the first command it cannot make items for; the items
 // made before stay, the libraries after are not loaded.
 TEST(PluginLoading, LoadingStopsWhereItemsCannotBeMade) {
@@ -305,7 +428,8 @@ public:
         log += "begin " + title + ";";
         if (fail) throw std::runtime_error("印刷を開始できませんでした");
         if (decline) return nullptr;
-        page = std::make_unique<RecordingCanvas>(20);
+        // A printer draws every document on the same page object.
+        if (!page || !samePage) page = std::make_unique<RecordingCanvas>(20);
         return page.get();
     }
     void NewPage() override { log += "page;"; }
@@ -315,6 +439,7 @@ public:
     std::string log;
     bool decline = false;
     bool fail = false;
+    bool samePage = false;
     std::unique_ptr<RecordingCanvas> page;
 };
 
@@ -322,9 +447,13 @@ class PluginHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseDrawingTestState(2027);
+        SetHenkan();
         current = this;
     }
-    void TearDown() override { current = nullptr; }
+    void TearDown() override {
+        current = nullptr;
+        ResetHenkan();
+    }
 
     const ShiorigoCanvasApi& Api() { return *ShiorigoCanvasApiOf(block.get()); }
 
@@ -342,6 +471,162 @@ TEST_F(PluginHostTest, TheBlockLeadsToTheDrawingTable) {
     EXPECT_EQ(api, &PluginCanvasApi());
     EXPECT_EQ(api->size, sizeof(ShiorigoCanvasApi));
     EXPECT_EQ(reinterpret_cast<const ShiorigoHost*>(block.get())->size, sizeof(ShiorigoHost));
+    // A plug-in tells the entries of an older program from the size.
+    EXPECT_TRUE(SHIORIGO_OFFERS(api, dayInfo));
+    ShiorigoCanvasApi older = *api;
+    older.size = offsetof(ShiorigoCanvasApi, setFontStyle);
+    EXPECT_TRUE(SHIORIGO_OFFERS(&older, endPrint));
+    EXPECT_FALSE(SHIORIGO_OFFERS(&older, setFontStyle));
+    EXPECT_FALSE(SHIORIGO_OFFERS(&older, dayInfo));
+}
+
+TEST_F(PluginHostTest, BoldTextUntilSetBackAndEverySheetStartsRegular) {
+    const ShiorigoCanvasApi& api = Api();
+    ShiorigoCanvas c = api.beginPreview(block.get());
+    api.setFontStyle(c, SHIORIGO_FONT_BOLD);
+    api.textOut(c, 0, 0, "原稿");
+    api.setFontStyle(c, 0);
+    api.textOut(c, 0, 0, "用紙");
+    api.setFontStyle(c, SHIORIGO_FONT_BOLD);
+    ASSERT_EQ(api.beginPreview(block.get()), c);
+    api.textOut(c, 0, 0, "次");
+    const std::pair<const char*, unsigned> cases[] = {{"原稿", fsBold}, {"用紙", 0u}, {"次", 0u}};
+    for (const auto& [text, style] : cases) {
+        const auto found = preview.FindTexts(text);
+        ASSERT_EQ(found.size(), 1u) << text << preview.Dump();
+        EXPECT_EQ(found[0]->font.Style, style) << text;
+    }
+}
+
+// The origin of a sheet as the program's own pages place it: the side's
+// offset, the 10 mm binder margin of a right page and the page type's
+// margins, at the canvas's own scale (10 pixels a millimetre here).
+TEST_F(PluginHostTest, SheetOriginAndMillimetresAsTheProgramsPages) {
+    pageOffsetXL = 3;
+    pageOffsetXR = 5;
+    pageOffsetY = 2;
+    const ShiorigoCanvasApi& api = Api();
+    const struct {
+        const char* side;   // the settings' side
+        int32_t asked;
+        double marginX, marginY;
+        MmPoint origin;
+    } cases[] = {
+        {"L", SHIORIGO_SIDE_SETTING, 2, 4, {3 + 2, 2 + 4}},
+        {"R", SHIORIGO_SIDE_SETTING, 2, 4, {5 + 10 + 2, 2 + 4}},
+        {"L", SHIORIGO_SIDE_RIGHT, 2, 0, {5 + 10 + 2, 2}},
+        {"R", SHIORIGO_SIDE_LEFT, 2.5, 0, {3 + 2.5, 2}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.side) + " asked " + std::to_string(k.asked));
+        pageLR = k.side;
+        block.StoreSettings(false);
+        ShiorigoCanvas c = api.beginPreview(block.get());
+        ShiorigoSheet sheet{};
+        ASSERT_EQ(api.sheetOrigin(c, k.asked, k.marginX, k.marginY, &sheet), 1);
+        EXPECT_EQ(std::pair(sheet.originX, sheet.originY),
+                  std::pair(PxX(preview, k.origin.x), PxY(preview, k.origin.y)));
+        EXPECT_EQ(std::pair(sheet.pixelsPerMmX, sheet.pixelsPerMmY), std::pair(10.0, 10.0));
+        EXPECT_EQ(sheet.canvas, c);
+        EXPECT_EQ(ShiorigoSheetX(&sheet, 12.5), PxX(preview, k.origin.x + 12.5));
+        EXPECT_EQ(ShiorigoSheetY(&sheet, 0.25), PxY(preview, k.origin.y) + 2);   // truncated
+    }
+    ShiorigoCanvas c = block.get()->CP;
+    // 9.2 × 7 mm is 644 pixels, though the product comes out a hair below.
+    EXPECT_EQ(api.mmToX(c, 9.2 * 7), 644);
+    EXPECT_EQ(api.mmToY(c, 0.19), 1);
+    EXPECT_EQ(api.mmToX(c, -0.15), -1);   // toward zero
+    // A canvas the program did not hand out has no sheet.
+    RecordingCanvas stranger;
+    ShiorigoSheet untouched{};
+    EXPECT_EQ(api.sheetOrigin(&stranger, SHIORIGO_SIDE_LEFT, 0, 0, &untouched), 0);
+    EXPECT_EQ(untouched.api, nullptr);
+    EXPECT_EQ(api.sheetOrigin(c, SHIORIGO_SIDE_LEFT, 0, 0, nullptr), 0);
+    EXPECT_EQ(api.mmToX(&stranger, 10), 0);
+}
+
+// What a plug-in learns of a day, under the rules in force.
+TEST_F(PluginHostTest, DayInformationAsTheProgramsPagesPrintIt) {
+    const struct {
+        CalendarRules rules;
+        int year, month, day;
+        int weekday;
+        const char* holiday;
+        bool isHoliday;
+        int lunisolar[4];   // year, month, day, leap
+        const char* rokuyo;
+        const char* era;
+        const char* eraShort;
+        TColor color, colorSaturdays, rokuyoColor;
+    } cases[] = {
+        {CalendarRules::Current, 2027, 1, 1, 5, "元日", true, {2026, 11, 24, 0}, "仏滅", "令和 9 年", "R9",
+         HolidayColor, HolidayColor, clGray},
+        {CalendarRules::Current, 2027, 1, 2, 6, "", false, {2026, 11, 25, 0}, "大安", "令和 9 年", "R9",
+         clBlack, SaturdayColor, TaianColor},
+        {CalendarRules::Current, 2027, 1, 3, 0, "", false, {2026, 11, 26, 0}, "赤口", "令和 9 年", "R9",
+         HolidayColor, HolidayColor, clGray},
+        {CalendarRules::Current, 2027, 1, 11, 1, "成人の日", true, {2026, 12, 4, 0}, "先負", "令和 9 年", "R9",
+         HolidayColor, HolidayColor, clGray},
+        // The last day of the second month and the first of the leap one
+        // after it, and a 大安 in another year.
+        {CalendarRules::Current, 2023, 3, 21, 2, "春分の日", true, {2023, 2, 30, 0}, "先勝", "令和 5 年", "R5",
+         HolidayColor, HolidayColor, clGray},
+        {CalendarRules::Current, 2023, 3, 22, 3, "", false, {2023, 2, 1, 1}, "友引", "令和 5 年", "R5",
+         clBlack, clBlack, clGray},
+        {CalendarRules::Current, 2023, 1, 26, 4, "", false, {2023, 1, 5, 0}, "大安", "令和 5 年", "R5",
+         clBlack, clBlack, TaianColor},
+        // The rules of 2018: the Emperor's Birthday stays in December, the
+        // new era has no name yet.
+        {CalendarRules::Fixed2018, 2027, 12, 23, 4, "天皇誕生日", true, {2027, 11, 26, 0}, "赤口",
+         "新元号 9 年", "新元号 9", HolidayColor, HolidayColor, clGray},
+        {CalendarRules::Current, 2027, 12, 23, 4, "", false, {2027, 11, 26, 0}, "赤口", "令和 9 年", "R9",
+         clBlack, clBlack, clGray},
+    };
+    const ShiorigoCanvasApi& api = Api();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.year) + "-" + std::to_string(k.month) + "-" + std::to_string(k.day));
+        calendarRules = k.rules;
+        ShiorigoDayInfo info{};
+        info.size = sizeof info;
+        ASSERT_EQ(api.dayInfo(k.year, k.month, k.day, &info), 1);
+        EXPECT_EQ(info.size, sizeof info);
+        EXPECT_EQ(info.weekday, k.weekday);
+        EXPECT_STREQ(info.holiday, k.holiday);
+        EXPECT_EQ(info.isHoliday, k.isHoliday ? 1 : 0);
+        EXPECT_EQ((std::array{info.lunisolarYear, info.lunisolarMonth, info.lunisolarDay, info.lunisolarLeap}),
+                  (std::array{k.lunisolar[0], k.lunisolar[1], k.lunisolar[2], k.lunisolar[3]}));
+        EXPECT_STREQ(info.rokuyo, k.rokuyo);
+        EXPECT_STREQ(info.era, k.era);
+        EXPECT_STREQ(info.eraShort, k.eraShort);
+        EXPECT_EQ(info.color, k.color);
+        EXPECT_EQ(info.colorSaturdays, k.colorSaturdays);
+        EXPECT_EQ(info.rokuyoColor, k.rokuyoColor);
+    }
+    calendarRules = CalendarRules::Current;
+    // Asking about other years leaves the calendar in use as it was.
+    EXPECT_EQ(ThisYear, 2027);
+    ASSERT_EQ(ARDAYS.size(), 365u + 31u);
+    EXPECT_EQ(ARDAYS[0].Holiday, "元日");
+    EXPECT_EQ(ARMONTHS2[11][22].Holiday, "");
+
+    // Dates the program does not cover, and records too small, are refused untouched.
+    const struct {
+        int year, month, day;
+        uint32_t size;
+    } refused[] = {
+        {1999, 12, 31, sizeof(ShiorigoDayInfo)}, {2100, 1, 1, sizeof(ShiorigoDayInfo)},
+        {2027, 2, 29, sizeof(ShiorigoDayInfo)},  {2027, 13, 1, sizeof(ShiorigoDayInfo)},
+        {2027, 1, 0, sizeof(ShiorigoDayInfo)},   {2027, 1, 1, sizeof(ShiorigoDayInfo) - 4},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(std::to_string(r.year) + "-" + std::to_string(r.month) + "-" + std::to_string(r.day));
+        ShiorigoDayInfo info{};
+        info.size = r.size;
+        info.weekday = 99;
+        EXPECT_EQ(api.dayInfo(r.year, r.month, r.day, &info), 0);
+        EXPECT_EQ(info.weekday, 99);
+    }
+    EXPECT_EQ(api.dayInfo(2027, 1, 1, nullptr), 0);
 }
 
 TEST_F(PluginHostTest, DrawingOperationsReachTheCanvasWithTheToolsSet) {
@@ -480,6 +765,36 @@ TEST_F(PluginHostTest, PrintDocumentsBeginEndAndAreClosedAfterTheCall) {
     }
 }
 
+// The first document's canvas, kept after its end, must not reach the
+// second document, although the printer draws both on one page object.
+void KeepTheFirstCanvas(const TParamList* block, void*) {
+    const ShiorigoCanvasApi& api = ApiOf(block);
+    ShiorigoCanvas first = api.beginPrint(block, "first");
+    api.textOut(first, 0, 0, "one");
+    api.endPrint(first);
+    ShiorigoCanvas second = api.beginPrint(block, "second");
+    if (second == first || second == block->CP) throw std::logic_error("a handle given twice");
+    api.setFontSize(first, 40);
+    api.textOut(first, 0, 0, "stale");
+    if (api.textWidth(first, "stale") != 0 || api.newPage(first) != 0 || api.endPrint(first) != 0)
+        throw std::logic_error("the ended canvas still works");
+    api.textOut(second, 0, 0, "two");
+    api.endPrint(second);
+}
+
+TEST_F(PluginHostTest, AnEndedCanvasNeverDrawsOnTheNextDocument) {
+    printing.samePage = true;
+    host.Call(KeepTheFirstCanvas, nullptr);
+    EXPECT_EQ(printing.log, "begin first;end;begin second;end;");
+    ASSERT_NE(printing.page, nullptr);
+    std::vector<std::string> texts;
+    for (const DrawOp& op : printing.page->ops) {
+        if (op.kind == DrawOp::Text) texts.push_back(op.text);
+        EXPECT_EQ(op.font.Size, 8) << printing.page->Dump();
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"one", "two"}));
+}
+
 TEST_F(PluginHostTest, APrintedPageStartsWithTheSheetsToolsAndGetsTheDrawing) {
     host.Call(PrintOnePage, nullptr);
     ASSERT_NE(printing.page, nullptr);
@@ -509,6 +824,69 @@ TEST_F(PluginHostTest, ACallHandsTheBlockAndTheSenderToTheEntryPoint) {
     EXPECT_EQ(seenYear, 2031);
 }
 
+// --- A month page written against the header alone --------------------------
+
+// tests/program/plugins/month.c on a right page with offsets: its origin is
+// 3 mm offset + 10 mm binder margin + 4 mm margin across, 2 mm down; a day
+// row is 6 mm from 12 mm down, its texts 1 mm below the row's top.
+TEST_F(PluginHostTest, AMonthPageFromTheHeaderAloneShowsHolidaysRokuyoAndBoldText) {
+    PluginFolder folder;
+    folder.Add("fixture_month", "month");
+    PluginLibraries libraries;
+    const Loaded loaded = Load(libraries, folder.Path());
+    ASSERT_EQ(loaded.Names(), (Names{"month0V", "month0P"}));
+    pageLR = "R";
+    pageOffsetXR = 3;
+    pageOffsetY = 2;
+    printRokuyo = true;
+    block.StoreYear(2027);
+    block.StoreSettings(false);
+    host.Call(loaded.items[0].entry, nullptr);
+
+    const double x = 3 + 10 + 4, row = 2 + 12 + 1;
+    const struct {
+        const char* text;
+        MmPoint at;
+        Ink ink;
+    } texts[] = {
+        {"2027年1月", {x, 2 + 2}, {12, clBlack}},
+        {"令和 9 年", {x + 40, 2 + 2}, {12, clBlack}},
+        // 1 January, 元日, a Friday; 2 January a Saturday; 3 January a Sunday.
+        {"1", {x, row}, {9, HolidayColor}},
+        {"金", {x + 8, row}, {9, HolidayColor}},
+        {"元日", {x + 16, row}, {9, HolidayColor}},
+        {"仏滅", {x + 100, row}, {9, clGray}},
+        {"2", {x, row + 6}, {9, clBlack}},
+        {"土", {x + 8, row + 6}, {9, SaturdayColor}},
+        {"大安", {x + 100, row + 6}, {9, TaianColor}},
+        {"3", {x, row + 12}, {9, HolidayColor}},
+        {"赤口", {x + 100, row + 12}, {9, clGray}},
+        // 11 January, the second Monday: 成人の日.
+        {"11", {x, row + 60}, {9, HolidayColor}},
+        {"成人の日", {x + 16, row + 60}, {9, HolidayColor}},
+        {"先負", {x + 100, row + 60}, {9, clGray}},
+        {"31", {x, row + 180}, {9, HolidayColor}},   // a Sunday
+    };
+    for (const auto& t : texts) EXPECT_TRUE(TextAt(preview, t.text, t.at, t.ink)) << t.text;
+    const auto heading = preview.FindTexts("2027年1月");
+    ASSERT_EQ(heading.size(), 1u);
+    EXPECT_EQ(heading[0]->font.Style, fsBold);
+    EXPECT_EQ(preview.FindTexts("令和 9 年")[0]->font.Style, 0u);
+    EXPECT_EQ(preview.FindTexts("元日")[0]->font.Style, 0u);
+    // Heading, era, number and weekday of every day, the two holidays of
+    // January by name, and the rokuyo of every day.
+    EXPECT_EQ(OpsOfKind(preview, DrawOp::Text).size(), 2u + 31 * 2 + 2 + 31) << preview.Dump();
+    EXPECT_TRUE(LineBetween(preview, {x, 2 + 12 + 31 * 6}, {x + 120, 2 + 12 + 31 * 6}, Pen{1, {}, clGray}));
+
+    // Without the setting, no rokuyo.
+    printRokuyo = false;
+    block.StoreSettings(false);
+    preview.ops.clear();
+    host.Call(loaded.items[0].entry, nullptr);
+    EXPECT_TRUE(preview.FindTexts("大安").empty() && preview.FindTexts("仏滅").empty()) << preview.Dump();
+    EXPECT_TRUE(TextAt(preview, "元日", {x + 16, row}, Ink{9, HolidayColor}));
+}
+
 // --- The example library ----------------------------------------------------
 
 // Loads the example library from where the build puts it.
@@ -532,13 +910,14 @@ protected:
     std::map<std::string, ShiorigoEntryPoint> entries;
 };
 
-TEST_F(ExampleLibrary, OffersTwoCommandsInBothMenus) {
+TEST_F(ExampleLibrary, OffersThreeCommandsInBothMenus) {
     std::vector<std::string> names;
     for (const auto& [name, entry] : entries) {
         names.push_back(name);
         EXPECT_NE(entry, nullptr) << name;
     }
-    EXPECT_EQ(names, (Names{"calendars0P", "calendars0V", "calendars1P", "calendars1V"}));
+    EXPECT_EQ(names, (Names{"calendars0P", "calendars0V", "calendars1P", "calendars1V",
+                            "calendars2P", "calendars2V"}));
 }
 
 // The page origin of a left page is at 2 mm with no offsets; the grid's
@@ -567,6 +946,99 @@ TEST_F(ExampleLibrary, YearAtAGlanceDrawsTheMonthsSideBySideInMillimetres) {
     EXPECT_TRUE(TextCentredOn(preview, "2027", {2 + 63, 5}, 1));
     EXPECT_TRUE(TextCentredOn(preview, "Jan", {2 + 6 + 5, 13.5}, 1));
     EXPECT_TRUE(TextCentredOn(preview, "Fr", {2 + 6 + 2.5, 16 + 3}, 1));
+}
+
+// Holidays and Sundays as the program's year calendars have them: the
+// weekday in the holiday colour on a tinted cell, Saturdays in theirs; the
+// rokuyo at the right of each cell only when the settings ask.
+TEST_F(ExampleLibrary, YearAtAGlanceColoursHolidaysAndShowsRokuyoWhenAsked) {
+    printRokuyo = true;
+    block.StoreSettings(false);
+    Run("calendars0V");
+    const double column = 2 + 6, row = 16;   // January's cells, from 1 January
+    const struct {
+        const char* text;
+        MmPoint centre;
+        Ink ink;
+    } texts[] = {
+        {"令和 9 年", {2 + 100, 5}, {9, clBlack}},
+        {"金", {column + 2.5, row + 3}, {6, HolidayColor}},        // 1 January, 元日
+        {"仏滅", {column + 7, row + 3}, {4, clGray}},
+        {"土", {column + 2.5, row + 6 + 3}, {6, SaturdayColor}},  // 2 January
+        {"大安", {column + 7, row + 6 + 3}, {4, TaianColor}},
+        {"月", {column + 2.5, row + 60 + 3}, {6, HolidayColor}},  // 11 January, 成人の日
+        {"火", {column + 2.5, row + 66 + 3}, {6, clBlack}},
+    };
+    for (const auto& t : texts) EXPECT_TRUE(TextCentredOn(preview, t.text, t.centre, t.ink)) << t.text;
+    EXPECT_EQ(preview.FindTexts("2027年")[0]->font.Style, fsBold);
+    const auto tinted = [&](double top) {
+        for (const DrawOp* fill : OpsOfKind(preview, DrawOp::Fill))
+            if (fill->rect.Left == PxX(preview, column) && fill->rect.Top == PxY(preview, top))
+                return fill->brush.Color == 0x00EEEEFFu;
+        return false;
+    };
+    EXPECT_TRUE(tinted(row)) << "1 January";
+    EXPECT_TRUE(tinted(row + 2 * 6)) << "3 January, a Sunday";
+    EXPECT_TRUE(tinted(row + 10 * 6)) << "11 January";
+    EXPECT_FALSE(tinted(row + 6)) << "2 January";
+
+    preview.ops.clear();
+    printRokuyo = false;
+    block.StoreSettings(false);
+    Run("calendars0V");
+    EXPECT_TRUE(preview.FindTexts("仏滅").empty() && preview.FindTexts("大安").empty());
+    EXPECT_TRUE(TextCentredOn(preview, "金", {column + 2.5, row + 3}, Ink{6, HolidayColor}));
+}
+
+// A row a day from 14 mm down, 6 mm each: the day number (bold, right end
+// at 7 mm), the weekday centred at 10 mm, the holiday from 14 mm, and with
+// rokuyo asked for the lunisolar date from 86 mm and the rokuyo centred at
+// 114 mm; texts centred on the row.  The recording canvas's texts are
+// 2 × size pixels high.
+TEST_F(ExampleLibrary, AMonthPageNamesItsHolidays) {
+    printRokuyo = true;
+    block.StoreSettings(false);
+    Run("calendars2V");
+    const double x = 4;
+    const auto top = [&](double middle, int size) { return middle - size / preview.PixPerMmY(); };
+    const double first = 14 + 3, eleventh = 14 + 10 * 6 + 3;
+    EXPECT_TRUE(TextAt(preview, "2027年 1月", {x, top(6, 16)}, Ink{16, clBlack}));
+    EXPECT_TRUE(TextRightAt(preview, "令和 9 年", {x + 120, top(6, 10)}, Ink{10, clBlack}));
+    EXPECT_TRUE(TextRightAt(preview, "1", {x + 7, top(first, 11)}, Ink{11, HolidayColor}));
+    EXPECT_TRUE(TextCentredOn(preview, "金", {x + 10, first}, Ink{8, HolidayColor}));
+    EXPECT_TRUE(TextAt(preview, "元日", {x + 14, top(first, 8)}, Ink{8, HolidayColor}));
+    EXPECT_TRUE(TextAt(preview, "旧11/24", {x + 86, top(first, 6)}, Ink{6, clGray}));
+    EXPECT_TRUE(TextCentredOn(preview, "仏滅", {x + 114, first}, Ink{6, clGray}));
+    EXPECT_TRUE(TextRightAt(preview, "2", {x + 7, top(first + 6, 11)}, Ink{11, clBlack}));
+    EXPECT_TRUE(TextCentredOn(preview, "土", {x + 10, first + 6}, Ink{8, SaturdayColor}));
+    EXPECT_TRUE(TextCentredOn(preview, "大安", {x + 114, first + 6}, Ink{6, TaianColor}));
+    EXPECT_TRUE(TextAt(preview, "成人の日", {x + 14, top(eleventh, 8)}, Ink{8, HolidayColor}));
+    EXPECT_TRUE(LineBetween(preview, {x, 14 + 31 * 6}, {x + 120, 14 + 31 * 6}, Pen{1, {}, clGray}));
+    EXPECT_EQ(preview.FindTexts("2027年 1月")[0]->font.Style, fsBold);
+    EXPECT_EQ(preview.FindTexts("1")[0]->font.Style, fsBold);
+    EXPECT_EQ(preview.FindTexts("元日")[0]->font.Style, 0u);
+    EXPECT_EQ(OpsOfKind(preview, DrawOp::Line).size(), 32u);   // 31 days
+}
+
+// Printed, the month page is every month of the year, a page each: March
+// 2023 holds the leap second month.
+TEST_F(ExampleLibrary, TheMonthPagePrintsTheTwelveMonths) {
+    printRokuyo = true;
+    block.StoreYear(2023);
+    block.StoreSettings(false);
+    Run("calendars2P");
+    std::string log = "begin 月間予定_2023_L;";
+    for (int page = 2; page <= 12; ++page) log += "page;";
+    EXPECT_EQ(printing.log, log + "end;");
+    ASSERT_NE(printing.page, nullptr);
+    const RecordingCanvas& page = *printing.page;
+    for (const char* heading : {"2023年 1月", "2023年 3月", "2023年 12月"})
+        EXPECT_EQ(page.FindTexts(heading).size(), 1u) << heading;
+    // 22 March 2023, the first day of the leap month, and 21 March, 春分の日.
+    const double march22 = 14 + 21 * 6 + 3;
+    EXPECT_TRUE(TextAt(page, "閏2/1", {4 + 86, march22 - 6 / page.PixPerMmY()}, Ink{6, clGray}));
+    EXPECT_TRUE(TextAt(page, "春分の日", {4 + 14, march22 - 6 - 8 / page.PixPerMmY()}, Ink{8, HolidayColor}));
+    EXPECT_TRUE(preview.ops.empty());
 }
 
 TEST_F(ExampleLibrary, DotGridFollowsTheSideAndTheRuledLineColour) {
@@ -636,6 +1108,33 @@ TEST_F(ExportItem, APreviewItemWritesThePreviewPicture) {
         EXPECT_EQ(picture.pixelColor(p.x, p.y), p.colour) << p.x << ',' << p.y;
 }
 
+// The example's year at a glance as the tool writes it: 1 January 2027,
+// 元日, a tinted cell with its weekday in the holiday colour; 4 January, a
+// Monday, neither.  The default 3 mm left offset and 2 mm margin put
+// January's column at 11 to 21 mm, its first row at 16 to 22 mm.
+TEST_F(ExportItem, TheExamplesYearShowsNewYearsDayInTheHolidayColour) {
+    const std::string png = Path("year.png");
+    ASSERT_EQ(Export("page calendars0V --year 2027 --out " + png + plugins), 0) << Errors();
+    const QImage picture(QString::fromStdString(png));
+    ASSERT_EQ(picture.size(), QSize(524, 744));
+    const double scale = 524.0 / 148;
+    const auto cell = [&](int dayOfMonth) {
+        const double top = 16 + (dayOfMonth - 1) * 6;
+        int tint = 0, red = 0;
+        for (int y = static_cast<int>((top + 0.5) * scale); y < static_cast<int>((top + 5.5) * scale); ++y)
+            for (int x = static_cast<int>(11.5 * scale); x < static_cast<int>(20.5 * scale); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c == QColor(0xFF, 0xEE, 0xEE)) ++tint;
+                if (c.red() >= 0x90 && c.green() <= 0x70 && c.blue() <= 0x70) ++red;
+            }
+        return std::pair(tint, red);
+    };
+    const auto [newYearTint, newYearRed] = cell(1);
+    EXPECT_GT(newYearTint, 100);
+    EXPECT_GT(newYearRed, 3);
+    EXPECT_EQ(cell(4), std::pair(0, 0));
+}
+
 TEST_F(ExportItem, APrintItemWritesItsDocumentAsPdf) {
     const std::string pdf = Path("year.pdf");
     ASSERT_EQ(Export("page calendars0P --year 2027 --out " + pdf + plugins), 0) << Errors();
@@ -674,18 +1173,107 @@ TEST_F(ExportItem, WrongItemsAndOptionsAreRefused) {
         const char* message;
     } cases[] = {
         {"page calendars9V --out " + Path("x.png") + plugins, 1, "calendars9V"},
+        {"page calendars0V --out " + Path("x.png") + " --plugins " + Path("missing"), 2,
+         "there is no folder"},
         {"page calendars0V --out " + Path("x.png") + " --plugins " + Path("empty"), 1, "calendars0V"},
+        {"page calendars0V --dir " + Path("x") + plugins, 2, "--dir"},
+        {"page calendars0P --dir " + Path("x") + " --out " + Path("x.pdf") + plugins, 2, "--dir"},
         {"page calendars0V --out " + Path("x.pdf") + plugins, 2, ".png"},
         {"page calendars0P --out " + Path("x.png") + plugins, 2, ".pdf"},
         {"page calendars0V --sheet 2 --out " + Path("x.png") + plugins, 2, "--sheet"},
         {"page 5 --out " + Path("x.png") + plugins, 2, "--plugins"},
     };
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("empty")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
         EXPECT_EQ(Export(c.words), c.status);
         EXPECT_NE(Errors().find(c.message), std::string::npos) << Errors();
         EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+        EXPECT_FALSE(QFile::exists(dir.filePath("x")));
     }
+}
+
+// A library whose print commands print nothing, twice under one title, or
+// two documents of different titles (tests/program/plugins/printing.c).
+class ExportPrinting : public ExportItem {
+protected:
+    void SetUp() override {
+        folder.Add("fixture_printing", "printing");
+        folder.AddText("broken");
+    }
+    std::string Lines() const {
+        QFile file(dir.filePath("listed.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
+    // The tool with the library's folder, its standard output in listed.txt.
+    int Run(const std::string& words) {
+        return Export(words + " --plugins " + folder.Path().toStdString() + " >" + Path("listed.txt"));
+    }
+    PluginFolder folder;
+};
+
+TEST_F(ExportPrinting, AnItemThatPrintsNothingFailsAndLeavesTheOldFile) {
+    QFile old(dir.filePath("x.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the last good run");
+    old.close();
+    EXPECT_EQ(Run("page printing0P --out " + Path("x.pdf")), 1);
+    const std::string errors = Errors();
+    EXPECT_NE(errors.find("'printing0P' printed nothing"), std::string::npos) << errors;
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the last good run");
+    // No holding folder left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"errors.txt", "listed.txt", "x.pdf"}));
+}
+
+// Every document is a file of its own, named after its title as a job's
+// files are, beside --out or in --dir, and listed; the text on each page
+// shows which document it holds.
+TEST_F(ExportPrinting, EveryDocumentIsWrittenNamedAfterItsTitleAndListed) {
+    const struct {
+        const char* what;
+        std::string words;
+        std::vector<std::pair<const char*, const char*>> files;   // name, its text (a PDF)
+    } cases[] = {
+        {"one title twice beside --out", "page printing1P --out " + Path("out/x.pdf"),
+         {{"memo_01.pdf", "memo one"}, {"memo_02.pdf", "memo two\n\n\fmemo two"}}},
+        {"two titles into --dir", "page printing2P --dir " + Path("out"),
+         {{"a_b.pdf", "document ab"}, {"c.pdf", "document c"}}},
+        {"a preview that prints", "page printing2V --out " + Path("out/x.png"),
+         {{"from the preview.pdf", "printed from a preview"}, {"x.png", nullptr}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir out(dir.filePath("out"));
+        out.removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(out.path()));
+        ASSERT_EQ(Run(c.words), 0) << Errors();
+        QStringList names, listed;
+        for (const auto& [name, text] : c.files) {
+            names << QString::fromUtf8(name);
+            if (!text) continue;
+            listed << out.filePath(QString::fromUtf8(name));
+            EXPECT_EQ(PdfText(out.filePath(QString::fromUtf8(name))), std::string(text) + "\n\n\f")
+                << name;
+        }
+        EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), names);
+        EXPECT_EQ(Lines(), listed.join('\n').toStdString() + "\n");
+        // The loading report is in the tool's language.
+        const std::string errors = Errors();
+        EXPECT_NE(errors.find("broken.so: "), std::string::npos) << errors;
+        EXPECT_TRUE(std::all_of(errors.begin(), errors.end(),
+                                [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+            << errors;
+    }
+}
+
+TEST_F(ExportPrinting, OneDocumentGoesToOutAsBefore) {
+    ASSERT_EQ(Export("page calendars0P --out " + Path("year.pdf") + plugins + " >" + Path("listed.txt")),
+              0)
+        << Errors();
+    EXPECT_EQ(Lines(), "");
+    EXPECT_EQ(PdfInfo(QString::fromStdString(Path("year.pdf")), "Pages"), "1");
 }
 
 }  // namespace

@@ -182,7 +182,8 @@ TEST_F(PluginWindowTest, TheExampleYearAtAGlanceAppearsInTheWindow) {
     StartWith(QStringLiteral(PROGRAM_DIR));
     ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
     ExpectEntries(form->MMV, BuiltInAnd('V', {Break, {"calendars0V", "年間カレンダー", -1},
-                                              {"calendars1V", "ドット方眼", -1}}));
+                                              {"calendars1V", "ドット方眼", -1},
+                                              {"calendars2V", "月間予定", -1}}));
     Action("MMV1")->trigger();
     Action("calendars0V")->trigger();
     EXPECT_TRUE(boxes.empty());
@@ -190,12 +191,16 @@ TEST_F(PluginWindowTest, TheExampleYearAtAGlanceAppearsInTheWindow) {
     ASSERT_EQ(shown.size(), QSize(524, 744));
     EXPECT_EQ(shown, form->PreviewPicture().convertToFormat(QImage::Format_RGB32));
     // With the default 3 mm offset the January column runs from pixel 38 to
-    // 73; day rows are 6 mm high from 16 mm on: a Sunday's cell is tinted.
+    // 73; day rows are 6 mm high from 16 mm on: the cells of Sundays and of
+    // the holidays are tinted: 元日, and its substitute on the 2nd when it
+    // falls on a Sunday (成人の日 comes on the 8th at the earliest).
+    const bool newYearOnSunday = QDate(ThisYear, 1, 1).dayOfWeek() == 7;
     for (int dayOfMonth = 1; dayOfMonth <= 7; ++dayOfMonth) {
-        const bool sunday = QDate(ThisYear, 1, dayOfMonth).dayOfWeek() == 7;
+        const bool tinted = QDate(ThisYear, 1, dayOfMonth).dayOfWeek() == 7 || dayOfMonth == 1 ||
+                            (dayOfMonth == 2 && newYearOnSunday);
         const int y = static_cast<int>((16 + 6 * (dayOfMonth - 1) + 3) * 744 / 210.0);
         SCOPED_TRACE(dayOfMonth);
-        EXPECT_EQ(shown.pixelColor(68, y), sunday ? QColor(0xFF, 0xEE, 0xEE) : QColor(Qt::white));
+        EXPECT_EQ(shown.pixelColor(68, y), tinted ? QColor(0xFF, 0xEE, 0xEE) : QColor(Qt::white));
     }
 }
 

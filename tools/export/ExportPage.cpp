@@ -64,15 +64,15 @@ void DrawPng(const PageOptions& options, PreviewSurface& surface) {
 
 }  // namespace
 
-int ExportPage(Args args, std::ostream&) {
+int ExportPage(Args args, std::ostream& out) {
     const PageOptions options = ParsePageOptions(args);
     const bool continuous = ApplySession(options.session);
     const auto app = StartGui();
     const CalendarOfYear calendar;
 
     if (!options.pluginItem.empty()) {
-        ExportPluginItem(options, continuous);
-        return 0;
+        ExportPluginItem(options, continuous, out);
+        return out ? 0 : 1;
     }
     if (options.pdf) {
         WritePdf(options);

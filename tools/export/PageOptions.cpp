@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr AcceptedOption PageOwnOptions[] = {{"--out", true}, {"--sheet", true}, {"--plugins", true}};
+constexpr AcceptedOption PageOwnOptions[] = {
+    {"--out", true}, {"--sheet", true}, {"--plugins", true}, {"--dir", true}};
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -36,6 +37,18 @@ PageOptions ParsePageOptions(Args args) {
         options.pluginItem = std::string(page);
     else
         options.pageType = ParseNumber(page, 1, 25, "page type");
+    if (const auto dir = parsed.Value("--dir")) {
+        if (options.pluginItem.empty() || options.pluginItem.back() != 'P')
+            throw UsageError("--dir is for a library's print item (...P)");
+        if (dir->empty()) throw UsageError("--dir needs a folder");
+        if (parsed.Value("--out")) throw UsageError("give either --out or --dir");
+        if (parsed.Value("--sheet")) throw UsageError("--sheet is for built-in page types");
+        options.dir = std::string(*dir);
+        options.pdf = true;
+        if (const auto plugins = parsed.Value("--plugins")) options.plugins = std::string(*plugins);
+        options.session = ParseSessionOptions(parsed);
+        return options;
+    }
     const auto out = parsed.Value("--out");
     if (!out || out->empty()) throw UsageError("page needs --out FILE.png or FILE.pdf");
     const std::string extension = Lower(out->substr(out->size() < 4 ? 0 : out->size() - 4));

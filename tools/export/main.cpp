@@ -20,6 +20,8 @@ constexpr ExportCommand Commands[] = {
      "page N --out FILE.png|FILE.pdf [--sheet K] [--year Y] [--side L|R] [--settings FILE] "
      "[setting options]\n"
      "  shiorigo-export page ITEM --out FILE.png|FILE.pdf [--plugins DIR] [--year Y] [--side L|R] "
+     "[--settings FILE] [setting options]\n"
+     "  shiorigo-export page ITEM --dir DIR [--plugins DIR] [--year Y] [--side L|R] "
      "[--settings FILE] [setting options]",
      ExportPage},
     {"job",
