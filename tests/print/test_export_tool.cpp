@@ -680,7 +680,7 @@ TEST_F(ExportToolTest, WhatIsNoSettingsFileIsRefused) {
     write("side.ini", "[CONFIG]\nPageLR=" + QByteArray(300, 'L') + "\n");
     write("binary.ini", "[CONFIG]\nPageLR=R\n\x01\x02\x03\n");
     const std::string words = "page 1 --year 2018 --out a.pdf --settings ";
-    for (const std::string file : {std::string("sheet.pdf"), std::string(SHIORIGO_EXPORT), std::string("passwd"),
+    for (const std::string& file : {std::string("sheet.pdf"), std::string(SHIORIGO_EXPORT), std::string("passwd"),
                                    std::string("nul.ini"), std::string("font.ini"),
                                    std::string("side.ini"), std::string("binary.ini")}) {
         SCOPED_TRACE(file);

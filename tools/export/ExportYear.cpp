@@ -77,7 +77,7 @@ int ExportYear(Args args, std::ostream& out) {
     const CalendarOfYear calendar;
 
     const QDir dir(options.dir);
-    int files = 0, sheets = 0, types = 0;
+    int filesWritten = 0, sheets = 0, types = 0;
     for (int number = 1; number <= PageTypeCount; ++number) {
         StopIfInterrupted();
         const PageType& type = *FindPageType(number);
@@ -95,11 +95,11 @@ int ExportYear(Args args, std::ostream& out) {
         try {
             const QString folder = dir.filePath(FolderName(type));
             MakeFolder(folder);
-            JobFileOptions options;
-            options.sheets = &printed;
-            options.replacing = JobsOfPageType(number);
-            options.checkpoint = StopIfInterrupted;
-            written = WriteJobDocuments(job, folder, options);
+            JobFileOptions files;
+            files.sheets = &printed;
+            files.replacing = JobsOfPageType(number);
+            files.checkpoint = StopIfInterrupted;
+            written = WriteJobDocuments(job, folder, files);
         } catch (...) {
             // The error follows on a line of its own.
             std::cerr << "failed" << std::endl;
@@ -107,14 +107,14 @@ int ExportYear(Args args, std::ostream& out) {
         }
         for (const QString& file : written) out << PathText(file) << '\n';
         FlushOutput(out, "the list of the files written");
-        files += static_cast<int>(written.size());
+        filesWritten += static_cast<int>(written.size());
         sheets += printed;
         ++types;
         std::cerr << Plural(static_cast<int>(written.size()), "file") << ", "
                   << Plural(printed, "sheet") << ", " << Seconds(timer.nsecsElapsed()) << std::endl;
     }
     std::cerr << "year " << options.session.year << ": " << Plural(types, "page type") << ", "
-              << Plural(files, "file") << ", " << Plural(sheets, "sheet") << " in "
+              << Plural(filesWritten, "file") << ", " << Plural(sheets, "sheet") << " in "
               << PathText(AbsolutePathOf(options.dir)) << ", " << Seconds(whole.nsecsElapsed())
               << std::endl;
     return 0;
