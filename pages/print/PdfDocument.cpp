@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "PainterState.h"
+
 // A failure of the file, named after the file the document was to become.
 template <typename Step>
 void PdfDocument::FileStep(Step step) {
@@ -25,6 +27,7 @@ PdfDocument::PdfDocument(const QString& path, const QString& shownAs, const QPag
     writer_->setCreator(QString());
     if (!painter_.begin(writer_.get()))
         throw std::runtime_error("印刷を開始できませんでした: " + shownAs.toStdString());
+    StateEveryTool(painter_);
     canvas_ = std::make_unique<QtCanvas>(painter_, dpi, PrintableArea(*writer_));
 }
 
@@ -35,6 +38,7 @@ PdfDocument::~PdfDocument() {
 
 void PdfDocument::NewPage() {
     if (!writer_->newPage()) throw std::runtime_error("新しいページを始められませんでした");
+    StateEveryTool(painter_);
 }
 
 void PdfDocument::End() {

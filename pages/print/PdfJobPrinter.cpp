@@ -11,6 +11,7 @@
 
 #include "DocumentFiles.h"
 #include "OutputFile.h"
+#include "PainterState.h"
 #include "PdfDocument.h"
 #include "PdfPrinter.h"
 #include "PdfSplit.h"
@@ -43,6 +44,7 @@ void PdfJobPrinter::BeginDoc() {
         throw std::runtime_error("新しいページを始められませんでした");
     }
     // Every document starts on a fresh canvas, as on a printer of its own.
+    StateEveryTool(painter_);
     canvas_ = std::make_unique<QtCanvas>(painter_, PdfPrinter::Resolution, PrintableArea(*writer_));
     documents_.push_back({files_.Next(title_), title_, pages_, 1, false});
     ++pages_;
@@ -51,6 +53,7 @@ void PdfJobPrinter::BeginDoc() {
 
 void PdfJobPrinter::NewPage() {
     if (!open_ || !writer_->newPage()) throw std::runtime_error("新しいページを始められませんでした");
+    StateEveryTool(painter_);
     ++documents_.back().pages;
     ++pages_;
 }

@@ -7,6 +7,8 @@
 #include <QPrinter>
 
 #include "DocumentFiles.h"
+#include "PainterState.h"
+#include "PdfPrinter.h"
 
 QtPrinter::QtPrinter(QPrinter& printer, DocumentFiles* files)
     : printer_(printer), files_(files) {}
@@ -34,16 +36,21 @@ void QtPrinter::BeginDoc() {
     if (painter_ || file_) throw std::logic_error("a print document is already open");
     if (files_) {
         const QString file = files_->Next(printer_.docName().toStdString());
-        file_ = std::make_unique<PdfDocument>(file, files_->LatestTarget(), printer_.pageLayout(),
-                                              printer_.resolution(), printer_.docName());
+        // The file is the sheet the export writes, whatever the printer's
+        // margins and resolution.
+        file_ = std::make_unique<PdfDocument>(file, files_->LatestTarget(), PdfPrinter::PageLayout(),
+                                              PdfPrinter::Resolution, printer_.docName());
         return;
     }
+    // The page frame's origin is the paper's corner, on every printer.
+    printer_.setFullPage(true);
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
         painter_.reset();
         throw std::runtime_error("印刷を開始できませんでした: " +
                                  printer_.printerName().toStdString());
     }
+    StateEveryTool(*painter_);
     canvas_ = std::make_unique<QtCanvas>(*painter_, printer_.resolution(), PrintableArea(printer_));
 }
 
@@ -51,6 +58,7 @@ void QtPrinter::NewPage() {
     if (file_) return file_->NewPage();
     if (!painter_ || !printer_.newPage())
         throw std::runtime_error("新しいページを始められませんでした");
+    StateEveryTool(*painter_);
 }
 
 void QtPrinter::EndDoc() {

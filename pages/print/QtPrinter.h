@@ -17,9 +17,11 @@ class DocumentFiles;
 class QtPrinter : public Printer {
 public:
     // With `files`, every document is written as a PDF file to the file
-    // `files` gives it, set up as the printer is (paper, margins,
-    // resolution), and each file is checked once its document ends: a
-    // write that failed throws FileError and leaves no file.
+    // `files` gives it, the sheet the export writes (PdfPrinter: A5, no
+    // margins), and each file is checked once its document ends: a write
+    // that failed throws FileError and leaves no file.  Without, the
+    // documents go to the printer, printing the whole page from the
+    // paper's corner.
     explicit QtPrinter(QPrinter& printer, DocumentFiles* files = nullptr);
     ~QtPrinter() override;
 

@@ -31,6 +31,7 @@
 #include "QtCanvas.h"
 #include "OutputFile.h"
 #include "PdfFiles.h"
+#include "PdfPrinter.h"
 #include "QtPrintRun.h"
 
 namespace {
@@ -154,13 +155,13 @@ TEST_F(QtPrintTest, TheCanvasReportsThePrintableAreaOfTheJobsA5Paper) {
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_EQ(printer.copyCount(), 3) << "nothing else of the set-up changes";
-    const int dpi = printer.resolution();
-    // A5 less 10 mm all round: 128 x 190 mm, give or take the rounding of
-    // the paper size to whole points.
-    EXPECT_NEAR(capsSeen.horzSizeMm, 128, 1);
-    EXPECT_NEAR(capsSeen.vertSizeMm, 190, 1);
-    EXPECT_NEAR(capsSeen.horzRes, 128 / 25.4 * dpi, 0.005 * capsSeen.horzRes);
-    EXPECT_NEAR(capsSeen.vertRes, 190 / 25.4 * dpi, 0.005 * capsSeen.vertRes);
+    // The whole A5 sheet, whatever margins the printer was given: the page
+    // frame's origin is the paper's corner.
+    const int dpi = PdfPrinter::Resolution;
+    EXPECT_EQ(capsSeen.horzSizeMm, 148);
+    EXPECT_EQ(capsSeen.vertSizeMm, 210);
+    EXPECT_NEAR(capsSeen.horzRes, 148 / 25.4 * dpi, 0.005 * capsSeen.horzRes);
+    EXPECT_NEAR(capsSeen.vertRes, 210 / 25.4 * dpi, 0.005 * capsSeen.vertRes);
 }
 
 TEST_F(QtPrintTest, PdfTextIsTextInEmbeddedSubsetFonts) {

@@ -43,3 +43,4 @@ int ExportDays(Args args, std::ostream& out);
 int ExportPage(Args args, std::ostream& out);
 int ExportJob(Args args, std::ostream& out);
 int ExportYear(Args args, std::ostream& out);
+int ExportPrint(Args args, std::ostream& out);

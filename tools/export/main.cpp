@@ -32,6 +32,10 @@ constexpr ExportCommand Commands[] = {
      "year --dir DIR [--continuous] [--year Y] [--side L|R] [--settings FILE] "
      "[setting options]",
      ExportYear},
+    {"print",
+     "print N --printer QUEUE [--continuous] [--yes] [--year Y] [--side L|R] [--settings FILE] "
+     "[setting options]",
+     ExportPrint},
 };
 
 void PrintUsage(std::ostream& out) {

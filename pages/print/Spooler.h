@@ -1,0 +1,34 @@
+// The print system behind a printer: it takes finished PDF documents, each
+// as a job of its own, and knows which edges of A5 paper the printer cannot
+// print on.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <QString>
+
+#include "MarginGuard.h"
+
+// A job the print system did not accept.  what() is the window's message;
+// the printer and the print system's reason are kept for other wording.
+class PrintRefused : public std::runtime_error {
+public:
+    PrintRefused(std::string printer, std::string reason);
+    const std::string printer;
+    const std::string reason;
+};
+
+class Spooler {
+public:
+    virtual ~Spooler() = default;
+
+    virtual std::string PrinterName() const = 0;
+    // The edges of portrait A5 paper the printer cannot print on.
+    virtual PaperMargins A5Margins() = 0;
+    // Hands the PDF file to the print system as one job named `title`,
+    // printed on A5 paper at its own size; PrintRefused when the print
+    // system does not accept it.  The file may go once this returns.
+    // Returns the print system's number for the job.
+    virtual int Submit(const QString& pdf, const std::string& title) = 0;
+};

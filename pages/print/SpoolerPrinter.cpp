@@ -1,0 +1,60 @@
+#include "SpoolerPrinter.h"
+
+#include <stdexcept>
+
+#include <QFile>
+
+#include "PdfDocument.h"
+#include "PdfPrinter.h"
+#include "Spooler.h"
+
+PrintRefused::PrintRefused(std::string printerName, std::string why)
+    : std::runtime_error("プリンター「" + printerName + "」が印刷を受け付けませんでした。\n" + why),
+      printer(std::move(printerName)),
+      reason(std::move(why)) {}
+
+SpoolerPrinter::SpoolerPrinter(Spooler& spooler) : spooler_(spooler) {
+    if (!folder_.isValid())
+        throw std::runtime_error("印刷の一時ファイルを作れませんでした: " +
+                                 folder_.errorString().toStdString());
+}
+
+SpoolerPrinter::~SpoolerPrinter() = default;
+
+void SpoolerPrinter::BeginDoc() {
+    if (document_) throw std::logic_error("a print document is already open");
+    const QString file = folder_.filePath(QString::number(++documents_) + ".pdf");
+    document_ = std::make_unique<PdfDocument>(file, file, PdfPrinter::PageLayout(),
+                                              PdfPrinter::Resolution, QString::fromStdString(title_));
+}
+
+void SpoolerPrinter::NewPage() {
+    if (!document_) throw std::runtime_error("新しいページを始められませんでした");
+    document_->NewPage();
+}
+
+void SpoolerPrinter::EndDoc() {
+    if (!document_) throw std::logic_error("no print document is open");
+    const std::unique_ptr<PdfDocument> document = std::move(document_);
+    document->End();
+    const QString file = folder_.filePath(QString::number(documents_) + ".pdf");
+    spooler_.Submit(file, title_);
+    QFile::remove(file);
+}
+
+Canvas& SpoolerPrinter::PageCanvas() {
+    if (!document_) throw std::logic_error("no print document is open");
+    return document_->PageCanvas();
+}
+
+void RunSpoolJob(PrintJob job, Spooler& spooler, Prompter& prompter,
+                 const std::function<void(int)>& pause) {
+    SpoolerPrinter printer(spooler);
+    MarginGuard guard(printer, prompter, spooler.A5Margins());
+    PrintContext context{guard, prompter, pause};
+    try {
+        job(context);
+    } catch (const PrintCancelled&) {
+        // The user chose not to print a sheet the printer would cut.
+    }
+}
