@@ -45,6 +45,7 @@ JobOptions ParseJobOptions(Args args) {
 }  // namespace
 
 int ExportJob(Args args, std::ostream& out) {
+    CatchInterruptions();   // the files are cleaned up before the signal ends the tool
     const JobOptions options = ParseJobOptions(args);
     const bool continuousMark = ApplySession(options.session);
     const auto app = StartGui();

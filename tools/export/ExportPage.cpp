@@ -65,6 +65,7 @@ void DrawPng(const PageOptions& options, PreviewSurface& surface) {
 }  // namespace
 
 int ExportPage(Args args, std::ostream& out) {
+    CatchInterruptions();   // the files are cleaned up before the signal ends the tool
     const PageOptions options = ParsePageOptions(args);
     const bool continuous = ApplySession(options.session);
     const auto app = StartGui();

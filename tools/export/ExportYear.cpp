@@ -69,6 +69,7 @@ std::string Plural(int count, const char* word) {
 }  // namespace
 
 int ExportYear(Args args, std::ostream& out) {
+    CatchInterruptions();   // the files are cleaned up before the signal ends the tool
     QElapsedTimer whole;
     whole.start();
     const YearOptions options = ParseYearOptions(args);

@@ -14,8 +14,8 @@ extern "C" void MarkInterrupted(int signal) { caught = signal; }
 Interrupted::Interrupted(int s) : std::runtime_error("interrupted"), signal(s) {}
 
 void CatchInterruptions() {
-    std::signal(SIGINT, MarkInterrupted);
-    std::signal(SIGTERM, MarkInterrupted);
+    for (const int signal : {SIGINT, SIGTERM})
+        if (std::signal(signal, MarkInterrupted) == SIG_IGN) std::signal(signal, SIG_IGN);
 }
 
 void StopIfInterrupted() {

@@ -13,7 +13,9 @@ struct Interrupted : std::runtime_error {
     int signal;
 };
 
-// Catches SIGINT and SIGTERM from now on.
+// Catches SIGINT and SIGTERM from now on (for the commands that write
+// files; a command that waits for the user keeps Ctrl-C as it is).  A
+// signal the tool was started to ignore stays ignored.
 void CatchInterruptions();
 
 // Throws Interrupted if a signal came since CatchInterruptions().

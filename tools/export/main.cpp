@@ -54,7 +54,6 @@ int main(int argc, char** argv) {
         PrintUsage(std::cout);
         return 0;
     }
-    CatchInterruptions();
     try {
         if (words.empty()) throw UsageError("missing command (see --help)");
         for (const auto& c : ExportCommands()) {
