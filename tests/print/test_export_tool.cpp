@@ -610,7 +610,7 @@ TEST_F(ExportToolTest, AJobThatCannotPutItsSetInLeavesTheOldOne) {
     const ToolRun run = Export("job 4 --year 2027 --dir months");
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.empty()) << run.out;
-    EXPECT_TRUE(OneEnglishLine(run.err) || run.err.find("06_") != std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_NE(run.err.find("06_予定表２_6_R.pdf"), std::string::npos) << run.err;
     EXPECT_TRUE(ContentsBelow(Path("months")) == before) << "the old set changed";
 }
