@@ -1,5 +1,6 @@
 #include "UnitOffset.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,43 +15,51 @@ namespace {
 constexpr int MinOffset = -20;
 constexpr int MaxOffset = 20;
 
-QLabel* AddLabel(QDialog* dialog, const char* name, const char* text, QRect place) {
+QLabel* AddLabel(QDialog* dialog, const char* name, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), dialog);
     label->setObjectName(QLatin1String(name));
-    PlaceLabel(*label, place);
     return label;
 }
 
-SpinEdit* AddOffsetEdit(QDialog* dialog, const char* name, int top) {
+SpinEdit* AddOffsetEdit(QDialog* dialog, const char* name) {
     auto* edit = new SpinEdit(MinOffset, MaxOffset, dialog);
     edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(166, top, 75, 22);
     return edit;
 }
 
 }  // namespace
 
-TFormOffset::TFormOffset(QWidget* parent) : QDialog(parent) {
+TFormOffset::TFormOffset(QWidget* parent) : QDialog(parent), layout_(*this, {275, 158}) {
     setObjectName(QStringLiteral("FormOffset"));
     setWindowTitle(QStringLiteral("オフセット"));
     SetDialogLook(*this, 275, 158);
 
-    Label1 = AddLabel(this, "Label1", "左ページ 左オフセット(mm)", {24, 24, 123, 13});
-    SpinEditOffsetXL = AddOffsetEdit(this, "SpinEditOffsetXL", 21);
-    Label3 = AddLabel(this, "Label3", "右ページ 左オフセット(mm)", {24, 52, 123, 13});
-    SpinEditOffsetXR = AddOffsetEdit(this, "SpinEditOffsetXR", 49);
-    Label2 = AddLabel(this, "Label2", "上オフセット(mm)", {24, 80, 78, 13});
-    SpinEditOffsetY = AddOffsetEdit(this, "SpinEditOffsetY", 77);
+    Label1 = AddLabel(this, "Label1", "左ページ 左オフセット(mm)");
+    SpinEditOffsetXL = AddOffsetEdit(this, "SpinEditOffsetXL");
+    Label3 = AddLabel(this, "Label3", "右ページ 左オフセット(mm)");
+    SpinEditOffsetXR = AddOffsetEdit(this, "SpinEditOffsetXR");
+    Label2 = AddLabel(this, "Label2", "上オフセット(mm)");
+    SpinEditOffsetY = AddOffsetEdit(this, "SpinEditOffsetY");
 
     ButtonOK = new QPushButton(QStringLiteral("実行"), this);
     ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setGeometry(166, 113, 75, 25);
     ButtonOK->setDefault(true);
+
+    layout_.AddRow(Label1, {24, 24, 123, 13}, SpinEditOffsetXL, {166, 21, 75, 22});
+    layout_.AddRow(Label3, {24, 52, 123, 13}, SpinEditOffsetXR, {166, 49, 75, 22});
+    layout_.AddRow(Label2, {24, 80, 78, 13}, SpinEditOffsetY, {166, 77, 75, 22});
+    layout_.SetButton(ButtonOK, {166, 113, 75, 25});
+    layout_.Apply();
     connect(ButtonOK, &QPushButton::clicked, this, &TFormOffset::ButtonOKClick);
 
     setTabOrder(SpinEditOffsetXL, SpinEditOffsetXR);
     setTabOrder(SpinEditOffsetXR, SpinEditOffsetY);
     setTabOrder(SpinEditOffsetY, ButtonOK);
+}
+
+void TFormOffset::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange) layout_.Apply();
 }
 
 void TFormOffset::showEvent(QShowEvent* event) {

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "DialogLook.h"
+
 class QLabel;
 class QPushButton;
 class SpinEdit;
@@ -24,7 +26,11 @@ public:
     void ButtonOKClick();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    DesignedLayout layout_;
 };
 
 extern TFormOffset* FormOffset;
