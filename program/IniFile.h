@@ -22,6 +22,9 @@ public:
     // and one pair of enclosing quotes removed; nothing if there is no such key.
     std::optional<QString> Value(const QString& section, const QString& key) const;
 
+    // Whether the file has a section of that name.
+    bool HasSection(const QString& section) const { return IndexOf(section) >= 0; }
+
     // Removes every section of that name with all its lines.
     void EraseSection(const QString& section);
     // Sets `key` in the first section of that name, adding the key at the

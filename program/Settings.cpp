@@ -4,12 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
 #include <optional>
 
+#include "FilePaths.h"
 #include "IniFile.h"
 #include "PrintSettings.h"
 #include "UnitCalendar.h"
@@ -92,8 +96,59 @@ private:
     const IniFile& file_;
 };
 
+// The bytes read, if they are text: no control characters but tabs and
+// line ends.
+std::optional<QByteArray> TextOnly(const QByteArray& bytes, SettingsRead& read) {
+    const auto control = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F;
+    };
+    if (std::any_of(bytes.begin(), bytes.end(), control)) {
+        read.refusal = SettingsRead::Refusal::NotText;
+        return std::nullopt;
+    }
+    read.state = SettingsRead::State::Read;
+    read.empty = bytes.isEmpty();
+    return bytes;
+}
+
+// The same for a file whose name Qt cannot pass to the system (bytes that
+// are no UTF-8), through the standard library.
+std::optional<QByteArray> LoadBytesByName(const QString& path, SettingsRead& read) {
+    namespace fs = std::filesystem;
+    const fs::path name = NativePath(path);
+    std::error_code error;
+    const fs::file_status status = fs::status(name, error);
+    if (!fs::exists(status)) return std::nullopt;
+    read.state = SettingsRead::State::Refused;
+    if (!fs::is_regular_file(status)) {
+        read.refusal = SettingsRead::Refusal::NotAFile;
+        return std::nullopt;
+    }
+    std::ifstream file(name, std::ios::binary);
+    if (!file) {
+        read.refusal = SettingsRead::Refusal::Unreadable;
+        read.reason = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    QByteArray bytes(MaxSettingsFileSize + 1, Qt::Uninitialized);
+    file.read(bytes.data(), bytes.size());
+    bytes.resize(static_cast<qsizetype>(file.gcount()));
+    if (bytes.size() > MaxSettingsFileSize) {
+        read.refusal = SettingsRead::Refusal::TooLarge;
+        return std::nullopt;
+    }
+    if (file.bad()) {
+        read.refusal = SettingsRead::Refusal::Unreadable;
+        read.reason = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    return TextOnly(bytes, read);
+}
+
 // The bytes of the settings file, if it is one that may be read.
 std::optional<QByteArray> LoadBytes(const QString& path, SettingsRead& read) {
+    if (HasForeignBytes(path)) return LoadBytesByName(path, read);
     const QFileInfo info(path);
     if (!info.exists()) return std::nullopt;
     read.state = SettingsRead::State::Refused;
@@ -123,9 +178,21 @@ std::optional<QByteArray> LoadBytes(const QString& path, SettingsRead& read) {
         read.reason = file.errorString();
         return std::nullopt;
     }
-    read.state = SettingsRead::State::Read;
-    read.empty = bytes.isEmpty();
-    return bytes;
+    return TextOnly(bytes, read);
+}
+
+// The first key of the settings whose value is too long to be one.
+std::optional<QString> KeyTooLong(const IniFile& file) {
+    static const char* const keys[] = {"PageLR",       "Continuous",   "MonJE",       "DayJE",
+                                       "FontName",     "PageOffsetXL", "PageOffsetXR", "PageOffsetY",
+                                       "PrintRokuyo",  "UserColor1",   "UserColor2",  "StartMonday"};
+    for (const char* key : keys) {
+        const auto value = file.Value(Section, QLatin1String(key));
+        if (value && value->toUtf8().size() > MaxSettingValueSize) return QLatin1String(key);
+    }
+    const auto rules = file.Value(CalendarSection, RulesKey);
+    if (rules && rules->toUtf8().size() > MaxSettingValueSize) return RulesKey;
+    return std::nullopt;
 }
 
 void WriteKeys(IniFile& ini, bool continuous) {
@@ -149,6 +216,19 @@ void WriteKeys(IniFile& ini, bool continuous) {
     number("StartMonday", startMonday ? 1 : 0);
 }
 
+// The settings file parsed, if it is one that may be read; empty otherwise.
+IniFile LoadIni(const QString& path, SettingsRead& read) {
+    const std::optional<QByteArray> bytes = LoadBytes(path, read);
+    IniFile file = IniFile::Parse(bytes.value_or(QByteArray()));
+    if (const auto key = KeyTooLong(file)) {
+        read.state = SettingsRead::State::Refused;
+        read.refusal = SettingsRead::Refusal::ValueTooLong;
+        read.reason = *key;
+        return IniFile::Parse(QByteArray());
+    }
+    return file;
+}
+
 }  // namespace
 
 WindowOptions windowOptions;
@@ -158,6 +238,10 @@ QString RefusalText(const SettingsRead& read) {
     case SettingsRead::Refusal::NotAFile: return QStringLiteral("通常のファイルではありません");
     case SettingsRead::Refusal::TooLarge: return QStringLiteral("1 MB を超えています");
     case SettingsRead::Refusal::Unreadable: return read.reason;
+    case SettingsRead::Refusal::NotText: return QStringLiteral("文字以外のデータを含んでいます");
+    case SettingsRead::Refusal::ValueTooLong:
+        return read.reason + QStringLiteral(" の値が ") + QString::number(MaxSettingValueSize) +
+               QStringLiteral(" バイトを超えています");
     case SettingsRead::Refusal::None: break;
     }
     return {};
@@ -165,8 +249,8 @@ QString RefusalText(const SettingsRead& read) {
 
 SettingsRead ReadSettingsFile(const QString& path) {
     SettingsRead result;
-    const std::optional<QByteArray> bytes = LoadBytes(path, result);
-    const IniFile file = IniFile::Parse(bytes.value_or(QByteArray()));
+    const IniFile file = LoadIni(path, result);
+    result.hasSettings = file.HasSection(Section) || file.HasSection(CalendarSection);
     const Reader read(file);
     pageLR = read.Text("PageLR", DefaultPageLR);
     result.continuous = read.Boolean("Continuous", false);
@@ -203,12 +287,11 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
     // An existing file that cannot be read is left alone rather than
     // replaced by one that lacks its other sections.
     SettingsRead read;
-    const std::optional<QByteArray> old = LoadBytes(path, read);
+    IniFile ini = LoadIni(path, read);
     if (read.state == SettingsRead::State::Refused) {
         return FileFailure{FileFailure::Kind::File, QFileInfo(path).absoluteFilePath(),
                            RefusalText(read)};
     }
-    IniFile ini = IniFile::Parse(old.value_or(QByteArray()));
     ini.EraseSection(Section);
     WriteKeys(ini, continuous);
     ini.EraseSection(CalendarSection);

@@ -29,6 +29,10 @@ extern WindowOptions windowOptions;
 // The largest settings file that is read; a larger one is not a settings
 // file this program wrote.
 inline constexpr qint64 MaxSettingsFileSize = 1024 * 1024;
+// The longest value of a setting, in bytes: far above any typeface name
+// (which the systems cut at 32 to 64 characters), far below what would
+// make every text drawn in it a burden.
+inline constexpr qsizetype MaxSettingValueSize = 256;
 
 // What became of the settings file at start.
 struct SettingsRead {
@@ -38,19 +42,29 @@ struct SettingsRead {
         Refused,   // there but not read: the defaults, and the file is
                    // never to be replaced by the program
     };
-    enum class Refusal { None, NotAFile, TooLarge, Unreadable };
+    enum class Refusal {
+        None,
+        NotAFile,
+        TooLarge,
+        Unreadable,
+        NotText,        // control characters other than tabs and line ends
+        ValueTooLong,   // a value longer than MaxSettingValueSize
+    };
 
     State state = State::Missing;
     Refusal refusal = Refusal::None;
-    QString reason;           // the system's words, for Unreadable
+    QString reason;           // the system's words, for Unreadable; the key, for ValueTooLong
     bool empty = false;       // read, and it held nothing
+    bool hasSettings = false; // read, and it has a CONFIG or CALENDAR section
     bool continuous = false;  // the continuous-printing mark
 };
 
 // Reads the file at `path` into the print settings (PrintSettings.h).  Only
 // a regular file of at most MaxSettingsFileSize is read (a pipe, a device
-// or a huge file would hang or exhaust the program); anything else, like a
-// missing file, leaves the defaults.  A missing key or an integer that is
+// or a huge file would hang or exhaust the program), only text (no control
+// characters but tabs and line ends: a binary file is no settings file),
+// and only if no setting's value is longer than MaxSettingValueSize;
+// anything else, like a missing file, leaves the defaults.  A missing key or an integer that is
 // no number gives the default; values are taken as they are, never
 // range-checked.  Without a known "Rules" word the calendar follows the
 // current law.  Lines may end in CR LF, LF or CR alone.

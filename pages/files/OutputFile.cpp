@@ -1,5 +1,7 @@
 #include "OutputFile.h"
 
+#include "FilePaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,7 +27,7 @@ QString FailureText(const FileFailure& failure) {
 std::string FailureTextEnglish(const FileFailure& failure) {
     const char* what = failure.kind == FileFailure::Kind::Folder ? "folder" : "file";
     return std::string("cannot write the ") + what + " '" +
-           QDir::toNativeSeparators(failure.path).toStdString() + "': " +
+           PathBytes(QDir::toNativeSeparators(failure.path)) + "': " +
            failure.reason.toStdString();
 }
 
@@ -94,9 +96,8 @@ void ReplaceFile(const QString& path, const QByteArray& bytes) {
 
 void MoveOver(const QString& from, const QString& to) {
     std::error_code error;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
-                            std::filesystem::path(to.toStdU16String()), error);
+    std::filesystem::rename(NativePath(from), NativePath(to), error);
     if (error)
-        throw FileError({FileFailure::Kind::File, QFileInfo(to).absoluteFilePath(),
+        throw FileError({FileFailure::Kind::File, AbsolutePathOf(to),
                          QString::fromLocal8Bit(error.message())});
 }

@@ -1,12 +1,17 @@
 // Where the documents of a print job go when the printer writes files, so
 // that a job of several documents never overwrites one file with the next.
 // While the job runs each document is written to a holding folder beside
-// the destination; Deliver() then gives every document its final name.
+// the destination (".shiorigo-print-XXXXXX", locked by the process that
+// writes it); Deliver() then gives every document its final name, or
+// DeliverSet() puts them all in as one set.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -33,7 +38,23 @@ public:
     // printed.  Documents that were never written are left out.
     QStringList Deliver();
 
+    // Puts every written document into the folder as one set
+    // (ReplaceFileSet): all of them replace the files of their names, and
+    // the files `isOld` picks that the set has no document for go, or on a
+    // failure (FileError) the folder stays exactly as it was.  Returns the
+    // files in the order printed.
+    QStringList DeliverSet(const std::function<bool(const QString& name)>& isOld);
+
     const QString& Folder() const { return folder_; }
+    // The titles of the documents begun so far, in the order printed.
+    const std::vector<std::string>& Titles() const { return titles_; }
+
+    // Removes the holding folders in `folder` that no running program
+    // holds: those of a run that was killed, or that crashed, before it
+    // could remove its own.  A holding folder without a lock (as older
+    // versions left them) goes once it is LeftoverAge seconds old.
+    static void RemoveLeftovers(const QString& folder);
+    static constexpr int LeftoverAge = 60;
 
 private:
     QString Target(const std::vector<std::string>& names, std::size_t document) const;
@@ -41,5 +62,6 @@ private:
     QString folder_;
     QString singleFile_;
     QTemporaryDir holding_;
+    std::unique_ptr<QLockFile> lock_;   // removed before the holding folder
     std::vector<std::string> titles_;
 };

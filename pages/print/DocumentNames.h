@@ -11,7 +11,19 @@
 // and spaces at the end; an empty title becomes "document".
 std::string FileStem(std::string_view title);
 
-// One distinct "<stem>.pdf" per title, in order.  Documents that share a
-// title are numbered "_01", "_02" ... in the order they were printed, so no
-// document overwrites another.
+// One distinct "<stem>.pdf" per title, in order.  The files of a job of
+// several documents begin with their place in the order printed, as wide
+// as the largest ("01_予定表２_1_L.pdf" ... "12_予定表２_12_R.pdf"), so that
+// a folder listed by name shows them in print order and documents that
+// share a title never share a file; the document of a job of one is named
+// after its title alone.
 std::vector<std::string> DocumentFileNames(const std::vector<std::string>& titles);
+
+// Whether `fileName` is a name a job whose documents carry titles like
+// `titles` writes: the file name of one of the titles with any of its
+// numbers (month, week) other numbers, any side "L" or "R" the other side,
+// with or without a place in print order in front, and with or without a
+// number behind (as files of repeated titles were once named).  A folder
+// that receives a job's files loses the files of its earlier runs that
+// match, and keeps every other file.
+bool IsDocumentFileOf(std::string_view fileName, const std::vector<std::string>& titles);

@@ -1,39 +1,101 @@
 #include "PdfFiles.h"
 
-#include <QFileInfo>
+#include "FilePaths.h"
 
 #include "AnswerOk.h"
+#include "BlankCanvas.h"
 #include "DocumentFiles.h"
+#include "DocumentNames.h"
 #include "PdfJobPrinter.h"
 #include "PdfPrinter.h"
 #include "SheetCounter.h"
 #include "SheetPicker.h"
 
-QStringList WriteJobDocuments(PrintJob job, const QString& folder, int* sheets) {
+namespace {
+
+// A printer in front of another that calls a checkpoint as every sheet
+// begins.
+class CheckedPrinter : public Printer {
+public:
+    CheckedPrinter(Printer& target, const std::function<void()>& checkpoint)
+        : target_(target), checkpoint_(checkpoint) {}
+
+    void SetA5Portrait() override { target_.SetA5Portrait(); }
+    void SetTitle(const std::string& title) override { target_.SetTitle(title); }
+    void BeginDoc() override {
+        Check();
+        target_.BeginDoc();
+    }
+    void NewPage() override {
+        Check();
+        target_.NewPage();
+    }
+    void EndDoc() override { target_.EndDoc(); }
+    Canvas& PageCanvas() override { return target_.PageCanvas(); }
+
+private:
+    void Check() {
+        if (checkpoint_) checkpoint_();
+    }
+    Printer& target_;
+    const std::function<void()>& checkpoint_;
+};
+
+// A printer that keeps the titles of the documents and draws nothing.
+class TitlePrinter : public Printer {
+public:
+    void SetA5Portrait() override {}
+    void SetTitle(const std::string& title) override { title_ = title; }
+    void BeginDoc() override { titles.push_back(title_); }
+    void NewPage() override {}
+    void EndDoc() override {}
+    Canvas& PageCanvas() override { return blank_; }
+
+    std::vector<std::string> titles;
+
+private:
+    std::string title_;
+    BlankCanvas blank_;
+};
+
+}  // namespace
+
+std::vector<std::string> JobDocumentTitles(PrintJob job) {
+    TitlePrinter printer;
+    AnswerOk answers;
+    PrintContext context{printer, answers, [](int) {}};
+    job(context);
+    return printer.titles;
+}
+
+QStringList WriteJobDocuments(PrintJob job, const QString& folder, const JobFileOptions& options) {
+    DocumentFiles::RemoveLeftovers(folder);
+    std::vector<std::string> ownTitles;
+    for (const PrintJob other : options.replacing) {
+        const std::vector<std::string> titles = JobDocumentTitles(other);
+        ownTitles.insert(ownTitles.end(), titles.begin(), titles.end());
+    }
+    // A failure anywhere leaves the holding folder to be removed with every
+    // document in it: nothing reaches the folder.
     DocumentFiles files(folder);
     AnswerOk answers;
     PdfJobPrinter pdf(files);
-    try {
-        SheetCounter counter(pdf);
-        PrintContext context{counter, answers, [](int) {}};
-        job(context);
-        if (sheets) *sheets = counter.Sheets();
-        pdf.Finish();
-    } catch (...) {
-        // The documents the job finished before it failed are kept.
-        try {
-            pdf.Finish();
-        } catch (...) {
-        }
-        files.Deliver();
-        throw;
-    }
-    return files.Deliver();
+    CheckedPrinter checked(pdf, options.checkpoint);
+    SheetCounter counter(checked);
+    PrintContext context{counter, answers, [](int) {}};
+    job(context);
+    pdf.Finish();
+    if (options.sheets) *options.sheets = counter.Sheets();
+    if (options.checkpoint) options.checkpoint();
+    ownTitles.insert(ownTitles.end(), files.Titles().begin(), files.Titles().end());
+    return files.DeliverSet(
+        [&](const QString& name) { return IsDocumentFileOf(name.toStdString(), ownTitles); });
 }
 
-int WriteSheetPdf(PrintJob job, int sheet, const QString& file) {
-    const QFileInfo info(file);
-    DocumentFiles files(info.absolutePath(), info.absoluteFilePath());
+int WriteSheetPdf(PrintJob job, int sheet, const QString& file,
+                  const std::function<void()>& checkpoint) {
+    DocumentFiles::RemoveLeftovers(FolderOf(file));
+    DocumentFiles files(FolderOf(file), AbsolutePathOf(file));
     int seen = 0;
     {
         PdfPrinter pdf(files);
@@ -43,6 +105,7 @@ int WriteSheetPdf(PrintJob job, int sheet, const QString& file) {
         job(context);
         seen = picker.SheetsSeen();
     }
+    if (checkpoint) checkpoint();
     files.Deliver();
     return seen;
 }

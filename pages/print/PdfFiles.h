@@ -1,24 +1,51 @@
 // Print jobs written as PDF files without a printer: every document of a
 // job, or one sheet of it, as the job would print it, A5 portrait sheets
 // without margins (PdfPrinter).  Each file replaces an old one of its name
-// only once it is whole.
+// only once it is whole, and a job's files replace the job's earlier files
+// only once they are all whole.
 #pragma once
+
+#include <functional>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
 
 #include "PrintJobs.h"
 
+struct JobFileOptions {
+    // Receives the number of sheets printed, if given.
+    int* sheets = nullptr;
+    // Jobs whose files the job's files take the place of (the other job of
+    // the same page type): their earlier files go too.
+    std::vector<PrintJob> replacing;
+    // Called as each sheet begins and before the files are put in place;
+    // it may throw to stop the job, which then leaves no trace.
+    std::function<void()> checkpoint;
+};
+
 // Every document `job` would print, as PDF files in `folder` named after
-// their titles; every confirmation is answered OK and nothing pauses.  The
-// number of sheets printed goes to `sheets` if given.  A document that
-// cannot be written throws FileError after the documents already written
-// have been delivered.
-QStringList WriteJobDocuments(PrintJob job, const QString& folder, int* sheets = nullptr);
+// their titles (DocumentFileNames); every confirmation is answered OK and
+// nothing pauses.  The documents are delivered as one set: they replace
+// the files of their names, and the files of the job's earlier runs that
+// the set has no document for are removed (files of the job's own names
+// only: IsDocumentFileOf), all together once every document is written;
+// when anything fails (FileError naming the file, or the job's own error)
+// the folder stays exactly as it was.  Holding folders that killed runs
+// left in `folder` are removed first.  Returns the files delivered, in the
+// order printed.
+QStringList WriteJobDocuments(PrintJob job, const QString& folder, const JobFileOptions& options = {});
+
+// The titles of the documents `job` prints, in order, without drawing
+// anything.
+std::vector<std::string> JobDocumentTitles(PrintJob job);
 
 // Sheet `sheet` (from 1) of what `job` prints, as a one-page PDF file
 // titled as the sheet was.  Returns the number of sheets the job printed;
 // no file is written when that is fewer than `sheet`, nor when the job
 // fails.  A file that cannot be written throws FileError and leaves an old
-// file of that name as it was.
-int WriteSheetPdf(PrintJob job, int sheet, const QString& file);
+// file of that name as it was.  A file in the place of `file` (also a
+// symbolic link) is replaced, never written through.  `checkpoint`, if
+// given, is called before the file is put in place.
+int WriteSheetPdf(PrintJob job, int sheet, const QString& file,
+                  const std::function<void()>& checkpoint = {});

@@ -352,7 +352,7 @@ protected:
         EXPECT_EQ(run.status, 0) << run.err;
         std::map<std::string, QString> files;
         for (const QFileInfo& f : QDir(folder).entryInfoList({"*.pdf"}, QDir::Files))
-            files[f.completeBaseName().toStdString()] = f.absoluteFilePath();
+            files[PdfInfo(f.absoluteFilePath(), "Title")] = f.absoluteFilePath();
         return files;
     }
 

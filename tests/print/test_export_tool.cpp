@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -173,8 +176,8 @@ TEST_F(ExportToolTest, WeeklyJobWritesAFilePerWeekOrOneDocumentOfAllWeeks) {
     ASSERT_EQ(sheets.status, 0) << sheets.err;
     const QStringList files = QDir(Path("weeks")).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(files.size(), 53);
-    EXPECT_EQ(files.front(), "予定表週_L_01.pdf");
-    EXPECT_EQ(files.back(), "予定表週_L_53.pdf");
+    EXPECT_EQ(files.front(), "01_予定表週_L.pdf");
+    EXPECT_EQ(files.back(), "53_予定表週_L.pdf");
     EXPECT_NE(PdfText(QDir(Path("weeks")).filePath(files.back())).find("師走"), std::string::npos);
 
     const ToolRun run = Export("job 9 --continuous --year 2027 --dir run");
@@ -449,26 +452,29 @@ TEST_F(ExportToolTest, AFullDiskFailsAndKeepsTheOldFile) {
 
 
 TEST_F(ExportToolTest, MonthlyJobWritesAFilePerMonthOnAlternatingSides) {
-    // Sheet by sheet from the side of the settings; continuous, the two runs.
+    // Sheet by sheet from the side of the settings; continuous, the two
+    // runs.  Listed by name, the files are in the order printed.
     struct Case { const char* words; QStringList files; const char* pages; };
     QStringList months;
-    for (int m = 1; m <= 12; ++m) months << QString("予定表２_%1_%2.pdf").arg(m).arg(m % 2 ? "R" : "L");
+    for (int m = 1; m <= 12; ++m)
+        months << QString("%1_予定表２_%2_%3.pdf").arg(m, 2, 10, QChar('0')).arg(m).arg(m % 2 ? "R" : "L");
     const Case cases[] = {
         {"job 4 --year 2027 --side R --dir out", months, "1"},
-        {"job 4 --year 2027 --continuous --dir out", {"予定表２_1_L.pdf", "予定表２_2_R.pdf"}, "6"},
-        {"job 18 --year 2027 --continuous --dir out", {"予定表５右_1_R.pdf", "予定表５左_1_L.pdf"}, "12"},
+        {"job 4 --year 2027 --continuous --dir out", {"01_予定表２_1_L.pdf", "02_予定表２_2_R.pdf"}, "6"},
+        {"job 18 --year 2027 --continuous --dir out", {"01_予定表５左_1_L.pdf", "02_予定表５右_1_R.pdf"}, "12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
         QDir(Path("out")).removeRecursively();
         const ToolRun run = Export(c.words);
         ASSERT_EQ(run.status, 0) << run.err;
-        QStringList written = QDir(Path("out")).entryList(QDir::Files);
-        QStringList expected = c.files;
-        written.sort();
-        expected.sort();
-        EXPECT_EQ(written, expected);
-        for (const QString& file : expected)
+        const QStringList written = QDir(Path("out")).entryList(QDir::Files, QDir::Name);
+        QStringList listed;
+        for (const QString& file : QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts))
+            listed << QFileInfo(file).fileName();
+        EXPECT_EQ(written, c.files);
+        EXPECT_EQ(listed, c.files) << "listed in the order printed";
+        for (const QString& file : c.files)
             EXPECT_EQ(PdfInfo(QDir(Path("out")).filePath(file), "Pages"), c.pages) << file.toStdString();
     }
 }
@@ -491,6 +497,312 @@ TEST_F(ExportToolTest, EverySheetOfAScheduleJobIsASheetOfTheExport) {
         for (const std::string& word : c.shows) EXPECT_NE(text.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(Export("page 3 --sheet 25 --year 2027 --out s.pdf").status, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Every file below `folder` with its bytes, the holding folders included.
+std::map<std::string, QByteArray> ContentsBelow(const QString& folder) {
+    std::map<std::string, QByteArray> contents;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        contents[QDir(folder).relativeFilePath(path).toStdString()] =
+            QFileInfo(path).isDir() ? QByteArray("(folder)")
+                                    : (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return contents;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The biggest file of a folder.
+qint64 Biggest(const QString& folder) {
+    qint64 biggest = 0;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+        biggest = std::max(biggest, file.size());
+    return biggest;
+}
+
+// The disk fills up while the year is written: the page types done before
+// are delivered whole and listed, the one that fails and all after it keep
+// their old sets byte for byte, and the failure stands on a line of its own.
+TEST_F(ExportToolTest, AYearCutShortByAFullDiskDeliversWholeSetsOnly) {
+    ASSERT_EQ(Export("year --year 2028 --dir set").status, 0);
+    const auto before = ContentsBelow(Path("set"));
+    // Page types 1 and 2 fit under the limit, the files of type 3 do not.
+    const QDir set(Path("set"));
+    const qint64 fits = std::max(Biggest(set.filePath("カレンダー_1")), Biggest(set.filePath("カレンダー_2")));
+    // ulimit -f counts blocks of 512 bytes in a POSIX shell.
+    const qint64 limit = (fits + 1024 + 511) / 512;
+    ASSERT_LT(limit * 512 + 256, Biggest(set.filePath("予定表 月_2P_3"))) << "sizes changed: choose other types";
+
+    const ToolRun run =
+        Export("year --year 2027 --dir set", "trap '' XFSZ; ulimit -f " + std::to_string(limit) + " || exit 77;");
+    if (run.status == 77) GTEST_SKIP() << "no file-size limit here";
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::vector<std::string> err = Lines(run.err);
+    ASSERT_EQ(err.size(), 4u) << run.err;
+    EXPECT_EQ(err[2], "[3/25] 予定表 月/2P (3): failed");
+    EXPECT_EQ(err[3].rfind("shiorigo-export: cannot write the file '" +
+                               QDir(set.filePath("予定表 月_2P_3")).absolutePath().toStdString(), 0),
+              0u)
+        << err[3];
+
+    const auto after = ContentsBelow(Path("set"));
+    std::vector<std::string> changed, listed;
+    for (const auto& [file, bytes] : after) {
+        const bool done = file.rfind("カレンダー_1/", 0) == 0 || file.rfind("カレンダー_2/", 0) == 0;
+        if (done) {
+            changed.push_back(file);
+            EXPECT_NE(PdfText(set.filePath(QString::fromStdString(file))).find("2027"), std::string::npos)
+                << file;
+        } else {
+            EXPECT_TRUE(before.count(file) && before.at(file) == bytes) << file << " changed";
+        }
+    }
+    for (const auto& [file, bytes] : before) EXPECT_TRUE(after.count(file)) << file << " is gone";
+    for (const std::string& line : Lines(run.out))
+        listed.push_back(set.relativeFilePath(QString::fromStdString(line)).toStdString());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, changed) << "the output lists exactly what was delivered";
+}
+
+// 2028 has 54 weekly sheets, 2027 53: the 54th goes with the new set, the
+// user's own files stay.
+TEST_F(ExportToolTest, AJobsFolderHoldsExactlyTheSetJustWritten) {
+    ASSERT_EQ(Export("job 9 --year 2028 --dir weeks").status, 0);
+    ASSERT_TRUE(QFileInfo::exists(Path("weeks/54_予定表週_L.pdf")));
+    for (const char* note : {"weeks/notes.txt", "weeks/予定表週_メモ.pdf"}) {
+        QFile file(Path(note));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    const ToolRun run = Export("job 9 --year 2027 --dir weeks");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QStringList files = QDir(Path("weeks")).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(files.size(), 53 + 2) << files.join(' ').toStdString();
+    EXPECT_FALSE(files.contains("54_予定表週_L.pdf"));
+    EXPECT_TRUE(files.contains("notes.txt"));
+    EXPECT_TRUE(files.contains("予定表週_メモ.pdf"));
+    EXPECT_EQ(Lines(run.out).size(), 53u);
+
+    // The continuous job of the page type takes the place of the sheets.
+    ASSERT_EQ(Export("job 9 --continuous --year 2027 --dir weeks").status, 0);
+    EXPECT_EQ(QDir(Path("weeks")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"notes.txt", "予定表週_L.pdf", "予定表週_メモ.pdf"}));
+}
+
+// A rename that fails while the set goes in (a folder where the sixth
+// month's file goes) leaves the old set as it was and lists nothing.
+TEST_F(ExportToolTest, AJobThatCannotPutItsSetInLeavesTheOldOne) {
+    ASSERT_EQ(Export("job 4 --year 2028 --dir months").status, 0);
+    ASSERT_TRUE(QFile::remove(Path("months/06_予定表２_6_R.pdf")));
+    ASSERT_TRUE(QDir(Path("months")).mkdir("06_予定表２_6_R.pdf"));
+    const auto before = ContentsBelow(Path("months"));
+    const ToolRun run = Export("job 4 --year 2027 --dir months");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("06_予定表２_6_R.pdf"), std::string::npos) << run.err;
+    EXPECT_TRUE(ContentsBelow(Path("months")) == before) << "the old set changed";
+}
+
+// What the shell saw of a run stopped by a signal once its holding folder
+// is there, and the folder afterwards.
+struct Stopped {
+    int status = -1;
+    std::vector<std::string> left;   // what the folder holds, holding folders included
+};
+
+class SignalTest : public ExportToolTest {
+protected:
+    Stopped StopWith(const char* signal, const std::string& words, const std::string& folder) {
+        const std::string script =
+            "cd " + Quoted(dir.path()) + " || exit 1; QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
+            Quoted(dir.path()) + " XDG_CONFIG_HOME=" + Quoted(dir.filePath("config")) +
+            " env --default-signal=INT " + SHIORIGO_EXPORT + " " + words +
+            " >/dev/null 2>&1 & pid=$!; i=0; "
+            "until ls -a " + folder + " 2>/dev/null | grep -q shiorigo-print; do "
+            "  i=$((i+1)); [ $i -gt 1000 ] && break; sleep 0.02; done; "
+            "kill -" + signal + " $pid; wait $pid; echo $?";
+        Stopped stopped;
+        stopped.status = std::stoi(CommandOutput(script));
+        for (const QString& entry : QDir(Path(QString::fromStdString(folder)))
+                                        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            stopped.left.push_back(entry.toStdString());
+        return stopped;
+    }
+};
+
+// Ctrl-C or the end of the session: the run stops, removes its holding
+// folder and leaves the folder as it was, with the status of the signal.
+TEST_F(SignalTest, InterruptedRunsCleanUpAndEndWithTheSignalsStatus) {
+    struct Case { const char* signal; int status; };
+    for (const Case c : {Case{"INT", 128 + 2}, Case{"TERM", 128 + 15}}) {
+        SCOPED_TRACE(c.signal);
+        const Stopped stopped = StopWith(c.signal, "job 9 --year 2027 --dir weeks", "weeks");
+        EXPECT_EQ(stopped.status, c.status);
+        EXPECT_EQ(stopped.left, std::vector<std::string>{}) << stopped.left.front();
+    }
+}
+
+// A run killed outright leaves its holding folder; the next run into the
+// folder removes it.
+TEST_F(SignalTest, TheNextRunRemovesWhatAKilledRunLeft) {
+    const Stopped killed = StopWith("KILL", "job 9 --year 2027 --dir weeks", "weeks");
+    ASSERT_EQ(killed.status, 128 + 9);
+    ASSERT_FALSE(QDir(Path("weeks")).entryList({".shiorigo-print-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+    ASSERT_EQ(Export("job 1 --year 2027 --dir weeks").status, 0);
+    EXPECT_EQ(QDir(Path("weeks")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"カレンダー１_L.pdf"});
+}
+
+// A settings file named with --settings that is no settings file, or
+// holds a value no setting has, is refused with one line and status 2.
+TEST_F(ExportToolTest, WhatIsNoSettingsFileIsRefused) {
+    ASSERT_EQ(Export("page 1 --year 2018 --out sheet.pdf").status, 0);
+    const auto write = [this](const char* name, const QByteArray& bytes) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("passwd", "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/usr/sbin:/usr/sbin/nologin\n");
+    write("nul.ini", QByteArray(1000, '\0'));
+    write("font.ini", "[CONFIG]\nFontName=" + QByteArray(900 * 1024, 'x') + "\n");
+    write("side.ini", "[CONFIG]\nPageLR=" + QByteArray(300, 'L') + "\n");
+    write("binary.ini", "[CONFIG]\nPageLR=R\n\x01\x02\x03\n");
+    const std::string words = "page 1 --year 2018 --out a.pdf --settings ";
+    for (const std::string& file : {std::string("sheet.pdf"), std::string(SHIORIGO_EXPORT), std::string("passwd"),
+                                   std::string("nul.ini"), std::string("font.ini"),
+                                   std::string("side.ini"), std::string("binary.ini")}) {
+        SCOPED_TRACE(file);
+        const ToolRun run = Export(words + file);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(OneEnglishLine(run.err)) << run.err;
+        EXPECT_LT(run.err.size(), 400u);
+    }
+    const ToolRun font = Export("page 1 --year 2018 --out a.pdf --font " + std::string(300, 'F'));
+    EXPECT_EQ(font.status, 2);
+    EXPECT_TRUE(OneEnglishLine(font.err)) << font.err;
+    EXPECT_FALSE(QFileInfo::exists(Path("a.pdf")));
+    // A file of other sections and no settings is none either; one with
+    // just the holiday rules is.
+    write("other.ini", "[Other]\nKey=1\n");
+    EXPECT_EQ(Export(words + "other.ini").status, 2);
+    write("rules.ini", "[CALENDAR]\nRules=2018\n");
+    EXPECT_EQ(Export(words + "rules.ini").status, 0);
+}
+
+// The program's own settings file holding binary data: the defaults, with
+// a word about it, as the window does.
+TEST_F(ExportToolTest, ABinaryProgramSettingsFileGivesTheDefaultsAndAWarning) {
+    ASSERT_TRUE(QDir().mkpath(Path("config/KAZEMORI")));
+    QFile file(Path("config/KAZEMORI/shiorigo.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[CONFIG]\nMonJE=E\n" + QByteArray(100, '\0'));
+    file.close();
+    const ToolRun run = Export("page 2 --year 2018 --out a.pdf");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(OneEnglishLine(run.err)) << run.err;
+    EXPECT_GE(WordLeft(Path("a.pdf"), "睦月"), 0) << "Japanese month names, the default";
+}
+
+// Standard output that cannot be written: status 1 and a line that says
+// so, and the year stops before its summary.
+TEST_F(ExportToolTest, AnOutputThatCannotBeWrittenFails) {
+    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    struct Case { const char* words; };
+    for (const Case c : {Case{"job 1 --year 2027 --dir out >/dev/full"}, Case{"days --year 2027 >/dev/full"},
+                         Case{"year --year 2027 --dir set >/dev/full"}}) {
+        SCOPED_TRACE(c.words);
+        const ToolRun run = Export(c.words);
+        EXPECT_EQ(run.status, 1);
+        const std::vector<std::string> err = Lines(run.err);
+        ASSERT_FALSE(err.empty());
+        EXPECT_NE(err.back().find("standard output: No space left on device"), std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.err.find("year 2027:"), std::string::npos) << "no summary: " << run.err;
+    }
+}
+
+// A symbolic link at --out is replaced by the file, never written through,
+// for PDF and PNG alike.
+TEST_F(ExportToolTest, ALinkAtTheOutputIsReplaced) {
+    for (const char* out : {"link.pdf", "link.png"}) {
+        SCOPED_TRACE(out);
+        QFile target(Path("target"));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        target.write("keep");
+        target.close();
+        QFile::remove(Path(out));
+        ASSERT_TRUE(QFile::link(Path("target"), Path(out)));
+        ASSERT_EQ(Export(std::string("page 1 --year 2018 --out ") + out).status, 0);
+        EXPECT_FALSE(QFileInfo(Path(out)).isSymLink());
+        EXPECT_GT(QFileInfo(Path(out)).size(), 1000);
+        ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+        EXPECT_EQ(target.readAll(), "keep");
+        target.close();
+    }
+}
+
+// A word of absurd length shows in a message cut short.
+TEST_F(ExportToolTest, LongWordsAreCutInMessages) {
+    const std::string huge(100 * 1024, '7');
+    for (const std::string& words : {"page 1 --out a.pdf --year " + huge, "page 1 --out a.pdf --" + huge,
+                                     "job " + huge + " --dir out", "page 1 --out a.pdf --ruled-color " + huge}) {
+        const ToolRun run = Export(words);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(OneEnglishLine(run.err)) << run.err.substr(0, 300);
+        EXPECT_LT(run.err.size(), 300u) << run.err.substr(0, 300);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Paths whose bytes are no UTF-8 are written under exactly those bytes:
+// the file, the folder of a job, and a settings file to read.
+TEST_F(ExportToolTest, PathsAreTheBytesGiven) {
+    const std::string bad = "bad\xff\xfe";
+    const std::filesystem::path base(dir.path().toStdString());
+    std::filesystem::create_directory(base / "names");
+    for (const char* extension : {".pdf", ".png"}) {
+        SCOPED_TRACE(extension);
+        const ToolRun run = Export("page 1 --year 2018 --out 'names/" + bad + extension + "'");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(std::filesystem::is_regular_file(base / "names" / (bad + extension)));
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(base / "names"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{bad + ".pdf", bad + ".png"}));
+
+    const ToolRun job = Export("job 4 --year 2018 --dir 'out" + bad + "'");
+    ASSERT_EQ(job.status, 0) << job.err;
+    const std::filesystem::path folder = base / ("out" + bad);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "01_予定表２_1_L.pdf"));
+    EXPECT_EQ(Lines(job.out).front(), (folder / "01_予定表２_1_L.pdf").string());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 12);
+    // No holding folder left above the folder either.
+    for (const auto& entry : std::filesystem::directory_iterator(base))
+        EXPECT_EQ(entry.path().filename().string().find(".shiorigo-print-"), std::string::npos);
+
+    std::ofstream(base / ("ext" + bad + ".ini")) << "[CONFIG]\nMonJE=E\n";
+    const ToolRun settings = Export("page 2 --year 2018 --out e.pdf --settings 'ext" + bad + ".ini'");
+    ASSERT_EQ(settings.status, 0) << settings.err;
+    EXPECT_GE(WordLeft(Path("e.pdf"), "January"), 0) << "the settings file was read";
 }
 
 }  // namespace

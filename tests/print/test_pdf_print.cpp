@@ -135,11 +135,13 @@ TEST_F(PdfPrintTest, PositionsOfThePageFrameLandOnThePaperAtTheirPixels) {
 // as one document is one file of as many pages.
 TEST_F(PdfPrintTest, AJobWritesEveryDocumentWithItsPages) {
     int sheets = 0;
-    const QStringList written = WriteJobDocuments(Print004b, dir.path(), &sheets);
+    JobFileOptions options;
+    options.sheets = &sheets;
+    const QStringList written = WriteJobDocuments(Print004b, dir.path(), options);
     EXPECT_EQ(sheets, 12);
     const QDir folder(dir.path());
-    EXPECT_EQ(written, (QStringList{folder.absoluteFilePath("予定表２_1_L.pdf"),
-                                    folder.absoluteFilePath("予定表２_2_R.pdf")}));
+    EXPECT_EQ(written, (QStringList{folder.absoluteFilePath("01_予定表２_1_L.pdf"),
+                                    folder.absoluteFilePath("02_予定表２_2_R.pdf")}));
     for (const QString& file : written) {
         EXPECT_EQ(PdfInfo(file, "Pages"), "6") << file.toStdString();
         EXPECT_TRUE(AllFontsEmbedded(PdfFonts(file))) << PdfFonts(file);

@@ -93,14 +93,14 @@ TEST_F(PrintPathTest, EveryDocumentAndPageStartsFromItsOwnColours) {
              PrintRig rig;
              RunPrintJob(job, printer, rig.prompter, [](int) {});
              return job == OrangeThenBlackPages ? std::pair{Path("file/chosen.pdf"), 2}
-                                                : std::pair{Path("file/black.pdf"), 1};
+                                                : std::pair{Path("file/02_black.pdf"), 1};
          }},
         {"export's job",
          [this](PrintJob job) {
              QDir(dir.path()).mkpath("job");
              WriteJobDocuments(job, Path("job"));
              return job == OrangeThenBlackPages ? std::pair{Path("job/pages.pdf"), 2}
-                                                : std::pair{Path("job/black.pdf"), 1};
+                                                : std::pair{Path("job/02_black.pdf"), 1};
          }},
     };
     for (const Device& device : devices) {

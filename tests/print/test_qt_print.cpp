@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <sstream>
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -14,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include "DocumentFiles.h"
@@ -105,11 +110,12 @@ TEST_F(QtPrintTest, SeveralDocumentsGoToFilesNamedAfterTheirTitles) {
     PrintRig rig;
     RunPrintJob(ThreeDocuments, printer, rig.prompter, [](int) {});
 
-    EXPECT_EQ(Files(), (QStringList{"pair.pdf", "repeat.pdf", "repeat_01.pdf", "repeat_02.pdf"}));
-    EXPECT_NE(PdfText(Path("repeat_01.pdf")).find("first"), std::string::npos);
-    EXPECT_EQ(PdfInfo(Path("pair.pdf"), "Pages"), "2");
-    EXPECT_NE(PdfText(Path("repeat_02.pdf")).find("fourth"), std::string::npos);
-    EXPECT_EQ(PdfInfo(Path("repeat_02.pdf"), "Title"), "repeat");
+    // Named in the order printed; the user's file of a title's name stays.
+    EXPECT_EQ(Files(), (QStringList{"01_repeat.pdf", "02_pair.pdf", "03_repeat.pdf", "repeat.pdf"}));
+    EXPECT_NE(PdfText(Path("01_repeat.pdf")).find("first"), std::string::npos);
+    EXPECT_EQ(PdfInfo(Path("02_pair.pdf"), "Pages"), "2");
+    EXPECT_NE(PdfText(Path("03_repeat.pdf")).find("fourth"), std::string::npos);
+    EXPECT_EQ(PdfInfo(Path("03_repeat.pdf"), "Title"), "repeat");
     EXPECT_TRUE(keep.open(QIODevice::ReadOnly));
     EXPECT_EQ(keep.readAll(), "not a print");
     EXPECT_EQ(rig.prompter.boxes,
@@ -123,18 +129,17 @@ TEST_F(QtPrintTest, ADocumentCutShortByAnErrorIsNotKept) {
     PrintRig rig;
     EXPECT_THROW(RunPrintJob(FailsOnTheSecondSheet, printer, rig.prompter, [](int) {}),
                  std::runtime_error);
-    EXPECT_EQ(Files(), QStringList{"good.pdf"}) << "the finished document is kept, the broken one not";
-    EXPECT_NE(PdfText(Path("good.pdf")).find("good"), std::string::npos);
+    EXPECT_EQ(Files(), QStringList{"01_good.pdf"}) << "the finished document is kept, the broken one not";
+    EXPECT_NE(PdfText(Path("01_good.pdf")).find("good"), std::string::npos);
 
     EXPECT_THROW(WriteSheetPdf(FailsOnTheSecondSheet, 2, Path("sheet.pdf")), std::runtime_error);
     EXPECT_FALSE(QFileInfo::exists(Path("sheet.pdf")));
 
+    // The export's job is one set: none of its documents without the others.
     QDir(dir.path()).mkdir("job");
     EXPECT_THROW(WriteJobDocuments(FailsOnTheSecondSheet, Path("job")), std::runtime_error);
     EXPECT_EQ(QDir(Path("job")).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
-              QStringList{"good.pdf"});
-    EXPECT_NE(PdfText(Path("job/good.pdf")).find("good"), std::string::npos);
-    EXPECT_EQ(PdfText(Path("job/good.pdf")).find("half"), std::string::npos);
+              QStringList{});
 }
 
 TEST_F(QtPrintTest, TheCanvasReportsThePrintableAreaOfTheJobsA5Paper) {
@@ -319,12 +324,158 @@ TEST_F(QtPrintTest, AJobOnAFullDiskNamesItsFirstDocument) {
         WriteJobDocuments(Print004a, dir.path());
     } catch (const FileError& e) {
         failed = true;
-        EXPECT_EQ(e.failure.path, QDir(dir.path()).absoluteFilePath("予定表２_1_L.pdf")) << e.what();
+        EXPECT_EQ(e.failure.path, QDir(dir.path()).absoluteFilePath("01_予定表２_1_L.pdf")) << e.what();
     }
     EXPECT_TRUE(failed) << "reported as written";
     EXPECT_EQ(Files(), QStringList{});
 }
 #endif
+
+// A job of three documents whose second is long: on a disk that fills up
+// part way, the short ones could be written and the long one not.  Each
+// page says `word`; `count` documents are printed.
+const char* word = "old";
+int count = 3;
+void ShortLongShort(PrintContext& context) {
+    for (int d = 0; d < count; ++d) {
+        context.printer.SetTitle("doc_" + std::to_string(d + 1));
+        context.printer.BeginDoc();
+        for (int page = 0; page < (d == 1 ? 40 : 1); ++page) {
+            if (page > 0) context.printer.NewPage();
+            Canvas& canvas = context.printer.PageCanvas();
+            canvas.TextOut(100, 100, word);
+            for (int line = 0; line < 100; ++line) {
+                canvas.MoveTo(100 + 7 * line, 200);
+                canvas.LineTo(300 + 11 * line, 1500 + 3 * page);
+            }
+        }
+        context.printer.EndDoc();
+    }
+}
+
+class JobSetTest : public QtPrintTest {
+protected:
+    void SetUp() override {
+        QtPrintTest::SetUp();
+        word = "old";
+        count = 3;
+    }
+    // Every file of the folder with its bytes.
+    std::map<QString, QByteArray> Contents() const {
+        std::map<QString, QByteArray> contents;
+        for (const QString& name : Files()) {
+            QFile file(Path(name));
+            contents[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(folder)");
+        }
+        return contents;
+    }
+    void WriteNote(const QString& name) {
+        QFile note(Path(name));
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+        note.write("the user's own");
+    }
+};
+
+#ifdef RLIMIT_FSIZE
+// The disk fills up after the short documents: none of the new set
+// replaces the old, which stays byte for byte.
+TEST_F(JobSetTest, ADiskFullPartWayLeavesTheOldSetAsItWas) {
+    WriteJobDocuments(ShortLongShort, dir.path());
+    WriteNote("notes.txt");
+    const auto before = Contents();
+    ASSERT_EQ(before.size(), 4u);
+    const qint64 shortSize = QFileInfo(Path("01_doc_1.pdf")).size();
+    const qint64 longSize = QFileInfo(Path("02_doc_2.pdf")).size();
+    ASSERT_GT(longSize, shortSize + 8192) << "the long document is the one that fails";
+
+    word = "new";
+    try {
+        FullDisk full(static_cast<rlim_t>(shortSize + 4096));
+        WriteJobDocuments(ShortLongShort, dir.path());
+        ADD_FAILURE() << "reported as written";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.failure.path, QDir(dir.path()).absoluteFilePath("02_doc_2.pdf")) << e.what();
+    }
+    EXPECT_EQ(Contents(), before);
+    EXPECT_NE(PdfText(Path("01_doc_1.pdf")).find("old"), std::string::npos);
+}
+#endif
+
+// A rename that fails part way (a folder where the second file goes) puts
+// back the files already replaced.
+TEST_F(JobSetTest, AFailedRenamePutsBackWhatWasReplaced) {
+    WriteJobDocuments(ShortLongShort, dir.path());
+    ASSERT_TRUE(QFile::remove(Path("02_doc_2.pdf")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("02_doc_2.pdf"));
+    WriteNote("doc_9.pdf");   // the earlier version's name: it would go
+    const auto before = Contents();
+
+    word = "new";
+    EXPECT_THROW(WriteJobDocuments(ShortLongShort, dir.path()), FileError);
+    EXPECT_EQ(Contents(), before);
+    EXPECT_NE(PdfText(Path("01_doc_1.pdf")).find("old"), std::string::npos);
+}
+
+// The folder holds exactly the new set: the job's files that it has no
+// successor for go (also those named as earlier versions named them),
+// the user's files stay.
+TEST_F(JobSetTest, FilesOfEarlierRunsGoTheUsersFilesStay) {
+    WriteJobDocuments(ShortLongShort, dir.path());
+    for (const char* name : {"doc_3.pdf", "doc_2_02.pdf", "notes.pdf", "03_doc_3.txt",
+                             "03_doc_3.pdf.bak", "doc.pdf", "docs_3.pdf"})
+        WriteNote(name);
+    word = "new";
+    count = 2;
+    const QStringList written = WriteJobDocuments(ShortLongShort, dir.path());
+    EXPECT_EQ(written, (QStringList{QDir(dir.path()).absoluteFilePath("01_doc_1.pdf"),
+                                    QDir(dir.path()).absoluteFilePath("02_doc_2.pdf")}));
+    EXPECT_EQ(Files(), (QStringList{"01_doc_1.pdf", "02_doc_2.pdf", "03_doc_3.pdf.bak",
+                                    "03_doc_3.txt", "doc.pdf", "docs_3.pdf", "notes.pdf"}));
+    EXPECT_NE(PdfText(Path("02_doc_2.pdf")).find("new"), std::string::npos);
+}
+
+// A job that replaces another (the page type's other job) takes that
+// job's files too.
+TEST_F(JobSetTest, TheFilesOfTheOtherJobOfThePageTypeGo) {
+    WriteJobDocuments(Print004a, dir.path());
+    ASSERT_EQ(Files().size(), 12);
+    JobFileOptions options;
+    options.replacing = {Print004a, Print004b};
+    WriteJobDocuments(Print004b, dir.path(), options);
+    EXPECT_EQ(Files(), (QStringList{"01_予定表２_1_L.pdf", "02_予定表２_2_R.pdf"}));
+}
+
+// Holding folders of killed runs go with the next run into the folder;
+// one that a running program holds stays.
+TEST_F(JobSetTest, TheNextRunRemovesHoldingFoldersOfKilledRuns) {
+    const QString unlocked = Path(".shiorigo-print-AAAAAA");
+    const QString dead = Path(".shiorigo-print-BBBBBB");
+    ASSERT_TRUE(QDir().mkpath(unlocked + "/sub"));
+    ASSERT_TRUE(QDir().mkpath(dead));
+    QFile lock(dead + "/lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("999999999\nshiorigo-export\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    std::filesystem::last_write_time(unlocked.toStdString(),
+                                     std::filesystem::file_time_type::clock::now() -
+                                         std::chrono::seconds(DocumentFiles::LeftoverAge + 1));
+    const QString fresh = Path(".shiorigo-print-CCCCCC");
+    ASSERT_TRUE(QDir().mkpath(fresh));
+    std::optional<DocumentFiles> running(std::in_place, dir.path());
+    const QStringList live = QDir(dir.path()).entryList({".shiorigo-print-*"}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(live.size(), 4);
+
+    WriteJobDocuments(Print001, dir.path());
+    QStringList left = QDir(dir.path()).entryList({".shiorigo-print-*"}, QDir::Dirs | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left.size(), 2) << left.join(' ').toStdString();
+    EXPECT_TRUE(left.contains(".shiorigo-print-CCCCCC")) << "a lock may be under way";
+    EXPECT_FALSE(left.contains(".shiorigo-print-AAAAAA"));
+    EXPECT_FALSE(left.contains(".shiorigo-print-BBBBBB"));
+    running.reset();
+    EXPECT_EQ(QDir(dir.path()).entryList({".shiorigo-print-*"}, QDir::Dirs | QDir::Hidden),
+              QStringList{".shiorigo-print-CCCCCC"});
+}
 
 // Writers side by side delivering a document of the same name: each
 // replaces the file in one step, so none finds the name taken or gone.

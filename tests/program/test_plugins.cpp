@@ -1228,8 +1228,8 @@ TEST_F(ExportPrinting, AnItemThatPrintsNothingFailsAndLeavesTheOldFile) {
 }
 
 // Every document is a file of its own, named after its title as a job's
-// files are, beside --out or in --dir, and listed; the text on each page
-// shows which document it holds.
+// files are (in the order printed), beside --out or in --dir, and listed;
+// the text on each page shows which document it holds.
 TEST_F(ExportPrinting, EveryDocumentIsWrittenNamedAfterItsTitleAndListed) {
     const struct {
         const char* what;
@@ -1237,9 +1237,9 @@ TEST_F(ExportPrinting, EveryDocumentIsWrittenNamedAfterItsTitleAndListed) {
         std::vector<std::pair<const char*, const char*>> files;   // name, its text (a PDF)
     } cases[] = {
         {"one title twice beside --out", "page printing1P --out " + Path("out/x.pdf"),
-         {{"memo_01.pdf", "memo one"}, {"memo_02.pdf", "memo two\n\n\fmemo two"}}},
+         {{"01_memo.pdf", "memo one"}, {"02_memo.pdf", "memo two\n\n\fmemo two"}}},
         {"two titles into --dir", "page printing2P --dir " + Path("out"),
-         {{"a_b.pdf", "document ab"}, {"c.pdf", "document c"}}},
+         {{"01_a_b.pdf", "document ab"}, {"02_c.pdf", "document c"}}},
         {"a preview that prints", "page printing2V --out " + Path("out/x.png"),
          {{"from the preview.pdf", "printed from a preview"}, {"x.png", nullptr}}},
     };

@@ -339,6 +339,24 @@ TEST_F(SettingsFile, ReadsOnlyARegularFileOfSaneSize) {
                     file.write(QByteArray(MaxSettingsFileSize, ';')) == MaxSettingsFileSize;
          },
          Refusal::TooLarge},
+        // A binary file that happens to hold the section: a program's own
+        // file, a picture, a PDF.
+        {"binary",
+         [](const QString& p) {
+             QFile file(p);
+             return file.open(QIODevice::WriteOnly) &&
+                    file.write(QByteArray("[CONFIG]\nPageLR=R\n") + QByteArray(1000, '\0')) > 0;
+         },
+         Refusal::NotText},
+        // Every text drawn would take ages in a typeface of that name.
+        {"a value of absurd length",
+         [](const QString& p) {
+             QFile file(p);
+             return file.open(QIODevice::WriteOnly) &&
+                    file.write("[CONFIG]\nPageLR=R\nFontName=" +
+                               QByteArray(MaxSettingValueSize + 1, 'x') + "\n") > 0;
+         },
+         Refusal::ValueTooLong},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,6 +377,19 @@ TEST_F(SettingsFile, ReadsOnlyARegularFileOfSaneSize) {
         EXPECT_EQ(Describe(path), before);
         if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) QDir().rmdir(path);
         else QFile::remove(path);
+    }
+}
+
+// The longest value that is read, and a typeface name of many characters
+// that fits in it.
+TEST_F(SettingsFile, ValuesUpToTheLimitAreRead) {
+    const std::string longest(MaxSettingValueSize, 'x');
+    const std::string japanese = "ＭＳ Ｐ明朝 とても長い書体の名前";
+    for (const std::string& font : {longest, japanese}) {
+        WriteAll(path, QByteArray::fromStdString("[CONFIG]\nFontName=" + font + "\n"));
+        const SettingsRead read = ReadSettingsFile(path);
+        EXPECT_EQ(read.state, SettingsRead::State::Read);
+        EXPECT_EQ(fontName, font);
     }
 }
 

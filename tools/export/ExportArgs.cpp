@@ -1,4 +1,7 @@
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <ostream>
 
 #include "ExportCommand.h"
 #include "OptionParser.h"
@@ -14,4 +17,16 @@ std::int32_t DefaultYear() {
     // in Japan the UTC date is still in the old year.
     const std::time_t now = std::time(nullptr);
     return std::localtime(&now)->tm_year + 1900 + 1;
+}
+
+void FlushOutput(std::ostream& out, std::string_view what) {
+    // A stream that failed before keeps the cause of its failed write.
+    if (out) {
+        errno = 0;
+        out.flush();
+        if (out) return;
+    }
+    const int cause = errno;
+    throw std::runtime_error("cannot write " + std::string(what) + " to standard output" +
+                             (cause ? std::string(": ") + std::strerror(cause) : std::string()));
 }

@@ -30,6 +30,15 @@ std::int32_t ParseYear(std::string_view text);
 // The year after the current one, the year a fresh start shows.
 std::int32_t DefaultYear();
 
+// `text` as a message shows it: a text longer than `limit` bytes is cut in
+// the middle ("abc...xyz"), between whole UTF-8 characters.
+std::string Shown(std::string_view text, std::size_t limit = 120);
+
+// Writes out what `out` holds and checks that all of it, and everything
+// before, reached standard output; std::runtime_error naming `what` and the
+// cause otherwise.
+void FlushOutput(std::ostream& out, std::string_view what);
+
 int ExportDays(Args args, std::ostream& out);
 int ExportPage(Args args, std::ostream& out);
 int ExportJob(Args args, std::ostream& out);

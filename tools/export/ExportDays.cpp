@@ -25,7 +25,7 @@ std::string IsoDate(TDateTime day) {
 int ExportDays(Args args, std::ostream& out) {
     const ParsedOptions parsed = ParseOptions(args, DaysOptions);
     if (!parsed.positional.empty())
-        throw UsageError("unexpected word '" + std::string(parsed.positional[0]) + "'");
+        throw UsageError("unexpected word '" + Shown(parsed.positional[0]) + "'");
     const auto year = parsed.Value("--year");
     const auto rules = parsed.Value("--calendar-rules");
     ThisYear = year ? ParseYear(*year) : DefaultYear();
@@ -40,5 +40,6 @@ int ExportDays(Args args, std::ostream& out) {
     }
     DestroyCalendar();
     ResetHenkan();
-    return out ? 0 : 1;
+    FlushOutput(out, "the day list");
+    return 0;
 }

@@ -1,12 +1,14 @@
 // shiorigo-export job N [--continuous] --dir DIR [--year Y] [--side L|R]
 // [--settings FILE] [setting options]: every document the print job of page
 // type N would send to the printer, as PDF files in DIR named after the
-// documents' titles, without confirmations and without pauses.  Prints the
-// files written, one a line.
+// documents' titles, without confirmations and without pauses.  The files
+// replace the job's earlier files in DIR as one set (WriteJobDocuments).
+// Prints the files written, one a line.
 #include <QDir>
 
 #include "ExportCommand.h"
 #include "ExportSession.h"
+#include "Interruption.h"
 #include "OptionParser.h"
 #include "OutputFile.h"
 #include "PageTypes.h"
@@ -35,7 +37,7 @@ JobOptions ParseJobOptions(Args args) {
     options.pageType = ParseNumber(parsed.positional[0], 1, 25, "page type");
     const auto dir = parsed.Value("--dir");
     if (!dir || dir->empty()) throw UsageError("job needs --dir DIR");
-    options.dir = QString::fromUtf8(dir->data(), static_cast<qsizetype>(dir->size()));
+    options.dir = PathOption(*dir);
     options.session = ParseSessionOptions(parsed);
     return options;
 }
@@ -43,6 +45,7 @@ JobOptions ParseJobOptions(Args args) {
 }  // namespace
 
 int ExportJob(Args args, std::ostream& out) {
+    CatchInterruptions();   // the files are cleaned up before the signal ends the tool
     const JobOptions options = ParseJobOptions(args);
     const bool continuousMark = ApplySession(options.session);
     const auto app = StartGui();
@@ -52,9 +55,12 @@ int ExportJob(Args args, std::ostream& out) {
     if (!job)
         throw std::runtime_error("page type " + std::to_string(options.pageType) +
                                  " has no print job yet");
-    if (!QDir().mkpath(options.dir))
-        throw FileError({FileFailure::Kind::Folder, QDir(options.dir).absolutePath(),
-                         QStringLiteral("cannot be created")});
-    for (const QString& file : WriteJobDocuments(job, options.dir)) out << file.toStdString() << '\n';
-    return out ? 0 : 1;
+    MakeFolder(options.dir);
+    JobFileOptions files;
+    files.replacing = JobsOfPageType(options.pageType);
+    files.checkpoint = StopIfInterrupted;
+    for (const QString& file : WriteJobDocuments(job, options.dir, files))
+        out << PathText(file) << '\n';
+    FlushOutput(out, "the list of the files written");
+    return 0;
 }

@@ -12,6 +12,7 @@
 #include "ExportCommand.h"
 #include "ExportPlugin.h"
 #include "ExportSession.h"
+#include "Interruption.h"
 #include "PageOptions.h"
 #include "PreviewSurface.h"
 #include "PageTypes.h"
@@ -41,7 +42,7 @@ UsageError NoSuchSheet(const PageOptions& options, int sheets) {
 
 void WritePdf(const PageOptions& options) {
     const int sheets =
-        WriteSheetPdf(JobOf(options), options.sheet, QString::fromStdString(options.out));
+        WriteSheetPdf(JobOf(options), options.sheet, PathOption(options.out), StopIfInterrupted);
     if (options.sheet > sheets) throw NoSuchSheet(options, sheets);
 }
 
@@ -64,6 +65,7 @@ void DrawPng(const PageOptions& options, PreviewSurface& surface) {
 }  // namespace
 
 int ExportPage(Args args, std::ostream& out) {
+    CatchInterruptions();   // the files are cleaned up before the signal ends the tool
     const PageOptions options = ParsePageOptions(args);
     const bool continuous = ApplySession(options.session);
     const auto app = StartGui();
@@ -79,6 +81,7 @@ int ExportPage(Args args, std::ostream& out) {
     }
     PreviewSurface surface;
     DrawPng(options, surface);
-    WritePngFile(surface.image(), QString::fromStdString(options.out));
+    StopIfInterrupted();
+    WritePngFile(surface.image(), PathOption(options.out));
     return 0;
 }

@@ -31,7 +31,7 @@ namespace {
 // Where the item's print documents go.  They are held aside while the
 // entry point runs and named together at the end, so that two documents
 // never share a file: a single one takes the --out file, several take
-// their titles' names beside it, numbered where titles repeat.
+// their titles' names beside it, numbered in the order printed.
 struct ItemDocuments {
     QString folder;
     QString single;   // the file of a single document, or empty: always by title

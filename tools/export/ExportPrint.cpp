@@ -131,5 +131,6 @@ int ExportPrint(Args args, std::ostream& out) {
         throw std::runtime_error("print: the printer '" + e.printer +
                                  "' did not accept the job: " + e.reason);
     }
-    return out ? 0 : 1;
+    FlushOutput(out, "the list of the documents sent");
+    return 0;
 }

@@ -1,13 +1,19 @@
 #include "ExportSession.h"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 #include <stdexcept>
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 
+#include "DocumentFiles.h"
+#include "FilePaths.h"
 #include "EventFile.h"
 #include "OutputFile.h"
+#include "PageTypes.h"
 #include "PrintSettings.h"
 #include "Settings.h"
 #include "SettingsPath.h"
@@ -22,6 +28,10 @@ std::string RefusalWords(const SettingsRead& read) {
     case SettingsRead::Refusal::TooLarge:
         return "larger than " + std::to_string(MaxSettingsFileSize / 1024 / 1024) + " MB";
     case SettingsRead::Refusal::Unreadable: return read.reason.toStdString();
+    case SettingsRead::Refusal::NotText: return "not a settings file (it holds binary data)";
+    case SettingsRead::Refusal::ValueTooLong:
+        return "the value of " + read.reason.toStdString() + " is longer than " +
+               std::to_string(MaxSettingValueSize) + " bytes";
     case SettingsRead::Refusal::None: break;
     }
     return {};
@@ -74,16 +84,18 @@ SessionOptions ParseSessionOptions(const ParsedOptions& parsed) {
 }
 
 bool ApplySession(const SessionOptions& session) {
-    const QString path =
-        session.settings ? QString::fromStdString(*session.settings) : ProgramSettingsFile();
+    const QString path = session.settings ? PathOption(*session.settings) : ProgramSettingsFile();
     const SettingsRead read = ReadSettingsFile(path);
-    const std::string named = "'" + QDir::toNativeSeparators(path).toStdString() + "'";
+    const std::string named = "'" + Shown(PathText(path), 300) + "'";
     if (session.settings) {
         if (read.state == SettingsRead::State::Missing)
             throw UsageError("--settings: no such file " + named);
         if (read.state == SettingsRead::State::Refused)
             throw UsageError("--settings: cannot read " + named + ": " + RefusalWords(read));
         if (read.empty) throw UsageError("--settings: the file " + named + " is empty");
+        if (!read.hasSettings)
+            throw UsageError("--settings: " + named +
+                             " is not a settings file (it has no [CONFIG] or [CALENDAR] section)");
     } else if (read.state == SettingsRead::State::Refused) {
         std::cerr << "shiorigo-export: the settings file " << named << " is not read ("
                   << RefusalWords(read) << "); using the default settings\n";
@@ -101,7 +113,42 @@ void WritePngFile(const QImage& image, const QString& path) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot encode the picture as PNG");
-    ReplaceFile(path, png);
+    // Written in a holding folder and renamed into place, as the PDF files
+    // are: a symbolic link at the path is replaced, not written through.
+    DocumentFiles::RemoveLeftovers(FolderOf(path));
+    DocumentFiles files(FolderOf(path), AbsolutePathOf(path));
+    OutputFile picture(files.Next("picture"));
+    picture.Open();
+    picture.Device().write(png);
+    try {
+        picture.Commit();
+    } catch (const FileError& e) {
+        FileFailure failure = e.failure;
+        failure.path = AbsolutePathOf(path);
+        throw FileError(failure);
+    }
+    files.Deliver();
+}
+
+QString PathOption(std::string_view bytes) { return PathFromBytes(bytes); }
+
+std::string PathText(const QString& path) { return PathBytes(QDir::toNativeSeparators(path)); }
+
+void MakeFolder(const QString& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(NativePath(folder), error);
+    if (error)
+        throw FileError({FileFailure::Kind::Folder, AbsolutePathOf(folder),
+                         QString::fromLocal8Bit(error.message())});
+}
+
+std::vector<PrintJob> JobsOfPageType(int pageType) {
+    std::vector<PrintJob> jobs;
+    for (const bool continuous : {false, true}) {
+        const PrintJob job = FindPrintJob(pageType, continuous);
+        if (job && (jobs.empty() || jobs.front() != job)) jobs.push_back(job);
+    }
+    return jobs;
 }
 
 CalendarOfYear::CalendarOfYear() {

@@ -7,12 +7,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
 
 #include "OptionParser.h"
+#include "PrintJobs.h"
 #include "SettingOptions.h"
 
 // The options every drawing command takes besides its own.
@@ -46,8 +49,21 @@ QString ProgramSettingsFile();
 // the file cannot be read at all, a warning line when it is read in part.
 bool ApplySession(const SessionOptions& session);
 
-// The picture as a PNG file that replaces an old one only once it is whole;
-// FileError otherwise.
+// A path the user gave, as the bytes given.
+QString PathOption(std::string_view bytes);
+// A path as the user's system writes it, for messages and lists.
+std::string PathText(const QString& path);
+
+// Creates `folder` and the folders above it where missing; FileError
+// naming it otherwise.
+void MakeFolder(const QString& folder);
+
+// Every print job of page type N (the sheet-by-sheet and the continuous
+// one): the files of each are the page type's own in a folder.
+std::vector<PrintJob> JobsOfPageType(int pageType);
+
+// The picture as a PNG file that replaces an old one (or a symbolic link
+// of its name) only once it is whole; FileError otherwise.
 void WritePngFile(const QImage& image, const QString& path);
 
 // The calendar of ThisYear with its lunisolar table, for as long as it lives.

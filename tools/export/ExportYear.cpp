@@ -5,8 +5,11 @@
 // ("予定表 月_1P_4": the "/" of a caption cannot stand in a file name and
 // becomes "_", as in document names).  The sheet-by-sheet job, or the
 // continuous one with --continuous or the settings' continuous mark, as
-// the print menu would choose.  Prints the files written, one a line; on
-// standard error one line per page type as it is done and a summary.
+// the print menu would choose.  Each folder receives its page type's files
+// as one set (WriteJobDocuments); the first that fails ends the run, the
+// folders done before it complete and the others as they were.  Prints the
+// files written, one a line, as each page type is done; on standard error
+// one line per page type and a summary.
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -16,6 +19,8 @@
 #include "DocumentNames.h"
 #include "ExportCommand.h"
 #include "ExportSession.h"
+#include "FilePaths.h"
+#include "Interruption.h"
 #include "OptionParser.h"
 #include "OutputFile.h"
 #include "PageTypes.h"
@@ -38,10 +43,10 @@ YearOptions ParseYearOptions(Args args) {
     YearOptions options;
     options.continuous = parsed.Flag("--continuous");
     if (!parsed.positional.empty())
-        throw UsageError("year takes no page type, not '" + std::string(parsed.positional[0]) + "'");
+        throw UsageError("year takes no page type, not '" + Shown(parsed.positional[0]) + "'");
     const auto dir = parsed.Value("--dir");
     if (!dir || dir->empty()) throw UsageError("year needs --dir DIR");
-    options.dir = QString::fromUtf8(dir->data(), static_cast<qsizetype>(dir->size()));
+    options.dir = PathOption(*dir);
     options.session = ParseSessionOptions(parsed);
     return options;
 }
@@ -64,6 +69,7 @@ std::string Plural(int count, const char* word) {
 }  // namespace
 
 int ExportYear(Args args, std::ostream& out) {
+    CatchInterruptions();   // the files are cleaned up before the signal ends the tool
     QElapsedTimer whole;
     whole.start();
     const YearOptions options = ParseYearOptions(args);
@@ -72,11 +78,12 @@ int ExportYear(Args args, std::ostream& out) {
     const CalendarOfYear calendar;
 
     const QDir dir(options.dir);
-    int files = 0, sheets = 0, types = 0;
+    int filesWritten = 0, sheets = 0, types = 0;
     for (int number = 1; number <= PageTypeCount; ++number) {
+        StopIfInterrupted();
         const PageType& type = *FindPageType(number);
         std::cerr << "[" << number << "/" << PageTypeCount << "] " << type.caption << " (" << number
-                  << "): ";
+                  << "): " << std::flush;
         const PrintJob job = FindPrintJob(number, continuous);
         if (!job) {
             std::cerr << "no print job yet" << std::endl;
@@ -84,22 +91,32 @@ int ExportYear(Args args, std::ostream& out) {
         }
         QElapsedTimer timer;
         timer.start();
-        const QString folder = dir.filePath(FolderName(type));
-        if (!QDir().mkpath(folder))
-            throw FileError({FileFailure::Kind::Folder, QDir(folder).absolutePath(),
-                             QStringLiteral("cannot be created")});
         int printed = 0;
-        const QStringList written = WriteJobDocuments(job, folder, &printed);
-        for (const QString& file : written) out << file.toStdString() << '\n';
-        files += static_cast<int>(written.size());
+        QStringList written;
+        try {
+            const QString folder = dir.filePath(FolderName(type));
+            MakeFolder(folder);
+            JobFileOptions files;
+            files.sheets = &printed;
+            files.replacing = JobsOfPageType(number);
+            files.checkpoint = StopIfInterrupted;
+            written = WriteJobDocuments(job, folder, files);
+        } catch (...) {
+            // The error follows on a line of its own.
+            std::cerr << "failed" << std::endl;
+            throw;
+        }
+        for (const QString& file : written) out << PathText(file) << '\n';
+        FlushOutput(out, "the list of the files written");
+        filesWritten += static_cast<int>(written.size());
         sheets += printed;
         ++types;
         std::cerr << Plural(static_cast<int>(written.size()), "file") << ", "
                   << Plural(printed, "sheet") << ", " << Seconds(timer.nsecsElapsed()) << std::endl;
     }
     std::cerr << "year " << options.session.year << ": " << Plural(types, "page type") << ", "
-              << Plural(files, "file") << ", " << Plural(sheets, "sheet") << " in "
-              << QDir::toNativeSeparators(dir.absolutePath()).toStdString() << ", "
-              << Seconds(whole.nsecsElapsed()) << std::endl;
-    return out ? 0 : 1;
+              << Plural(filesWritten, "file") << ", " << Plural(sheets, "sheet") << " in "
+              << PathText(AbsolutePathOf(options.dir)) << ", " << Seconds(whole.nsecsElapsed())
+              << std::endl;
+    return 0;
 }

@@ -27,15 +27,15 @@ ParsedOptions ParseOptions(Args args, std::span<const AcceptedOption> accepted) 
         }
         const auto option = std::find_if(accepted.begin(), accepted.end(),
                                        [&](const AcceptedOption& s) { return s.name == word; });
-        if (option == accepted.end()) throw UsageError("unknown option '" + std::string(word) + "'");
+        if (option == accepted.end()) throw UsageError("unknown option '" + Shown(word) + "'");
         if (parsed.Flag(word) || parsed.Value(word))
-            throw UsageError(std::string(word) + " given twice");
+            throw UsageError(Shown(word) + " given twice");
         if (!option->takesValue) {
             parsed.flags.emplace(word);
             continue;
         }
         if (i + 1 == args.size() || args[i + 1].starts_with("--"))
-            throw UsageError(std::string(word) + " needs a value");
+            throw UsageError(Shown(word) + " needs a value");
         parsed.values.emplace(std::string(word), args[++i]);
     }
     return parsed;
@@ -47,6 +47,17 @@ int ParseNumber(std::string_view text, int low, int high, std::string_view what)
     const auto [end, ec] = std::from_chars(text.data(), last, number);
     if (text.empty() || ec != std::errc{} || end != last || number < low || number > high)
         throw UsageError(std::string(what) + " must be a number from " + std::to_string(low) +
-                         " to " + std::to_string(high) + ", not '" + std::string(text) + "'");
+                         " to " + std::to_string(high) + ", not '" + Shown(text) + "'");
     return number;
+}
+
+std::string Shown(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    const auto continuation = [&](std::size_t at) {
+        return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    std::size_t head = limit / 2, tail = text.size() - limit / 2;
+    while (head > 0 && continuation(head)) --head;
+    while (continuation(tail)) ++tail;
+    return std::string(text.substr(0, head)) + "..." + std::string(text.substr(tail));
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "PrintSettings.h"
+#include "Settings.h"
 
 SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed) {
     SettingOverrides overrides;
@@ -12,6 +13,9 @@ SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed) {
     overrides.rokuyo = parsed.Flag("--rokuyo");
     if (const auto font = parsed.Value("--font")) {
         if (font->empty()) throw UsageError("--font needs a typeface name");
+        if (font->size() > static_cast<std::size_t>(MaxSettingValueSize))
+            throw UsageError("--font: a typeface name of more than " +
+                             std::to_string(MaxSettingValueSize) + " bytes is none");
         overrides.font = std::string(*font);
     }
     if (const auto offsets = parsed.Value("--offsets")) overrides.offsets = ParseOffsets(*offsets);
@@ -45,7 +49,7 @@ void ApplySettingOverrides(const SettingOverrides& overrides) {
 
 CalendarRules ParseCalendarRulesOption(std::string_view text) {
     if (const auto rules = ParseCalendarRules(text)) return *rules;
-    throw UsageError("--calendar-rules must be current or 2018, not '" + std::string(text) + "'");
+    throw UsageError("--calendar-rules must be current or 2018, not '" + Shown(text) + "'");
 }
 
 TColor ParseColor(std::string_view text) {
@@ -54,7 +58,7 @@ TColor ParseColor(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), last, rgb, 16);
     if (text.size() != 6 || ec != std::errc{} || end != last)
         throw UsageError("a colour must be six hexadecimal digits RRGGBB, not '" +
-                         std::string(text) + "'");
+                         Shown(text) + "'");
     const unsigned red = rgb >> 16, green = (rgb >> 8) & 0xFF, blue = rgb & 0xFF;
     return blue << 16 | green << 8 | red;
 }
@@ -66,7 +70,7 @@ std::array<int, 3> ParseOffsets(std::string_view text) {
         const std::size_t comma = rest.find(',');
         const bool last = i + 1 == offsets.size();
         if (last != (comma == std::string_view::npos))
-            throw UsageError("--offsets needs three numbers XL,XR,Y, not '" + std::string(text) + "'");
+            throw UsageError("--offsets needs three numbers XL,XR,Y, not '" + Shown(text) + "'");
         offsets[i] = ParseNumber(rest.substr(0, comma), -20, 20, "an offset");
         if (!last) rest.remove_prefix(comma + 1);
     }

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "ExportCommand.h"
+#include "Interruption.h"
 #include "OutputFile.h"
 #include "SettingOptions.h"
 
 namespace {
+
+// The longest message line; a path of the longest kind fits.
+constexpr std::size_t MaxMessage = 4200;
 
 constexpr ExportCommand Commands[] = {
     {"days", "days [--year Y] [--calendar-rules current|2018]", ExportDays},
@@ -52,18 +56,24 @@ int main(int argc, char** argv) {
     }
     try {
         if (words.empty()) throw UsageError("missing command (see --help)");
-        for (const auto& c : ExportCommands())
-            if (c.name == words[0]) return c.run(Args(words).subspan(1), std::cout);
-        throw UsageError("unknown command '" + std::string(words[0]) + "'");
+        for (const auto& c : ExportCommands()) {
+            if (c.name != words[0]) continue;
+            const int status = c.run(Args(words).subspan(1), std::cout);
+            StopIfInterrupted();
+            return status;
+        }
+        throw UsageError("unknown command '" + Shown(words[0]) + "'");
+    } catch (const Interrupted& e) {
+        EndBySignal(e.signal);
     } catch (const UsageError& e) {
-        std::cerr << "shiorigo-export: " << e.what() << '\n';
+        std::cerr << "shiorigo-export: " << Shown(e.what(), MaxMessage) << '\n';
         return 2;
     } catch (const FileError& e) {
         // The library words it for the window; the tool speaks English.
-        std::cerr << "shiorigo-export: " << FailureTextEnglish(e.failure) << '\n';
+        std::cerr << "shiorigo-export: " << Shown(FailureTextEnglish(e.failure), MaxMessage) << '\n';
         return 1;
     } catch (const std::exception& e) {
-        std::cerr << "shiorigo-export: " << e.what() << '\n';
+        std::cerr << "shiorigo-export: " << Shown(e.what(), MaxMessage) << '\n';
         return 1;
     }
 }
