@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include "PageTypes.h"
+#include "PrintJobs.h"
 #include "Prompter.h"
 #include "QtPrintRun.h"
 
@@ -51,4 +52,9 @@ void RunPrintCommand(int pageType, bool continuous, QPrinter& printer, QWidget* 
     if (!job) throw std::logic_error("この印刷はまだありません。");
     MessageBoxPrompter prompter(parent);
     RunPrintJob(job, printer, prompter, SleepMilliseconds);
+}
+
+void RunCalibrationPrint(QPrinter& printer, QWidget* parent) {
+    MessageBoxPrompter prompter(parent);
+    RunPrintJob(PrintCalibration, printer, prompter, SleepMilliseconds);
 }

@@ -1,9 +1,14 @@
 #include "UnitOffset.h"
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "DialogLook.h"
+#include "PrintCommands.h"
 #include "PrintSettings.h"
 #include "SpinEdit.h"
 
@@ -28,12 +33,23 @@ SpinEdit* AddOffsetEdit(QDialog* dialog, const char* name, int top) {
     return edit;
 }
 
+void PrintCalibrationOnChosenPrinter(QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    try {
+        RunCalibrationPrint(printer, parent);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(parent, QStringLiteral("エラー"), QString::fromUtf8(e.what()));
+    }
+}
+
 }  // namespace
 
 TFormOffset::TFormOffset(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormOffset"));
     setWindowTitle(QStringLiteral("オフセット"));
-    SetDialogLook(*this, 275, 158);
+    SetDialogLook(*this, 275, 256);
 
     Label1 = AddLabel(this, "Label1", "左ページ 左オフセット(mm)", {24, 24, 123, 13});
     SpinEditOffsetXL = AddOffsetEdit(this, "SpinEditOffsetXL", 21);
@@ -48,9 +64,23 @@ TFormOffset::TFormOffset(QWidget* parent) : QDialog(parent) {
     ButtonOK->setDefault(true);
     connect(ButtonOK, &QPushButton::clicked, this, &TFormOffset::ButtonOKClick);
 
+    LabelCalibration = new QLabel(
+        QStringLiteral("印刷した目盛りで、紙の端から「10」の線までを測ります。10mmより長ければ"
+                       "その差だけオフセットを減らし、短ければ増やします。"),
+        this);
+    LabelCalibration->setObjectName(QStringLiteral("LabelCalibration"));
+    LabelCalibration->setWordWrap(true);
+    LabelCalibration->setGeometry(24, 146, 227, 64);
+    ButtonCalibration = new QPushButton(QStringLiteral("目盛りを印刷"), this);
+    ButtonCalibration->setObjectName(QStringLiteral("ButtonCalibration"));
+    ButtonCalibration->setGeometry(146, 216, 95, 25);
+    printCalibration = PrintCalibrationOnChosenPrinter;
+    connect(ButtonCalibration, &QPushButton::clicked, this, &TFormOffset::ButtonCalibrationClick);
+
     setTabOrder(SpinEditOffsetXL, SpinEditOffsetXR);
     setTabOrder(SpinEditOffsetXR, SpinEditOffsetY);
     setTabOrder(SpinEditOffsetY, ButtonOK);
+    setTabOrder(ButtonOK, ButtonCalibration);
 }
 
 void TFormOffset::showEvent(QShowEvent* event) {
@@ -71,4 +101,19 @@ void TFormOffset::ButtonOKClick() {
     pageOffsetXR = SpinEditOffsetXR->Commit();
     pageOffsetY = SpinEditOffsetY->Commit();
     accept();
+}
+
+void TFormOffset::ButtonCalibrationClick() {
+    const int savedXL = pageOffsetXL;
+    const int savedXR = pageOffsetXR;
+    const int savedY = pageOffsetY;
+    const auto restore = qScopeGuard([&] {
+        pageOffsetXL = savedXL;
+        pageOffsetXR = savedXR;
+        pageOffsetY = savedY;
+    });
+    pageOffsetXL = SpinEditOffsetXL->Commit();
+    pageOffsetXR = SpinEditOffsetXR->Commit();
+    pageOffsetY = SpinEditOffsetY->Commit();
+    if (printCalibration) printCalibration(this);
 }

@@ -1,6 +1,8 @@
 // The offset dialog: how far every page is moved on the paper, in mm.
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 
 class QLabel;
@@ -18,10 +20,20 @@ public:
     QLabel* Label2;
     SpinEdit* SpinEditOffsetY;
     QPushButton* ButtonOK;
+    QLabel* LabelCalibration;
+    QPushButton* ButtonCalibration;
+
+    // Prints the calibration sheet (the printer dialog, then the job); the
+    // program's own shows the printer dialog over `parent`.  Tests put a
+    // recorder in its place.
+    std::function<void(QWidget* parent)> printCalibration;
 
     void FormShow();
     // The three offsets := the typed values; closes the dialog.
     void ButtonOKClick();
+    // The calibration sheet printed with the typed offsets; the settings
+    // keep theirs until OK.
+    void ButtonCalibrationClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
