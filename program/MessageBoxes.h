@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class QWidget;
 
 class MessageBoxes {
@@ -23,4 +26,20 @@ public:
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     void Abort(QWidget* parent, const QString& text) override;
+};
+
+// Boxes held back instead of shown, to be shown later in the same order:
+// what start-up has to say waits until the window stands on the screen.
+class HeldBoxes : public MessageBoxes {
+public:
+    void Information(QWidget* parent, const QString& text) override;
+    void Error(QWidget* parent, const QString& text) override;
+    void Abort(QWidget* parent, const QString& text) override;
+
+    bool Empty() const { return held_.empty(); }
+    // Shows every held box through `boxes` and forgets them.
+    void ShowThrough(MessageBoxes& boxes);
+
+private:
+    std::vector<std::function<void(MessageBoxes&)>> held_;
 };

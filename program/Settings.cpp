@@ -21,6 +21,22 @@ const QString Section = QStringLiteral("CONFIG");
 // keeps its twelve keys for older files and other programs reading them.
 const QString CalendarSection = QStringLiteral("CALENDAR");
 const QString RulesKey = QStringLiteral("Rules");
+// The window options have a section of their own, named after their menu
+// (表示); section names are compared without case, so not "Window", which
+// other programs' hand-written files use.
+const QString WindowSection = QStringLiteral("VIEW");
+
+// The window options and their keys.
+struct WindowKey {
+    const char* key;
+    bool WindowOptions::*option;
+};
+constexpr WindowKey WindowKeys[] = {
+    {"PreviewFollows", &WindowOptions::previewFollows},
+    {"FitWindow", &WindowOptions::fitWindow},
+    {"StatusLine", &WindowOptions::statusLine},
+    {"GuidedPrint", &WindowOptions::guidedPrint},
+};
 
 // Defaults of a first run.
 const char* const DefaultPageLR = "L";
@@ -131,6 +147,8 @@ void WriteKeys(IniFile& ini, bool continuous) {
 
 }  // namespace
 
+WindowOptions windowOptions;
+
 QString RefusalText(const SettingsRead& read) {
     switch (read.refusal) {
     case SettingsRead::Refusal::NotAFile: return QStringLiteral("通常のファイルではありません");
@@ -163,6 +181,12 @@ SettingsRead ReadSettingsFile(const QString& path) {
     const auto rules = file.Value(CalendarSection, RulesKey);
     calendarRules = rules ? ParseCalendarRules(rules->toStdString()).value_or(CalendarRules::Current)
                           : CalendarRules::Current;
+    windowOptions = {};
+    for (const WindowKey& key : WindowKeys) {
+        const auto value = file.Value(WindowSection, QLatin1String(key.key));
+        const auto number = value ? ParseInteger(*value) : std::nullopt;
+        windowOptions.*key.option = number.value_or(0) != 0;
+    }
     return result;
 }
 
@@ -182,6 +206,12 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
     ini.Write(CalendarSection, RulesKey,
               QString::fromUtf8(CalendarRulesName(calendarRules).data(),
                                 static_cast<qsizetype>(CalendarRulesName(calendarRules).size())));
+    ini.EraseSection(WindowSection);
+    if (windowOptions != WindowOptions{}) {
+        for (const WindowKey& key : WindowKeys)
+            ini.Write(WindowSection, QLatin1String(key.key),
+                      QString::number(windowOptions.*key.option ? 1 : 0));
+    }
     try {
         ReplaceFile(path, ini.Serialize());
     } catch (const FileError& e) {
@@ -195,8 +225,9 @@ std::optional<FileFailure> WriteSettingsFile(const QString& folder, const QStrin
     const QDir dir(folder);
     if (!dir.exists()) {
         std::error_code error;
-        std::filesystem::create_directory(std::filesystem::path(dir.absolutePath().toStdU16String()),
-                                          error);
+        // A new account may have no configuration folder yet either.
+        std::filesystem::create_directories(
+            std::filesystem::path(dir.absolutePath().toStdU16String()), error);
         if (error)
             return FileFailure{FileFailure::Kind::Folder, dir.absolutePath(),
                                QString::fromLocal8Bit(error.message())};

@@ -10,6 +10,20 @@
 
 #include "OutputFile.h"
 
+// How the window works beyond its first design, each chosen in the menu
+// "表示" and kept in the section "VIEW" (written only while one is on, so
+// a file of a user who chose none stays as it was).
+struct WindowOptions {
+    bool previewFollows = false;   // a settings change redraws the preview
+    bool fitWindow = false;        // the preview scales with a resizable window
+    bool statusLine = false;       // a status line naming the sheet; menu tips
+    bool guidedPrint = false;      // confirmations with progress, paper and stop
+    bool operator==(const WindowOptions&) const = default;
+};
+
+// The window options, read and written with the print settings.
+extern WindowOptions windowOptions;
+
 // The largest settings file that is read; a larger one is not a settings
 // file this program wrote.
 inline constexpr qint64 MaxSettingsFileSize = 1024 * 1024;
@@ -48,7 +62,8 @@ QString RefusalText(const SettingsRead& read);
 // or not at all; the failure, if it was not saved.
 std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous);
 
-// Creates `folder` if it is missing (that one level only), then saves the
+// Creates `folder` and the folders that lead to it where they are missing,
+// then saves the
 // settings as `folder` + `name`; the failure of either step.
 std::optional<FileFailure> WriteSettingsFile(const QString& folder, const QString& name,
                                              bool continuous);

@@ -7,14 +7,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
 #include <QPrintDialog>
 #include <QScopeGuard>
 
 #include "BusyCursor.h"
 #include "DialogColor.h"
 #include "DialogLook.h"
+#include "BlankCanvas.h"
 #include "MenuColumns.h"
+#include "PageTypeTips.h"
 #include "PageTypes.h"
 #include "PluginPrinter.h"
 #include "PreviewImage.h"
@@ -76,8 +82,13 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     MMV = CreatePageTypeMenu("MMV", QStringLiteral("プレビュー(&V)"), 'V', &TFormMain::PreviewClick);
     MMP = CreatePageTypeMenu("MMP", QStringLiteral("印刷(&P)"), 'P', &TFormMain::PrintClick);
     CreateVersionCommand();
+    CreateViewMenu();
     SetPreviewRunner(PreviewPage, HasPreview);
-    SetPrintRunner(RunPrintCommand, HasPrintJob);
+    SetPrintRunner(
+        [](int pageType, bool continuous, QPrinter& printer, QWidget* owner) {
+            RunPrintCommand(pageType, continuous, printer, owner, windowOptions.guidedPrint);
+        },
+        HasPrintJob);
 }
 
 TFormMain::~TFormMain() {
@@ -102,6 +113,7 @@ void TFormMain::CreatePreviewArea() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(ImageLeft, ImageTop, PreviewWidth, PreviewHeight);
     client->setFixedSize(PreviewWidth + ClientMargin, PreviewHeight + ClientMargin);
+    client->installEventFilter(this);
     setCentralWidget(client);
 }
 
@@ -168,6 +180,9 @@ QMenu* TFormMain::CreatePageTypeMenu(const char* name, const QString& title, cha
         QAction* action = menu->addAction(
             QString::fromUtf8(page.caption.data(), static_cast<qsizetype>(page.caption.size())));
         action->setObjectName(QStringLiteral("MM%1%2").arg(prefix).arg(page.number));
+        // Shown in the status line, and as tooltips while it is on.
+        action->setStatusTip(PageTypeTip(page.number));
+        action->setToolTip(PageTypeTip(page.number));
         connect(action, &QAction::triggered, this, [this, click, number = page.number] {
             Guarded([&] { (this->*click)(number); });
         });
@@ -181,7 +196,49 @@ void TFormMain::CreateVersionCommand() {
     connect(MMN, &QAction::triggered, this, [this] { Guarded([&] { MMNClick(); }); });
 }
 
+// Appended after the version command, so that the menus the libraries and
+// habits know keep their places.
+void TFormMain::CreateViewMenu() {
+    struct Item {
+        const char* name;
+        const char* caption;
+        bool checkable;
+        QAction* TFormMain::*field;
+        void (TFormMain::*click)();
+    };
+    static const Item items[] = {
+        {"MMWB", "前のシート(&B)", false, &TFormMain::MMWB, &TFormMain::MMWBClick},
+        {"MMWN", "次のシート(&N)", false, &TFormMain::MMWN, &TFormMain::MMWNClick},
+        {nullptr, "-", false, nullptr, nullptr},
+        {"MMWU", "設定を変えたらプレビューを描き直す(&U)", true, &TFormMain::MMWU, &TFormMain::MMWUClick},
+        {"MMWF", "プレビューをウィンドウに合わせる(&F)", true, &TFormMain::MMWF, &TFormMain::MMWFClick},
+        {"MMWS", "ステータス行(&S)", true, &TFormMain::MMWS, &TFormMain::MMWSClick},
+        {"MMWG", "印刷の案内(&G)", true, &TFormMain::MMWG, &TFormMain::MMWGClick},
+    };
+    MMW = menuBar()->addMenu(QStringLiteral("表示(&W)"));
+    MMW->setObjectName(QStringLiteral("MMW"));
+    for (const Item& item : items) {
+        if (item.field == nullptr) {
+            MMW->addSeparator();
+            continue;
+        }
+        QAction* action = MMW->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QLatin1String(item.name));
+        action->setCheckable(item.checkable);
+        this->*item.field = action;
+        connect(action, &QAction::triggered, this, [this, click = item.click] {
+            Guarded([&] { (this->*click)(); });
+        });
+    }
+    MMWB->setShortcut(QKeySequence(Qt::Key_PageUp));
+    MMWN->setShortcut(QKeySequence(Qt::Key_PageDown));
+    MMWB->setEnabled(false);
+    MMWN->setEnabled(false);
+}
+
 void TFormMain::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { boxes_ = std::move(boxes); }
+
+MessageBoxes& TFormMain::Boxes() { return startUpBoxes_ ? *startUpBoxes_ : *boxes_; }
 
 void TFormMain::SetPreviewRunner(PreviewRunner runner, const std::function<bool(int)>& hasPreview) {
     runPreview_ = std::move(runner);
@@ -203,9 +260,9 @@ void TFormMain::Guarded(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& e) {
-        boxes_->Error(this, QString::fromUtf8(e.what()));
+        Boxes().Error(this, QString::fromUtf8(e.what()));
     } catch (...) {
-        boxes_->Error(this, QStringLiteral("不明なエラーが発生しました。"));
+        Boxes().Error(this, QStringLiteral("不明なエラーが発生しました。"));
     }
 }
 
@@ -215,8 +272,19 @@ void TFormMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    CentreOnScreen(*this);
+    // A box shown from here would run before the window is on the screen
+    // and leave it at the platform's default size: what the start-up has to
+    // say is held and shown in front of the window once it stands.
+    startUpBoxes_ = std::make_unique<HeldBoxes>();
+    const auto release = qScopeGuard([this] {
+        std::shared_ptr<HeldBoxes> held(std::move(startUpBoxes_));
+        if (!held->Empty())
+            QMetaObject::invokeMethod(
+                this, [this, held] { held->ShowThrough(*boxes_); }, Qt::QueuedConnection);
+    });
     FormShow();
+    // Placed once the settings have given the window its size.
+    CentreOnScreen(*this);
 }
 
 void TFormMain::FormShow() {
@@ -248,7 +316,7 @@ void TFormMain::FormClose() {
 void TFormMain::ReadIni() {
     const SettingsRead read = ReadSettingsFile(INIPath + ININame);
     keepSettingsFile_ = read.state == SettingsRead::State::Refused;
-    if (keepSettingsFile_) boxes_->Error(this, SettingsNotReadText(INIPath + ININame, read));
+    if (keepSettingsFile_) Boxes().Error(this, SettingsNotReadText(INIPath + ININame, read));
     MMEN->setChecked(read.continuous);
     MMEL->setChecked(pageLR == "L");
     MMER->setChecked(pageLR != "L");
@@ -258,6 +326,7 @@ void TFormMain::ReadIni() {
     MMEG->setChecked(startMonday);
     MMEH->setChecked(calendarRules == CalendarRules::Fixed2018);
     pParams->StoreSettings(MMEN->isChecked());
+    ApplyWindowOptions();
 }
 
 void TFormMain::WriteIni() {
@@ -271,7 +340,7 @@ void TFormMain::WriteIni() {
 void TFormMain::LoadDLL() {
     hDLLs.Load(
         pluginFolder_, [this](const PluginItem& item) { AddPluginItem(item); },
-        [this](const QString& text) { boxes_->Error(this, text); });
+        [this](const QString& text) { Boxes().Error(this, text); });
 }
 
 // Item j of a library goes to position 25 + j, so the block of the library
@@ -295,6 +364,15 @@ void TFormMain::AddPluginItem(const PluginItem& item) {
 // The library draws or prints by itself; the picture is shown afterwards.
 void TFormMain::PluginClick(ShiorigoEntryPoint entry, QAction* item) {
     const auto refresh = qScopeGuard([this] { Image1->update(); });
+    if (item->parent() == this && MMV->actions().contains(item)) {
+        // A library's picture is one picture: no other sheets, no redrawing.
+        shownType_ = 0;
+        shownSheet_ = {};
+        Image1->SetRedraw(nullptr);
+        if (SheetStatus) SheetStatus->setText(item->text());
+        MMWB->setEnabled(false);
+        MMWN->setEnabled(false);
+    }
     pluginHost_->Call(entry, item);
 }
 
@@ -304,6 +382,151 @@ void TFormMain::PreviewClick(int pageType) {
     BusyCursor busy;
     const auto refresh = qScopeGuard([this] { Image1->update(); });
     runPreview_(pageType, surface_.canvas());
+    // Which sheet of the job that is, found without touching what the
+    // preview left behind.
+    {
+        const KeptRunState kept;
+        BlankCanvas blank;
+        shownSheet_ = DrawJobSheet(pageType, PreviewSheetOf(pageType), blank);
+    }
+    shownType_ = shownSheet_.sheets > 0 ? pageType : 0;
+    Image1->SetRedraw(nullptr);
+    if (shownType_ != 0) {
+        Image1->SetRedraw([type = shownType_, sheet = shownSheet_.sheet](Canvas& canvas) {
+            const KeptRunState kept;
+            DrawJobSheet(type, sheet, canvas);
+        });
+    }
+    ShowSheetStatus();
+}
+
+void TFormMain::ShowSheet(int sheet) {
+    if (shownType_ == 0) return;
+    BusyCursor busy;
+    const auto refresh = qScopeGuard([this] { Image1->update(); });
+    shownSheet_ = DrawJobSheet(shownType_, sheet, surface_.canvas());
+    Image1->SetRedraw([type = shownType_, sheet = shownSheet_.sheet](Canvas& canvas) {
+        const KeptRunState kept;
+        DrawJobSheet(type, sheet, canvas);
+    });
+    ShowSheetStatus();
+}
+
+void TFormMain::ShowSheetStatus() {
+    MMWB->setEnabled(shownType_ != 0 && shownSheet_.sheet > 1);
+    MMWN->setEnabled(shownType_ != 0 && shownSheet_.sheet < shownSheet_.sheets);
+    if (SheetStatus && shownType_ != 0)
+        SheetStatus->setText(QString::fromStdString(SheetStatusText(shownType_, shownSheet_, ThisYear)));
+}
+
+void TFormMain::SettingChanged() {
+    if (MMWU->isChecked() && shownType_ != 0) ShowSheet(shownSheet_.sheet);
+}
+
+void TFormMain::MMWBClick() {
+    if (shownType_ != 0 && shownSheet_.sheet > 1) ShowSheet(shownSheet_.sheet - 1);
+}
+
+void TFormMain::MMWNClick() {
+    if (shownType_ != 0 && shownSheet_.sheet < shownSheet_.sheets) ShowSheet(shownSheet_.sheet + 1);
+}
+
+void TFormMain::MMWUClick() {
+    windowOptions.previewFollows = MMWU->isChecked();
+    SettingChanged();
+}
+
+void TFormMain::MMWFClick() {
+    windowOptions.fitWindow = MMWF->isChecked();
+    ApplyWindowOptions();
+}
+
+void TFormMain::MMWSClick() {
+    windowOptions.statusLine = MMWS->isChecked();
+    ApplyWindowOptions();
+}
+
+void TFormMain::MMWGClick() { windowOptions.guidedPrint = MMWG->isChecked(); }
+
+// Window ---------------------------------------------------------------------
+
+void TFormMain::ApplyWindowOptions() {
+    MMWU->setChecked(windowOptions.previewFollows);
+    MMWF->setChecked(windowOptions.fitWindow);
+    MMWS->setChecked(windowOptions.statusLine);
+    MMWG->setChecked(windowOptions.guidedPrint);
+    MMV->setToolTipsVisible(windowOptions.statusLine);
+    MMP->setToolTipsVisible(windowOptions.statusLine);
+    if (windowOptions.statusLine) {
+        if (SheetStatus == nullptr) {
+            SheetStatus = new QLabel(this);
+            SheetStatus->setObjectName(QStringLiteral("SheetStatus"));
+            statusBar()->addPermanentWidget(SheetStatus);
+        }
+        statusBar()->show();
+        ShowSheetStatus();
+    } else if (SheetStatus != nullptr) {
+        statusBar()->hide();
+    }
+    FitClientArea();
+}
+
+// As designed the client area has the picture's size plus the margin and
+// the window cannot be resized; fitted, the window can be resized and first
+// fits the screen's available area.
+void TFormMain::FitClientArea() {
+    QWidget* client = centralWidget();
+    const QSize designed(PreviewWidth + ClientMargin, PreviewHeight + ClientMargin);
+    Image1->SetFitted(windowOptions.fitWindow);
+    if (!windowOptions.fitWindow) {
+        client->setFixedSize(designed);
+        layout()->invalidate();
+        layout()->activate();
+        Image1->setGeometry(ImageLeft, ImageTop, PreviewWidth, PreviewHeight);
+        adjustSize();
+        return;
+    }
+    client->setMinimumSize(designed / 4);
+    client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    client->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The window's limits follow the client area's at once, not at the
+    // next layout pass.
+    layout()->invalidate();
+    layout()->activate();
+    QSize size = designed;
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        // The frame is known only once the window is placed; a title bar's
+        // worth is kept free until then.
+        const int frame = std::max(frameGeometry().height() - height(), 32);
+        const int chrome = menuBar()->sizeHint().height() +
+                           (statusBar()->isVisible() ? statusBar()->sizeHint().height() : 0) + frame;
+        const double scale = std::min({1.0, double(available.height() - chrome) / designed.height(),
+                                       double(available.width() - 16) / designed.width()});
+        size = QSize(int(designed.width() * scale), int(designed.height() * scale));
+        // Wide enough for the whole menu bar where the screen allows.
+        size.setWidth(std::max(size.width(), std::min(menuBar()->sizeHint().width(),
+                                                      available.width() - 16)));
+    }
+    const int bars = menuBar()->sizeHint().height() +
+                     (statusBar()->isVisible() ? statusBar()->sizeHint().height() : 0);
+    resize(size.width(), size.height() + bars);
+    PlaceImage();
+}
+
+// The picture as large as the client area allows with the margin, in the
+// proportions of the sheet.
+void TFormMain::PlaceImage() {
+    if (!windowOptions.fitWindow) return;
+    const QSize room = centralWidget()->size() - QSize(ClientMargin, ClientMargin);
+    QSize picture(PreviewWidth, PreviewHeight);
+    picture.scale(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+    Image1->setGeometry(ImageLeft, ImageTop, picture.width(), picture.height());
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) PlaceImage();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QPrintDialog& TFormMain::PrinterDialog() {
@@ -333,6 +556,7 @@ void TFormMain::MMEYClick() {
     if (FormYear) FormYear->exec();
     pParams->StoreYear(ThisYear);
     MakeCalendar();
+    SettingChanged();
 }
 
 void TFormMain::MMELClick() {
@@ -340,6 +564,7 @@ void TFormMain::MMELClick() {
     MMER->setChecked(false);
     pageLR = "L";
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMERClick() {
@@ -347,6 +572,7 @@ void TFormMain::MMERClick() {
     MMER->setChecked(true);
     pageLR = "R";
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMENClick() { pParams->StoreSettings(MMEN->isChecked()); }
@@ -354,21 +580,25 @@ void TFormMain::MMENClick() { pParams->StoreSettings(MMEN->isChecked()); }
 void TFormMain::MMEMClick() {
     monJE = MMEM->isChecked() ? "J" : "E";
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMEDClick() {
     dayJE = MMED->isChecked() ? "J" : "E";
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMEGClick() {
     startMonday = MMEG->isChecked();
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMEOClick() {
     if (FormOffset) FormOffset->exec();
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MMEFClick() {
@@ -376,25 +606,31 @@ void TFormMain::MMEFClick() {
     if (FontDialog1->exec() == QDialog::Accepted)
         fontName = FontDialog1->selectedFont().family().toStdString();
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
 void TFormMain::MME6Click() {
     printRokuyo = MME6->isChecked();
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }
 
-void TFormMain::MMECClick() { ChooseColor(userColor1); }
+void TFormMain::MMECClick() { ChooseColor(userColor1, QStringLiteral("罫線の色")); }
 
-void TFormMain::MMEKClick() { ChooseColor(userColor2); }
+void TFormMain::MMEKClick() { ChooseColor(userColor2, QStringLiteral("記録用紙の色")); }
 
 // The holidays live in the calendar's day list: a change of rules rebuilds it.
 void TFormMain::MMEHClick() {
     calendarRules = MMEH->isChecked() ? CalendarRules::Fixed2018 : CalendarRules::Current;
     MakeCalendar();
+    SettingChanged();
 }
 
-void TFormMain::ChooseColor(TColor& color) {
+// The one colour dialog, titled with the colour it sets.
+void TFormMain::ChooseColor(TColor& color, const QString& title) {
+    ColorDialog1->setWindowTitle(title);
     ColorDialog1->setCurrentColor(ToQColor(color));
     if (ColorDialog1->exec() == QDialog::Accepted) color = FromQColor(ColorDialog1->selectedColor());
     pParams->StoreSettings(MMEN->isChecked());
+    SettingChanged();
 }

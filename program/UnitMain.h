@@ -13,12 +13,14 @@
 #include "ParamBlock.h"
 #include "PluginHost.h"
 #include "PluginLibraries.h"
+#include "PreviewSheets.h"
 #include "PreviewSurface.h"
 #include "UnitPreview.h"
 
 class QColorDialog;
 class QFontDialog;
 class QMenu;
+class QLabel;
 class QPrintDialog;
 class PreviewImage;
 class PluginPrinter;
@@ -55,6 +57,13 @@ public:
     QAction *MMEF = nullptr, *MME6 = nullptr, *MMEC = nullptr, *MMEK = nullptr;
     QAction* MMEH = nullptr;   // holidays and era names by the rules of 2018
     QAction* MMEX = nullptr;
+    // The menu "表示": other sheets of the page type shown, and how the
+    // window works (WindowOptions).
+    QMenu* MMW = nullptr;
+    QAction *MMWB = nullptr, *MMWN = nullptr;
+    QAction *MMWU = nullptr, *MMWF = nullptr, *MMWS = nullptr, *MMWG = nullptr;
+    // The status line's text about the sheet shown (with the status line on).
+    QLabel* SheetStatus = nullptr;
 
     // The settings file: folder (ending in '/') and name.
     QString INIPath;
@@ -101,10 +110,22 @@ public:
     void MMECClick();
     void MMEKClick();
     void MMEHClick();
+    void MMWBClick();
+    void MMWNClick();
+    void MMWUClick();
+    void MMWFClick();
+    void MMWSClick();
+    void MMWGClick();
+
+    // The built-in page type shown (0 for none or a library's picture) and
+    // which of its job's sheets.
+    int ShownPageType() const { return shownType_; }
+    const SheetView& ShownSheet() const { return shownSheet_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreatePreviewArea();
@@ -114,9 +135,19 @@ private:
     QMenu* CreatePageTypeMenu(const char* name, const QString& title, char prefix,
                               void (TFormMain::*click)(int));
     void CreateVersionCommand();
+    void CreateViewMenu();
+    // The window options into their check marks, the window and its menus.
+    void ApplyWindowOptions();
+    void FitClientArea();
+    void PlaceImage();
+    // Sheet `sheet` of the type shown, on the picture.
+    void ShowSheet(int sheet);
+    // After a settings command: the sheet shown drawn again, if asked for.
+    void SettingChanged();
+    void ShowSheetStatus();
     // Runs a command; an exception it throws is shown and the program goes on.
     void Guarded(const std::function<void()>& command);
-    void ChooseColor(TColor& color);
+    void ChooseColor(TColor& color, const QString& title);
     void AddPluginItem(const PluginItem& item);
     void PluginClick(ShiorigoEntryPoint entry, QAction* item);
 
@@ -126,11 +157,16 @@ private:
     // 1/96 inch.
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<MessageBoxes> boxes_ = std::make_unique<QtMessageBoxes>();
+    // While the window is first shown: the boxes held until it stands.
+    std::unique_ptr<HeldBoxes> startUpBoxes_;
+    MessageBoxes& Boxes();
     PreviewRunner runPreview_;
     PrintRunner runPrint_;
     QString pluginFolder_;
     std::unique_ptr<PluginPrinter> pluginPrinter_;
     std::unique_ptr<PluginHost> pluginHost_;
+    int shownType_ = 0;
+    SheetView shownSheet_;
     bool shown_ = false;
     bool closed_ = false;
     // The settings file was there but not read: it is left as it is.

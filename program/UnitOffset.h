@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "DialogLook.h"
+
 class QLabel;
 class QPushButton;
 class SpinEdit;
@@ -20,8 +22,8 @@ public:
     QLabel* Label2;
     SpinEdit* SpinEditOffsetY;
     QPushButton* ButtonOK;
-    QLabel* LabelCalibration;
-    QPushButton* ButtonCalibration;
+    QLabel* LabelCalibration = nullptr;
+    QPushButton* ButtonCalibration = nullptr;
 
     // Prints the calibration sheet (the printer dialog, then the job); the
     // program's own shows the printer dialog over `parent`.  Tests put a
@@ -36,7 +38,13 @@ public:
     void ButtonCalibrationClick();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    void LayOut();
+
+    DesignedLayout layout_;
 };
 
 extern TFormOffset* FormOffset;

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "DialogLook.h"
+
 class QLabel;
 class QPushButton;
 class SpinEdit;
@@ -20,7 +22,11 @@ public:
     void ButtonOKClick();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    DesignedLayout layout_;
 };
 
 extern TFormYear* FormYear;

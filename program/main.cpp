@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "ProgramWindows.h"
+#include "QtTranslations.h"
 #include "UnitMain.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    const QtTranslations translations;
     ProgramWindows windows;
     windows.Main().show();
     return application.exec();

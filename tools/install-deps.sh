@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ g++-multilib pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins libgl-dev
+  qt6-translations-l10n
   fonts-ipaexfont fonts-ipafont-gothic fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev

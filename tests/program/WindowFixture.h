@@ -82,9 +82,11 @@ public:
         FormOffset = offset.get();
     }
 
+    // Shows the window; what start-up has to tell comes once it stands.
     void Start() {
         Create();
         form->show();
+        QCoreApplication::processEvents();
     }
 
     void Stop() {

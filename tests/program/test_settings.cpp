@@ -114,6 +114,26 @@ TEST_F(SettingsFile, KeepsEveryOtherSectionAsItWas) {
     EXPECT_FALSE(written.contains("Obsolete"));
 }
 
+// The window options go to a section of their own, only while one is on.
+TEST_F(SettingsFile, WindowOptionsSurviveARestartInTheirOwnSection) {
+    windowOptions = {};
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    EXPECT_FALSE(ReadAll(path).contains("[VIEW]"));
+
+    windowOptions.fitWindow = true;
+    windowOptions.guidedPrint = true;
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    EXPECT_TRUE(ReadAll(path).endsWith(
+        "[VIEW]\nPreviewFollows=0\nFitWindow=1\nStatusLine=0\nGuidedPrint=1\n"));
+    windowOptions = {};
+    ReadSettingsFile(path);
+    EXPECT_EQ(windowOptions, (WindowOptions{false, true, false, true}));
+
+    windowOptions = {};
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    EXPECT_FALSE(ReadAll(path).contains("[VIEW]")) << "all off: the section goes";
+}
+
 TEST_F(SettingsFile, CalendarRulesSurviveARestartInTheirOwnSection) {
     calendarRules = CalendarRules::Fixed2018;
     ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
@@ -208,14 +228,21 @@ TEST_F(SettingsFile, ReadsWhatItCanAndTakesDefaultsForTheRest) {
     }
 }
 
-TEST_F(SettingsFile, CreatesItsOwnFolderButNotTheOneAbove) {
-    const QString kazemori = dir.filePath("config/KAZEMORI/");
-    EXPECT_FALSE(Saved(WriteSettingsFile(kazemori, "shiorigo.ini", false)));
-    EXPECT_FALSE(QDir(dir.filePath("config")).exists());
-
-    ASSERT_TRUE(QDir(dir.path()).mkdir("config"));
+TEST_F(SettingsFile, CreatesTheFoldersThatLeadToTheFile) {
+    const QString kazemori = dir.filePath("home/.config/KAZEMORI/");
     EXPECT_TRUE(Saved(WriteSettingsFile(kazemori, "shiorigo.ini", false)));
     EXPECT_TRUE(ReadAll(kazemori + "shiorigo.ini").startsWith("[CONFIG]\nPageLR="));
+    // Again, with every folder there.
+    EXPECT_TRUE(Saved(WriteSettingsFile(kazemori, "shiorigo.ini", true)));
+}
+
+// A file on the way to the folder is a real failure.
+TEST_F(SettingsFile, AFileOnTheWayToTheFolderIsAFailure) {
+    WriteAll(dir.filePath("home"), "not a folder");
+    const auto failure = WriteSettingsFile(dir.filePath("home/.config/KAZEMORI/"), "shiorigo.ini", false);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind, FileFailure::Kind::Folder);
+    EXPECT_EQ(ReadAll(dir.filePath("home")), "not a folder");
 }
 
 TEST_F(SettingsFile, FailsWhereTheFileIsAFolderOrTheFolderAFile) {

@@ -69,10 +69,13 @@ int YearOfFirstDay() { return daycount::DecodeDate(static_cast<int>(ARDAYS.at(0)
 
 // --- Menu tree --------------------------------------------------------------
 
+// The four entries of the design, then the menu of the window's own options.
 TEST_F(WindowTest, MenuBarHasTheFourEntriesInOrder) {
     Create();
     const QList<QAction*> bar = form->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 4);
+    ASSERT_EQ(bar.size(), 5);
+    EXPECT_EQ(bar[4]->text().toStdString(), "表示(&W)");
+    EXPECT_EQ(bar[4]->menu()->objectName(), "MMW");
     const char* const captions[] = {"設定(&E)", "プレビュー(&V)", "印刷(&P)", "バージョン(&Z)"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(bar[i]->text().toStdString(), captions[i]);
     EXPECT_EQ(bar[0]->menu()->objectName(), "MME");
@@ -528,7 +531,8 @@ TEST_F(WindowTest, DialogLabelsShowTheirWholeText) {
     };
     for (const auto& [label, designed] : labels) {
         SCOPED_TRACE(label->text().toStdString());
-        EXPECT_EQ(label->pos(), designed.topLeft());
+        EXPECT_EQ(label->x(), designed.x());
+        EXPECT_GE(label->y(), designed.y()) << "rows move down only where they need more room";
         EXPECT_GE(label->width(), std::max(designed.width(), label->sizeHint().width()));
         EXPECT_GE(label->height(), std::max(designed.height(), label->sizeHint().height()));
     }

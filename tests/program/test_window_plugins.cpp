@@ -25,6 +25,7 @@ protected:
         Create();
         form->SetPluginFolder(pluginFolder);
         form->show();
+        QCoreApplication::processEvents();   // the messages of the start-up
     }
 
     std::vector<MenuEntry> BuiltInAnd(char prefix, const std::vector<MenuEntry>& added) {
