@@ -13,6 +13,7 @@
 #include "BlankCanvas.h"
 #include "PageFrame.h"
 #include "PageTypes.h"
+#include "PrintJobs.h"
 #include "PrintMessages.h"
 #include "Prompter.h"
 #include "QtPrintRun.h"
@@ -155,4 +156,9 @@ void RunPrintCommand(int pageType, bool continuous, QPrinter& printer, QWidget* 
     } catch (const PrintStopped&) {
         // Stopped by the user: what was sent stays sent, nothing more to say.
     }
+}
+
+void RunCalibrationPrint(QPrinter& printer, QWidget* parent) {
+    MessageBoxPrompter prompter(parent);
+    RunPrintJob(PrintCalibration, printer, prompter, SleepMilliseconds);
 }

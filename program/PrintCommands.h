@@ -53,3 +53,6 @@ private:
 // Waits the milliseconds while the window is painted and timers run; input
 // waits until after it.
 void PauseResponsively(int milliseconds);
+
+// Runs the offset calibration sheet's job on the printer.
+void RunCalibrationPrint(QPrinter& printer, QWidget* parent);

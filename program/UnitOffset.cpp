@@ -1,10 +1,17 @@
 #include "UnitOffset.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "DialogLook.h"
+#include "PrintCommands.h"
 #include "PrintSettings.h"
 #include "SpinEdit.h"
 
@@ -25,6 +32,17 @@ SpinEdit* AddOffsetEdit(QDialog* dialog, const char* name) {
     auto* edit = new SpinEdit(MinOffset, MaxOffset, dialog);
     edit->setObjectName(QLatin1String(name));
     return edit;
+}
+
+void PrintCalibrationOnChosenPrinter(QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    try {
+        RunCalibrationPrint(printer, parent);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(parent, QStringLiteral("エラー"), QString::fromUtf8(e.what()));
+    }
 }
 
 }  // namespace
@@ -49,17 +67,53 @@ TFormOffset::TFormOffset(QWidget* parent) : QDialog(parent), layout_(*this, {275
     layout_.AddRow(Label3, {24, 52, 123, 13}, SpinEditOffsetXR, {166, 49, 75, 22});
     layout_.AddRow(Label2, {24, 80, 78, 13}, SpinEditOffsetY, {166, 77, 75, 22});
     layout_.SetButton(ButtonOK, {166, 113, 75, 25});
-    layout_.Apply();
     connect(ButtonOK, &QPushButton::clicked, this, &TFormOffset::ButtonOKClick);
+
+    LabelCalibration = new QLabel(
+        QStringLiteral("印刷した目盛りで、紙の端から「10」の線までを測ります。10mmより長ければ"
+                       "その差だけオフセットを減らし、短ければ増やします。"),
+        this);
+    LabelCalibration->setObjectName(QStringLiteral("LabelCalibration"));
+    LabelCalibration->setWordWrap(true);
+    ButtonCalibration = new QPushButton(QStringLiteral("目盛りを印刷"), this);
+    ButtonCalibration->setObjectName(QStringLiteral("ButtonCalibration"));
+    LayOut();
+    printCalibration = PrintCalibrationOnChosenPrinter;
+    connect(ButtonCalibration, &QPushButton::clicked, this, &TFormOffset::ButtonCalibrationClick);
 
     setTabOrder(SpinEditOffsetXL, SpinEditOffsetXR);
     setTabOrder(SpinEditOffsetXR, SpinEditOffsetY);
     setTabOrder(SpinEditOffsetY, ButtonOK);
+    setTabOrder(ButtonOK, ButtonCalibration);
 }
 
 void TFormOffset::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::FontChange) layout_.Apply();
+    // The dialog's font is set before its controls are made.
+    if (event->type() != QEvent::FontChange) return;
+    if (ButtonCalibration)
+        LayOut();
+    else
+        layout_.Apply();
+}
+
+// The designed controls, then the calibration text and its button below
+// them, across the dialog's width; the dialog grows to hold them.
+void TFormOffset::LayOut() {
+    layout_.Apply();
+    const int margin = 24;
+    const int width = std::max(this->width() - 2 * margin, LabelCalibration->sizeHint().width());
+    const int textTop = ButtonOK->geometry().bottom() + 1 + 8;
+    LabelCalibration->setGeometry(margin, textTop, width,
+                                  std::max(LabelCalibration->heightForWidth(width),
+                                           LabelCalibration->sizeHint().height()));
+    const QSize button(std::max(95, ButtonCalibration->sizeHint().width()),
+                       std::max(25, ButtonCalibration->sizeHint().height()));
+    ButtonCalibration->setGeometry(ButtonOK->geometry().right() + 1 - button.width(),
+                                   LabelCalibration->geometry().bottom() + 1 + 6, button.width(),
+                                   button.height());
+    setFixedSize(std::max(this->width(), width + 2 * margin),
+                 ButtonCalibration->geometry().bottom() + 1 + 20);
 }
 
 void TFormOffset::showEvent(QShowEvent* event) {
@@ -80,4 +134,19 @@ void TFormOffset::ButtonOKClick() {
     pageOffsetXR = SpinEditOffsetXR->Commit();
     pageOffsetY = SpinEditOffsetY->Commit();
     accept();
+}
+
+void TFormOffset::ButtonCalibrationClick() {
+    const int savedXL = pageOffsetXL;
+    const int savedXR = pageOffsetXR;
+    const int savedY = pageOffsetY;
+    const auto restore = qScopeGuard([&] {
+        pageOffsetXL = savedXL;
+        pageOffsetXR = savedXR;
+        pageOffsetY = savedY;
+    });
+    pageOffsetXL = SpinEditOffsetXL->Commit();
+    pageOffsetXR = SpinEditOffsetXR->Commit();
+    pageOffsetY = SpinEditOffsetY->Commit();
+    if (printCalibration) printCalibration(this);
 }

@@ -1,4 +1,6 @@
-// The jobs of the ruled sheets and the graph paper: one sheet each.
+// The jobs of the ruled sheets, the graph paper and the offset calibration
+// sheet: one sheet each.
+#include "Calibration.h"
 #include "JobSteps.h"
 #include "Papers.h"
 #include "PrintJobs.h"
@@ -21,4 +23,8 @@ void Print007(PrintContext& context) {
 
 void Print008(PrintContext& context) {
     SingleSheetJob(context, {"方眼紙を", "方眼紙_10mm_", Canvas008});
+}
+
+void PrintCalibration(PrintContext& context) {
+    SingleSheetJob(context, {"オフセット確認ページを", "オフセット確認_", CanvasCalibration});
 }

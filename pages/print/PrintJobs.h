@@ -24,6 +24,9 @@ void Print007(PrintContext& context);
 void Print008(PrintContext& context);
 void Print011(PrintContext& context);
 
+// The offset calibration sheet, on the side of pageLR; no page type's.
+void PrintCalibration(PrintContext& context);
+
 // Manuscript paper.
 void Print019(PrintContext& context);
 void Print020(PrintContext& context);

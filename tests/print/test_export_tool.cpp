@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "DocumentNames.h"
 #include "FakePrinter.h"
 #include "PageTypes.h"
+#include "PdfPixels.h"
 #include "PdfTools.h"
 #include "Settings.h"
 #include "UnitCalendar.h"
@@ -74,6 +76,49 @@ protected:
 
     QTemporaryDir dir;
 };
+
+struct CalibrationCase {
+    const char* words;   // side and offsets
+    const char* title;
+    double dx, dy;       // where the sheet's corner lands on the paper, mm
+};
+
+// The calibration sheet measures the paper: only the offsets of its side
+// move it, the binder hole of right pages does not.
+const CalibrationCase CalibrationSheets[] = {
+    {"--side L --offsets 0,0,0", "オフセット確認_L", 0, 0},
+    {"--side L --offsets 5,-9,-3", "オフセット確認_L", 5, -3},
+    {"--side R --offsets 5,-4,2", "オフセット確認_R", -4, 2},
+};
+
+TEST_F(ExportToolTest, CalibrationSheetPdfPutsItsCentreCrossWhereTheOffsetsSay) {
+    for (const CalibrationCase& c : CalibrationSheets) {
+        SCOPED_TRACE(c.words);
+        const ToolRun run = Export(std::string("calibration --out c.pdf ") + c.words);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QString pdf = Path("c.pdf");
+        EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
+        EXPECT_TRUE(IsA5Portrait(PdfInfo(pdf, "Page size"))) << PdfInfo(pdf, "Page size");
+        EXPECT_EQ(PdfInfo(pdf, "Title"), c.title);
+        const PagePixels page = RenderPage(pdf, 1, 254, 95, 115);   // 10 pixels per mm
+        ASSERT_FALSE(page.Empty());
+        // The centre cross at (74, 105) mm, 10 mm down the band: its arms
+        // above and left of the centre (its label stands right of and below
+        // it), and nothing else near them.
+        const double x = 74 + c.dx, y = 10 + c.dy;
+        EXPECT_GT(CountInk(page, x - 0.2, y - 4.5, x + 0.2, y - 0.5).ink, 30);
+        EXPECT_EQ(CountInk(page, x - 4, y - 4.5, x - 0.3, y - 0.5).ink, 0);
+        EXPECT_EQ(CountInk(page, x + 0.3, y - 4.5, x + 4, y - 0.5).ink, 0);
+        EXPECT_GT(CountInk(page, x - 4.5, y - 0.2, x - 0.5, y + 0.2).ink, 30);
+        EXPECT_EQ(CountInk(page, x - 4.5, y + 0.3, x - 0.5, y + 4).ink, 0);
+    }
+    // The same sheet as a PNG on the preview picture.
+    const ToolRun png = Export("calibration --out c.png --side R");
+    ASSERT_EQ(png.status, 0) << png.err;
+    EXPECT_EQ(QImage(Path("c.png")).size(), QSize(524, 744));
+    EXPECT_EQ(Export("calibration --out c.txt").status, 2);
+    EXPECT_EQ(Export("calibration 3 --out c.pdf").status, 2);
+}
 
 TEST_F(ExportToolTest, PagePdfIsOneA5PageOfSelectableText) {
     const ToolRun run = Export("page 1 --year 2018 --out a.pdf");

@@ -1,5 +1,6 @@
 // The main window: menu tree, life cycle with the settings file, settings
 // commands and dialogs, preview and print commands.
+#include <array>
 #include <QColorDialog>
 #include <QDate>
 #include <QFile>
@@ -522,6 +523,36 @@ TEST_F(WindowTest, TypedOffsetsAreBroughtIntoRange) {
     EXPECT_EQ(pageOffsetXR, -20);
     EXPECT_EQ(pageOffsetY, -20);
     EXPECT_EQ(form->pParams->block().pageOffsetXR, -20);
+}
+
+TEST_F(WindowTest, CalibrationSheetIsPrintedWithTheTypedOffsetsWhichStayUnsavedUntilOk) {
+    Start();
+    const int savedXL = pageOffsetXL;
+    const int savedXR = pageOffsetXR;
+    const int savedY = pageOffsetY;
+    std::vector<std::array<int, 3>> printedWith;
+    AnswerModal<TFormOffset>([&] { form->MMEO->trigger(); }, [&](TFormOffset& d) {
+        d.printCalibration = [&](QWidget*) {
+            printedWith.push_back({pageOffsetXL, pageOffsetXR, pageOffsetY});
+        };
+        EXPECT_TRUE(d.LabelCalibration->text().startsWith(QStringLiteral("印刷した目盛りで")));
+        // The whole text fits its place, above the button.
+        const QRect place = d.LabelCalibration->geometry();
+        EXPECT_LE(d.LabelCalibration->heightForWidth(place.width()), place.height());
+        EXPECT_LE(place.bottom(), d.ButtonCalibration->geometry().top());
+        EXPECT_LE(d.ButtonCalibration->geometry().bottom(), d.height());
+        d.SpinEditOffsetXL->setValue(4);
+        d.SpinEditOffsetXR->setValue(-6);
+        d.SpinEditOffsetY->setValue(2);
+        d.ButtonCalibration->click();
+        EXPECT_TRUE(d.isVisible());   // the dialog stays for the measured values
+        d.close();
+    });
+    ASSERT_EQ(printedWith.size(), 1u);
+    EXPECT_EQ(printedWith[0], (std::array<int, 3>{4, -6, 2}));
+    EXPECT_EQ(pageOffsetXL, savedXL);
+    EXPECT_EQ(pageOffsetXR, savedXR);
+    EXPECT_EQ(pageOffsetY, savedY);
 }
 
 TEST_F(WindowTest, DialogLabelsShowTheirWholeText) {

@@ -44,3 +44,4 @@ int ExportPage(Args args, std::ostream& out);
 int ExportJob(Args args, std::ostream& out);
 int ExportYear(Args args, std::ostream& out);
 int ExportPrint(Args args, std::ostream& out);
+int ExportCalibration(Args args, std::ostream& out);

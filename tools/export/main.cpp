@@ -36,6 +36,9 @@ constexpr ExportCommand Commands[] = {
      "print N --printer QUEUE [--continuous] [--yes] [--year Y] [--side L|R] [--settings FILE] "
      "[setting options]",
      ExportPrint},
+    {"calibration",
+     "calibration --out FILE.pdf|FILE.png [--side L|R] [--settings FILE] [setting options]",
+     ExportCalibration},
 };
 
 void PrintUsage(std::ostream& out) {
