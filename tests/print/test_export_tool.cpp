@@ -677,7 +677,9 @@ protected:
             Quoted(dir.path()) + " XDG_CONFIG_HOME=" + Quoted(dir.filePath("config")) +
             " env --default-signal=INT " + SHIORIGO_EXPORT + " " + words +
             " >/dev/null 2>&1 & pid=$!; i=0; "
-            "until ls -a " + folder + " 2>/dev/null | grep -q shiorigo-print; do "
+            // The holding folder counts once its lock is taken: a run
+            // killed before that leaves a folder young enough to be kept.
+            "until ls " + folder + "/.shiorigo-print-*/lock >/dev/null 2>&1; do "
             "  i=$((i+1)); [ $i -gt 1000 ] && break; sleep 0.02; done; "
             "kill -" + signal + " $pid; wait $pid; echo $?";
         Stopped stopped;
