@@ -22,6 +22,7 @@
 #include "MenuColumns.h"
 #include "PageTypeTips.h"
 #include "PageTypes.h"
+#include "PlannerCommand.h"
 #include "PluginPrinter.h"
 #include "PreviewImage.h"
 #include "PrintCommands.h"
@@ -153,6 +154,8 @@ void TFormMain::CreateSettingsMenu() {
         {"MMEI", "予定ファイル(&I)…", Command, &TFormMain::MMEI, &TFormMain::MMEIClick},
         {"N5", "-", Command, nullptr, nullptr},
         {"MMEH", "祝日・元号 2018年の規則(&H)", Unchecked, &TFormMain::MMEH, &TFormMain::MMEHClick},
+        {"N6", "-", Command, nullptr, nullptr},
+        {"MMEP", "プランナーPDFを書き出す…", Command, &TFormMain::MMEP, &TFormMain::MMEPClick},
         {"N2", "-", Command, nullptr, nullptr},
         {"MMEX", "終了(&X)", Command, &TFormMain::MMEX, &TFormMain::MMEXClick},
     };
@@ -629,6 +632,8 @@ void TFormMain::MMEHClick() {
 }
 
 // The events' calendar file: chosen or cleared, then read for the year.
+void TFormMain::MMEPClick() { ExportPlannerCommand(this, choosePlannerFile_); }
+
 void TFormMain::MMEIClick() {
     EventFileDialog dialog(QString::fromStdString(eventFile), this);
     if (dialog.exec() != QDialog::Accepted) return;

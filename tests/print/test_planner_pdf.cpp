@@ -9,11 +9,14 @@
 #include <poppler/qt6/poppler-qt6.h>
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -378,6 +381,79 @@ TEST(PlannerPages, RefusesAnEmptyListARepeatedTypeAndATypeWithoutSheets) {
         options.types = types;
         EXPECT_THROW(MakePlannerPdf(options), std::invalid_argument);
     }
+}
+
+// shiorigo-export planner: bad input is one line and status 2; a file
+// that cannot be written is status 1; neither leaves a file, and an old
+// file stays as it was.
+struct ToolRun {
+    int status = -1;
+    std::string err;
+};
+
+ToolRun Export(const QTemporaryDir& dir, const std::string& words) {
+    const QString err = dir.filePath("stderr.txt");
+    const std::string command = "cd " + Quoted(dir.path()) + " && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
+                                Quoted(dir.path()) + " XDG_CONFIG_HOME=" + Quoted(dir.filePath("config")) +
+                                " " + SHIORIGO_EXPORT + " planner " + words + " 2>" + Quoted(err) +
+                                "; echo $?";
+    ToolRun run;
+    run.status = std::stoi(CommandOutput(command));
+    QFile file(err);
+    if (file.open(QIODevice::ReadOnly)) run.err = file.readAll().toStdString();
+    return run;
+}
+
+// What the tool left in the folder, besides its error output.
+QStringList Left(const QTemporaryDir& dir) {
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.removeAll("stderr.txt");
+    left.removeAll("config");
+    return left;
+}
+
+int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(PlannerTool, BadInputIsOneLineAndStatusTwoAndLeavesTheOldFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.filePath("planner.pdf");
+    {
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    for (const std::string& words :
+         {"--out planner.pdf --types 26", "--out planner.pdf --types 0", "--out planner.pdf --types ''",
+          "--out planner.pdf --types 1,,4", "--out planner.pdf --types 4,4", "--out planner.pdf --types x",
+          "--out planner.pdf --types 1,", "--out planner.png", "--types 1", "4 --out planner.pdf",
+          "--out planner.pdf --year 1999"}) {
+        SCOPED_TRACE(words);
+        const ToolRun run = Export(dir, words);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_EQ(Lines(run.err), 1) << run.err;
+        EXPECT_EQ(ReadFile(out), "old");
+    }
+    EXPECT_EQ(Left(dir), QStringList({"planner.pdf"}));
+}
+
+TEST(PlannerTool, WritesTheFileWholeOrNotAtAll) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A folder that does not exist: status 1, one line, nothing written.
+    ToolRun run = Export(dir, "--out missing/planner.pdf --year 2027 --types 5");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_TRUE(Left(dir).isEmpty()) << Left(dir).join(' ').toStdString();
+
+    run = Export(dir, "--out planner.pdf --year 2027 --types 4,5");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Planner planner(ReadFile(dir.filePath("planner.pdf")));
+    ASSERT_TRUE(planner.Loaded());
+    EXPECT_EQ(planner.Pages(), 13);
+    EXPECT_EQ(planner.Label(12), "横罫線 6mm");
+    // Nothing beside it: the holding folder is gone.
+    EXPECT_EQ(Left(dir), QStringList({"planner.pdf"}));
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ TEST_F(WindowTest, SettingsMenuItemsCaptionsAndInitialChecks) {
                               {"MMEI", "予定ファイル(&I)…", -1},
                               {"N5", "-", -1},
                               {"MMEH", "祝日・元号 2018年の規則(&H)", 0},
+                              {"N6", "-", -1},
+                              {"MMEP", "プランナーPDFを書き出す…", -1},
                               {"N2", "-", -1},
                               {"MMEX", "終了(&X)", -1}});
 }
