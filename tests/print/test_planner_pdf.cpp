@@ -374,6 +374,37 @@ TEST(PlannerPages, CountFollowsTheYearsWeeks) {
     EXPECT_EQ(WeeksOfYear(2012), 54);
 }
 
+// The links are found by the texts drawn, whatever names and first weekday
+// the settings choose.
+TEST(PlannerPages, LinksFollowEnglishNamesMondayWeeksAndTheRightSide) {
+    UseDrawingTestState(2027, "R");
+    monJE = "E";
+    dayJE = "E";
+    startMonday = true;
+    PlannerOptions options;
+    options.types = {1, 4, 21};
+    const Planner planner(MakePlannerPdf(options).bytes);
+    ASSERT_TRUE(planner.Loaded());
+    EXPECT_EQ(planner.Links(0).size(), 12u) << planner.DescribeLinks(0);
+    const int april = planner.PageLabelled("2027-04");
+    // April has 30 day numbers, each to its week; the heading to the calendar.
+    const std::vector<ReadLink> links = planner.Links(april);
+    ASSERT_EQ(links.size(), 31u) << planner.DescribeLinks(april);
+    const std::vector<Area> names = planner.Words(0, "April");
+    ASSERT_EQ(names.size(), 1u);
+    const auto link = planner.LinkAt(0, (names[0].left + names[0].right) / 2, (names[0].top + names[0].bottom) / 2);
+    ASSERT_TRUE(link) << planner.DescribeLinks(0);
+    EXPECT_EQ(link->target, april);
+    // The weekday page of 5 April, headed April.
+    const int week15 = planner.PageLabelled("W15");
+    const std::vector<Area> heading = planner.Words(week15, "April");
+    ASSERT_EQ(heading.size(), 1u);
+    const auto back = planner.LinkAt(week15, (heading[0].left + heading[0].right) / 2,
+                                     (heading[0].top + heading[0].bottom) / 2);
+    ASSERT_TRUE(back) << planner.DescribeLinks(week15);
+    EXPECT_EQ(back->target, april);
+}
+
 TEST(PlannerPages, RefusesAnEmptyListARepeatedTypeAndATypeWithoutSheets) {
     UseDrawingTestState(2027);
     for (const std::vector<int>& types : std::vector<std::vector<int>>{{}, {4, 4}, {0}, {26}}) {
