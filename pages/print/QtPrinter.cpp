@@ -23,9 +23,21 @@ QtPrinter::~QtPrinter() {
     painter_->end();
 }
 
-void QtPrinter::SetA5Portrait() {
-    printer_.setPageSize(QPageSize(QPageSize::A5));
-    printer_.setPageOrientation(QPageLayout::Portrait);
+void QtPrinter::SetA5Portrait() { SetPaper(Paper::A5Portrait); }
+
+void QtPrinter::SetPaper(Paper paper) {
+    paper_ = paper;
+    const bool a4 = paper == Paper::A4Landscape;
+    printer_.setPageSize(QPageSize(a4 ? QPageSize::A4 : QPageSize::A5));
+    printer_.setPageOrientation(a4 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void QtPrinter::SetSides(Sides sides) {
+    switch (sides) {
+    case Sides::AsSetUp: break;
+    case Sides::LongEdge: printer_.setDuplex(QPrinter::DuplexLongSide); break;
+    case Sides::ShortEdge: printer_.setDuplex(QPrinter::DuplexShortSide); break;
+    }
 }
 
 void QtPrinter::SetTitle(const std::string& title) {
@@ -38,7 +50,7 @@ void QtPrinter::BeginDoc() {
         const QString file = files_->Next(printer_.docName().toStdString());
         // The file is the sheet the export writes, whatever the printer's
         // margins and resolution.
-        file_ = std::make_unique<PdfDocument>(file, files_->LatestTarget(), PdfPrinter::PageLayout(),
+        file_ = std::make_unique<PdfDocument>(file, files_->LatestTarget(), PdfPrinter::PageLayout(paper_),
                                               PdfPrinter::Resolution, printer_.docName());
         return;
     }

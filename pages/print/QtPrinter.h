@@ -26,6 +26,8 @@ public:
     ~QtPrinter() override;
 
     void SetA5Portrait() override;
+    void SetPaper(Paper paper) override;
+    void SetSides(Sides sides) override;
     void SetTitle(const std::string& title) override;
     void BeginDoc() override;
     void NewPage() override;
@@ -35,6 +37,7 @@ public:
 private:
     QPrinter& printer_;
     DocumentFiles* files_;
+    Paper paper_ = Paper::A5Portrait;
     // The open document: on the printer, or in its file.
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtCanvas> canvas_;

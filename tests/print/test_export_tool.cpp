@@ -287,6 +287,12 @@ TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
         "year 4 --dir out",
         "year --dir out --continuous --continuous",
         "year --dir out --sheet 1",
+        // The print layout: two words only, for job, year and print.
+        "job 1 --dir out --layout a3",
+        "job 1 --dir out --duplex --duplex",
+        "year --dir out --layout",
+        "page 1 --out a.pdf --layout a4-2up",
+        "page 1 --out a.pdf --duplex",
     };
     for (const char* words : cases) {
         const ToolRun run = Export(words);

@@ -26,11 +26,12 @@ struct JobOptions {
     bool continuous = false;
     QString dir;
     SessionOptions session;
+    ParsedOptions parsed;
 };
 
 JobOptions ParseJobOptions(Args args) {
     const ParsedOptions parsed =
-        ParseOptions(args, OptionList({JobOwnOptions, SessionOptionNames, SettingOptionNames}));
+        ParseOptions(args, OptionList({JobOwnOptions, SessionOptionNames, SettingOptionNames, LayoutOptionNames}));
     JobOptions options;
     options.continuous = parsed.Flag("--continuous");
     if (parsed.positional.size() != 1) throw UsageError("job needs exactly one page type (1 to 25)");
@@ -39,6 +40,7 @@ JobOptions ParseJobOptions(Args args) {
     if (!dir || dir->empty()) throw UsageError("job needs --dir DIR");
     options.dir = PathOption(*dir);
     options.session = ParseSessionOptions(parsed);
+    options.parsed = parsed;
     return options;
 }
 
@@ -48,10 +50,13 @@ int ExportJob(Args args, std::ostream& out) {
     CatchInterruptions();   // the files are cleaned up before the signal ends the tool
     const JobOptions options = ParseJobOptions(args);
     const bool continuousMark = ApplySession(options.session);
+    ApplyLayoutOptions(options.parsed);
     const auto app = StartGui();
     const CalendarOfYear calendar;
 
-    const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark);
+    // Two sheets on A4 print the runs, where the page type has them.
+    const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark ||
+                                                            printLayout.a4TwoUp);
     if (!job)
         throw std::runtime_error("page type " + std::to_string(options.pageType) +
                                  " has no print job yet");
