@@ -33,11 +33,13 @@ void QtPrinter::SetPaper(Paper paper) {
 }
 
 void QtPrinter::SetSides(Sides sides) {
-    switch (sides) {
-    case Sides::AsSetUp: break;
-    case Sides::LongEdge: printer_.setDuplex(QPrinter::DuplexLongSide); break;
-    case Sides::ShortEdge: printer_.setDuplex(QPrinter::DuplexShortSide); break;
+    if (sides == Sides::AsSetUp) {
+        if (chosenDuplex_) printer_.setDuplex(static_cast<QPrinter::DuplexMode>(*chosenDuplex_));
+        chosenDuplex_.reset();
+        return;
     }
+    if (!chosenDuplex_) chosenDuplex_ = static_cast<int>(printer_.duplex());
+    printer_.setDuplex(sides == Sides::LongEdge ? QPrinter::DuplexLongSide : QPrinter::DuplexShortSide);
 }
 
 void QtPrinter::SetTitle(const std::string& title) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QPainter>
@@ -38,6 +39,9 @@ private:
     QPrinter& printer_;
     DocumentFiles* files_;
     Paper paper_ = Paper::A5Portrait;
+    // The printer dialog's choice of sides while a two-sided document
+    // overrides it, given back once the document is done.
+    std::optional<int> chosenDuplex_;
     // The open document: on the printer, or in its file.
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtCanvas> canvas_;
