@@ -40,8 +40,8 @@ PrintOptions ParsePrintOptions(Args args) {
         ParseOptions(args, OptionList({PrintOwnOptions, SessionOptionNames, SettingOptionNames, LayoutOptionNames}));
     PrintOptions options;
     if (parsed.positional.size() != 1)
-        throw UsageError("print needs exactly one page type (1 to 25)");
-    options.pageType = ParseNumber(parsed.positional[0], 1, 25, "page type");
+        throw UsageError("print needs exactly one page type (" + PageTypeRange() + ")");
+    options.pageType = ParsePageTypeNumber(parsed.positional[0]);
     const auto printer = parsed.Value("--printer");
     if (!printer || printer->empty()) throw UsageError("print needs --printer QUEUE");
     options.printer = std::string(*printer);
@@ -118,9 +118,6 @@ int ExportPrint(Args args, std::ostream& out) {
     // Two sheets on A4 print the runs, where the page type has them.
     const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark ||
                                                             printLayout.a4TwoUp);
-    if (!job)
-        throw std::runtime_error("page type " + std::to_string(options.pageType) +
-                                 " has no print job yet");
     std::unique_ptr<Spooler> queue;
     try {
         queue = OpenCupsSpooler(options.printer);
