@@ -14,3 +14,4 @@ TColor userColor1 = 0;
 TColor userColor2 = 0;
 std::string eventFile;
 TColor eventColor = DefaultEventColor;
+PrintLayout printLayout;

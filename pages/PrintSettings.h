@@ -35,3 +35,13 @@ constexpr std::int32_t LimitedPageOffset(std::int64_t mm) {
 extern std::string eventFile;
 extern TColor eventColor;
 inline constexpr TColor DefaultEventColor = 0x00A05000;   // a deep blue
+
+// How the sheets go onto paper (section "LAYOUT" of the settings file,
+// written only while one is on).  With both off every job prints its A5
+// sheets one to a page, each side asked for (the design's printing).
+struct PrintLayout {
+    bool a4TwoUp = false;   // "A4に2面": two A5 sheets side by side on A4 landscape
+    bool duplex = false;    // "両面印刷": the printer prints both sides of a leaf
+    bool operator==(const PrintLayout&) const = default;
+};
+extern PrintLayout printLayout;

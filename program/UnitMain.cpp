@@ -139,6 +139,8 @@ void TFormMain::CreateSettingsMenu() {
         {"MMEL", "左ページ(&L)", Checked, &TFormMain::MMEL, &TFormMain::MMELClick},
         {"MMER", "右ページ(&R)", Unchecked, &TFormMain::MMER, &TFormMain::MMERClick},
         {"MMEN", "連続印刷(&N)", Unchecked, &TFormMain::MMEN, &TFormMain::MMENClick},
+        {"MMEA", "A4に2面(&A)", Unchecked, &TFormMain::MMEA, &TFormMain::MMEAClick},
+        {"MMEW", "両面印刷(&W)", Unchecked, &TFormMain::MMEW, &TFormMain::MMEWClick},
         {"N3", "-", Command, nullptr, nullptr},
         {"MMEM", "月名 日本語(&M)", Checked, &TFormMain::MMEM, &TFormMain::MMEMClick},
         {"MMED", "曜日 日本語(&D)", Checked, &TFormMain::MMED, &TFormMain::MMEDClick},
@@ -309,6 +311,8 @@ void TFormMain::ReadIni() {
     keepSettingsFile_ = read.state == SettingsRead::State::Refused;
     if (keepSettingsFile_) Boxes().Error(this, SettingsNotReadText(INIPath + ININame, read));
     MMEN->setChecked(read.continuous);
+    MMEA->setChecked(printLayout.a4TwoUp);
+    MMEW->setChecked(printLayout.duplex);
     MMEL->setChecked(pageLR == "L");
     MMER->setChecked(pageLR != "L");
     MMEM->setChecked(monJE == "J");
@@ -568,6 +572,13 @@ void TFormMain::MMERClick() {
 }
 
 void TFormMain::MMENClick() { pParams->StoreSettings(MMEN->isChecked()); }
+
+void TFormMain::MMEAClick() {
+    printLayout.a4TwoUp = MMEA->isChecked();
+    SettingChanged();
+}
+
+void TFormMain::MMEWClick() { printLayout.duplex = MMEW->isChecked(); }
 
 void TFormMain::MMEMClick() {
     monJE = MMEM->isChecked() ? "J" : "E";

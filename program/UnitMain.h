@@ -53,6 +53,7 @@ public:
     QMenu* MMP = nullptr;
     QAction* MMN = nullptr;
     QAction *MMEY = nullptr, *MMEL = nullptr, *MMER = nullptr, *MMEN = nullptr;
+    QAction *MMEA = nullptr, *MMEW = nullptr;   // the print layout
     QAction *MMEM = nullptr, *MMED = nullptr, *MMEG = nullptr, *MMEO = nullptr;
     QAction *MMEF = nullptr, *MME6 = nullptr, *MMEC = nullptr, *MMEK = nullptr;
     QAction* MMEI = nullptr;
@@ -105,6 +106,8 @@ public:
     void MMELClick();
     void MMERClick();
     void MMENClick();
+    void MMEAClick();
+    void MMEWClick();
     void MMEMClick();
     void MMEDClick();
     void MMEGClick();

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libical-dev
   libqpdf-dev libpoppler-qt6-dev
-  cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
+  cups cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils libcups2-dev
   xvfb xauth
 )
 

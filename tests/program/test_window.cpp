@@ -98,6 +98,8 @@ TEST_F(WindowTest, SettingsMenuItemsCaptionsAndInitialChecks) {
                               {"MMEL", "左ページ(&L)", 1},
                               {"MMER", "右ページ(&R)", 0},
                               {"MMEN", "連続印刷(&N)", 0},
+                              {"MMEA", "A4に2面(&A)", 0},
+                              {"MMEW", "両面印刷(&W)", 0},
                               {"N3", "-", -1},
                               {"MMEM", "月名 日本語(&M)", 1},
                               {"MMED", "曜日 日本語(&D)", 1},
@@ -191,15 +193,20 @@ TEST_F(WindowTest, FirstRunShowsNextYearWithDefaultsAndWritesTheFileAtClose) {
 
 TEST_F(WindowTest, SettingsChosenInOneRunAreThereInTheNext) {
     Start();
-    for (const char* name : {"MMER", "MMEN", "MMEM", "MMED", "MMEG", "MME6"}) Action(name)->trigger();
+    for (const char* name : {"MMER", "MMEN", "MMEM", "MMED", "MMEG", "MME6", "MMEA", "MMEW"})
+        Action(name)->trigger();
     ThisYear = 2050;   // the year is never kept
     Stop();
 
     pageLR = monJE = dayJE = "";
+    printLayout = {};
     Start();
     EXPECT_EQ(ThisYear, QDate::currentDate().year() + 1);
     EXPECT_FALSE(form->MMEL->isChecked());
-    for (const char* name : {"MMER", "MMEN", "MMEG", "MME6"}) EXPECT_TRUE(Action(name)->isChecked()) << name;
+    for (const char* name : {"MMER", "MMEN", "MMEG", "MME6", "MMEA", "MMEW"})
+        EXPECT_TRUE(Action(name)->isChecked()) << name;
+    EXPECT_EQ(printLayout, (PrintLayout{true, true}));
+    printLayout = {};
     for (const char* name : {"MMEM", "MMED"}) EXPECT_FALSE(Action(name)->isChecked()) << name;
     EXPECT_EQ(FromBlock(form->pParams->block()),
               (Mirror{ThisYear, "R", "E", "E", "Tahoma", true, true, true, 3, 3, 0, 0, 0x80}));

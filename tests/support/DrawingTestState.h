@@ -23,5 +23,6 @@ inline void UseDrawingTestState(int year = 2018, const char* side = "L") {
     weeks = 0;
     ThisYear = year;
     calendarRules = CalendarRules::Current;
+    printLayout = {};
     MakeCalendar();
 }
