@@ -10,6 +10,7 @@
 #include <span>
 
 #include "MessageBoxes.h"
+#include "PlannerCommand.h"
 #include "ParamBlock.h"
 #include "PluginHost.h"
 #include "PluginLibraries.h"
@@ -27,12 +28,11 @@ class PluginPrinter;
 
 class TFormMain : public QMainWindow {
 public:
-    // Menu bar positions of the preview and print menus, and the number of
-    // built-in items in each; page-type libraries add theirs after them.
+    // Menu bar positions of the preview and print menus.  Each holds one
+    // item per row of the page-type table; page-type libraries add theirs
+    // after them.
     static constexpr int PreviewIndex = 1;
     static constexpr int PrintIndex = 2;
-    static constexpr int PreviewItems = 25;
-    static constexpr int PrintItems = 25;
 
     using PreviewRunner = std::function<void(int pageType, Canvas&)>;
     using PrintRunner = std::function<void(int pageType, bool continuous, QPrinter&, QWidget*)>;
@@ -57,6 +57,7 @@ public:
     QAction *MMEF = nullptr, *MME6 = nullptr, *MMEC = nullptr, *MMEK = nullptr;
     QAction* MMEI = nullptr;
     QAction* MMEH = nullptr;   // holidays and era names by the rules of 2018
+    QAction* MMEP = nullptr;   // the planner PDF
     QAction* MMEX = nullptr;
     // The menu "表示": other sheets of the page type shown, and how the
     // window works (WindowOptions).
@@ -74,15 +75,17 @@ public:
     PluginLibraries hDLLs;
 
     // Stand-ins for tests: the message boxes, what draws a page type's
-    // preview and what runs its print job once the printer is chosen, each
-    // with the page types that have one (the others' items are disabled).
+    // preview and what runs its print job once the printer is chosen.
     void SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes);
-    void SetPreviewRunner(PreviewRunner runner, const std::function<bool(int)>& hasPreview);
-    void SetPrintRunner(PrintRunner runner, const std::function<bool(int)>& hasJob);
+    void SetPreviewRunner(PreviewRunner runner);
+    void SetPrintRunner(PrintRunner runner);
     const QImage& PreviewPicture() const { return surface_.image(); }
     // The folder below which the libraries are looked for; the
     // executable's folder unless a test names another.
     void SetPluginFolder(const QString& folder) { pluginFolder_ = folder; }
+    // What asks for the planner PDF's file; the save dialog unless a test
+    // names another.
+    void SetPlannerFileChooser(PlannerFileChooser choose) { choosePlannerFile_ = std::move(choose); }
 
     // Life cycle.
     void FormShow();
@@ -112,6 +115,7 @@ public:
     void MMEKClick();
     void MMEHClick();
     void MMEIClick();
+    void MMEPClick();
     void LoadEvents();
     void MMWBClick();
     void MMWNClick();
@@ -166,6 +170,7 @@ private:
     PreviewRunner runPreview_;
     PrintRunner runPrint_;
     QString pluginFolder_;
+    PlannerFileChooser choosePlannerFile_ = ChoosePlannerFile;
     std::unique_ptr<PluginPrinter> pluginPrinter_;
     std::unique_ptr<PluginHost> pluginHost_;
     int shownType_ = 0;

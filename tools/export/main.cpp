@@ -39,6 +39,10 @@ constexpr ExportCommand Commands[] = {
     {"calibration",
      "calibration --out FILE.pdf|FILE.png [--side L|R] [--settings FILE] [setting options]",
      ExportCalibration},
+    {"planner",
+     "planner --out FILE.pdf [--types LIST] [--year Y] [--side L|R] [--settings FILE] "
+     "[setting options]",
+     ExportPlanner},
 };
 
 void PrintUsage(std::ostream& out) {
