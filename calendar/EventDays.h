@@ -21,6 +21,8 @@ public:
     std::size_t DayCountWithEvents() const { return days_.size(); }
 
     void Add(int dayCount, DayEvent event) { days_[dayCount].push_back(std::move(event)); }
+    // Adds a day's events at once, after those it has.
+    void Add(int dayCount, std::vector<DayEvent> events);
     // Puts every day's list in start-time order, then by text.
     void Sort();
     void clear() { days_.clear(); }

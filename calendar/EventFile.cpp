@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -53,9 +54,63 @@ struct LocalTime {
     int minute = 0;       // after midnight
 };
 
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+// Seconds since 1970-01-01 of a time's wall clock, read as if it were UTC.
+std::int64_t WallSeconds(const icaltimetype& t) {
+    return daycount::DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
+}
+
+// A clock's offset from UTC by day, asked for at a day's first and last
+// second and kept when the two agree (no change of the clocks that day): the
+// thousands of times of repeated events then cost a look-up each instead of
+// a time zone calculation.  On a day the clocks change each time is asked
+// for itself.
+class OffsetsByDay {
+public:
+    static constexpr int Unknown = INT_MIN;   // the clock cannot tell
+
+    template <typename OffsetAt>
+    int At(std::int64_t seconds, OffsetAt offsetAt) {
+        const std::int64_t day = FloorDiv(seconds, 86400);
+        const auto [found, added] = days_.try_emplace(day, Unknown);
+        if (added) {
+            const int first = offsetAt(day * 86400);
+            const int last = offsetAt(day * 86400 + 86399);
+            found->second = first == last ? first : Changes;
+        }
+        return found->second != Changes ? found->second : offsetAt(seconds);
+    }
+
+private:
+    static constexpr int Changes = INT_MIN + 1;
+    std::unordered_map<std::int64_t, int> days_;
+};
+
+// The properties of an event the reader uses, found in one pass over them.
+struct EventParts {
+    icalcomponent* event = nullptr;
+    icalcomponent* calendar = nullptr;
+    icalproperty* start = nullptr;
+    icalproperty* end = nullptr;
+    icalproperty* duration = nullptr;
+    icalproperty* recurrenceId = nullptr;
+    icalproperty* status = nullptr;
+    icalproperty* summary = nullptr;
+    icalproperty* uid = nullptr;
+    std::vector<icalproperty*> rules, rdates, exdates;
+};
+
+// An occurrence of an event on its way to the days.
+struct Occurrence {
+    InstantKey key;
+    icaltimetype time;
+};
+
 class Reader {
 public:
-    Reader(int firstDay, int lastDay) : firstDay_(firstDay), lastDay_(lastDay) {}
+    Reader(int firstDay, int lastDay)
+        : firstDay_(firstDay), lastDay_(lastDay), byDay_(lastDay >= firstDay ? lastDay - firstDay + 1 : 0) {}
 
     EventFileResult Read(std::string_view text);
 
@@ -63,40 +118,79 @@ private:
     void Problem(std::string text) {
         if (problem_.empty()) problem_ = std::move(text);
     }
-    void FirstParseError(icalcomponent* component);
+    void Walk(icalcomponent* component, bool isCalendar, icalcomponent* calendar);
     icaltimezone* ZoneOf(icalproperty* prop);
     std::optional<icaltimetype> TimeOf(icalproperty* prop, icaltimetype value);
-    InstantKey KeyOf(const icaltimetype& t) const;
-    LocalTime Local(const icaltimetype& t) const;
-    void CollectChanged(icalcomponent* event);
-    void AddEvent(icalcomponent* event);
-    void AddOccurrence(const icaltimetype& start, int allDaySpan, const std::string& summary);
+    int ZoneOffset(icaltimezone* zone, std::int64_t wallSeconds);
+    InstantKey KeyOf(const icaltimetype& t);
+    LocalTime Local(const icaltimetype& t, InstantKey key);
+    void CollectChanged(const EventParts& event);
+    void AddEvent(const EventParts& event);
+    void AddOccurrence(const Occurrence& at, int allDaySpan, const std::string& summary);
+    EventDays Days();
 
     int firstDay_;
     int lastDay_;
+    icalcomponent* root_ = nullptr;
     icalcomponent* calendar_ = nullptr;
     std::string problem_;
     long stepsLeft_ = StepsPerFile;
     std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + ExpansionTime;
+    std::vector<EventParts> events_;
     // Occurrences of a repeated event replaced or cancelled by a component
     // of its own, by UID.
     std::unordered_map<std::string, std::set<InstantKey>> changed_;
-    EventDays days_;
+    // Zones by TZID, each calendar's own.
+    std::unordered_map<icalcomponent*, std::unordered_map<std::string, icaltimezone*>> zones_;
+    std::unordered_map<icaltimezone*, OffsetsByDay> zoneOffsets_;
+    OffsetsByDay localOffsets_;
+    std::vector<Occurrence> occurrences_;   // of the event being expanded
+    std::vector<std::vector<DayEvent>> byDay_;   // from firstDay_
 };
 
-// The first parse error libical noted on the component or anything in it.
-void Reader::FirstParseError(icalcomponent* component) {
-    if (!problem_.empty()) return;
-    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY); p;
-         p = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
-        const char* text = icalproperty_get_xlicerror(p);
-        Problem(text && *text ? text : "a line that is not iCalendar");
-        return;
+// Goes through the component and everything in it once, in file order: the
+// first parse error libical noted, and the parts of each event of a
+// calendar (`isCalendar`: a VCALENDAR the file holds, whose VEVENTs count).
+void Reader::Walk(icalcomponent* component, bool isCalendar, icalcomponent* calendar) {
+    const bool isEvent = calendar && icalcomponent_isa(component) == ICAL_VEVENT_COMPONENT;
+    EventParts parts;
+    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); p;
+         p = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY)) {
+        const icalproperty_kind kind = icalproperty_isa(p);
+        if (kind == ICAL_XLICERROR_PROPERTY && problem_.empty()) {
+            const char* text = icalproperty_get_xlicerror(p);
+            Problem(text && *text ? text : "a line that is not iCalendar");
+        }
+        if (!isEvent) continue;
+        const auto first = [p](icalproperty*& slot) {
+            if (!slot) slot = p;
+        };
+        switch (kind) {
+        case ICAL_DTSTART_PROPERTY: first(parts.start); break;
+        case ICAL_DTEND_PROPERTY: first(parts.end); break;
+        case ICAL_DURATION_PROPERTY: first(parts.duration); break;
+        case ICAL_RECURRENCEID_PROPERTY: first(parts.recurrenceId); break;
+        case ICAL_STATUS_PROPERTY: first(parts.status); break;
+        case ICAL_SUMMARY_PROPERTY: first(parts.summary); break;
+        case ICAL_UID_PROPERTY: first(parts.uid); break;
+        case ICAL_RRULE_PROPERTY: parts.rules.push_back(p); break;
+        case ICAL_RDATE_PROPERTY: parts.rdates.push_back(p); break;
+        case ICAL_EXDATE_PROPERTY: parts.exdates.push_back(p); break;
+        default: break;
+        }
     }
+    if (isEvent) {
+        parts.event = component;
+        parts.calendar = calendar;
+        events_.push_back(std::move(parts));
+    }
+    // Only a calendar's own VEVENTs are events, and only the file's root or
+    // the VCALENDARs directly in it are calendars.
+    const bool inRoot = component == root_ && !isCalendar;
     for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
-        FirstParseError(c);
-        if (!problem_.empty()) return;
+        const bool childIsCalendar = inRoot && icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT;
+        Walk(c, childIsCalendar, isCalendar ? component : nullptr);
     }
 }
 
@@ -108,11 +202,15 @@ icaltimezone* Reader::ZoneOf(icalproperty* prop) {
     if (!param) return nullptr;
     const char* tzid = icalparameter_get_tzid(param);
     if (!tzid || !*tzid) return nullptr;
-    if (icaltimezone* own = icalcomponent_get_timezone(calendar_, tzid)) return own;
-    if (icaltimezone* known = icaltimezone_get_builtin_timezone(tzid)) return known;
-    if (icaltimezone* known = icaltimezone_get_builtin_timezone_from_tzid(tzid)) return known;
-    Problem(std::string("an unknown time zone ") + tzid + "; its times are taken as local");
-    return nullptr;
+    auto& zones = zones_[calendar_];
+    const auto [found, added] = zones.try_emplace(tzid, nullptr);
+    if (added) {
+        if (icaltimezone* own = icalcomponent_get_timezone(calendar_, tzid)) found->second = own;
+        else if (icaltimezone* known = icaltimezone_get_builtin_timezone(tzid)) found->second = known;
+        else found->second = icaltimezone_get_builtin_timezone_from_tzid(tzid);
+    }
+    if (!found->second) Problem(std::string("an unknown time zone ") + tzid + "; its times are taken as local");
+    return found->second;
 }
 
 // A time value of a property with its zone attached; none when unreadable.
@@ -138,23 +236,54 @@ std::optional<icaltimetype> Reader::TimeOf(icalproperty* prop, icaltimetype valu
     return value;
 }
 
-InstantKey Reader::KeyOf(const icaltimetype& t) const {
+// The zone's offset from UTC at a wall time of it, as libical works it out
+// when it converts that time to UTC.
+int Reader::ZoneOffset(icaltimezone* zone, std::int64_t wallSeconds) {
+    return zoneOffsets_[zone].At(wallSeconds, [zone](std::int64_t seconds) {
+        const std::int64_t day = FloorDiv(seconds, 86400);
+        const daycount::CivilDate date = daycount::CivilFromDays(day);
+        const int second = static_cast<int>(seconds - day * 86400);
+        icaltimetype t = icaltime_null_time();
+        t.year = date.year;
+        t.month = date.month;
+        t.day = date.day;
+        t.hour = second / 3600;
+        t.minute = second / 60 % 60;
+        t.second = second % 60;
+        int isDaylight = 0;
+        return icaltimezone_get_utc_offset(zone, &t, &isDaylight);
+    });
+}
+
+InstantKey Reader::KeyOf(const icaltimetype& t) {
     if (t.is_date) return InstantKey{daycount::EncodeDate(t.year, t.month, t.day)} * 86400;
-    if (t.zone) return icaltime_as_timet_with_zone(t, t.zone);
+    if (t.zone) {
+        const std::int64_t wall = WallSeconds(t);
+        if (icaltime_is_utc(t)) return wall;
+        return wall - ZoneOffset(const_cast<icaltimezone*>(t.zone), wall);
+    }
     // Floating: the wall time itself.
     return InstantKey{daycount::EncodeDate(t.year, t.month, t.day)} * 86400 + t.hour * 3600 +
            t.minute * 60 + t.second;
 }
 
-LocalTime Reader::Local(const icaltimetype& t) const {
-    if (t.is_date || !t.zone) {
-        return {daycount::EncodeDate(t.year, t.month, t.day), t.is_date ? 0 : t.hour * 60 + t.minute};
-    }
-    const std::time_t instant = icaltime_as_timet_with_zone(t, t.zone);
-    const std::tm* local = std::localtime(&instant);
-    if (!local) return {daycount::EncodeDate(t.year, t.month, t.day), t.hour * 60 + t.minute};
-    return {daycount::EncodeDate(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday),
-            local->tm_hour * 60 + local->tm_min};
+// The computer's day and minute of a time whose key is `key`.
+LocalTime Reader::Local(const icaltimetype& t, InstantKey key) {
+    const LocalTime wall{daycount::EncodeDate(t.year, t.month, t.day), t.is_date ? 0 : t.hour * 60 + t.minute};
+    if (t.is_date || !t.zone) return wall;
+    const int offset = localOffsets_.At(key, [](std::int64_t seconds) {
+        const std::time_t instant = static_cast<std::time_t>(seconds);
+        const std::tm* local = std::localtime(&instant);
+        if (!local) return OffsetsByDay::Unknown;
+        const std::int64_t localSeconds =
+            daycount::DaysFromCivil(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday) * 86400 +
+            local->tm_hour * 3600 + local->tm_min * 60 + local->tm_sec;
+        return static_cast<int>(localSeconds - seconds);
+    });
+    if (offset == OffsetsByDay::Unknown) return wall;
+    const std::int64_t local = key + offset;
+    const std::int64_t day = FloorDiv(local, 86400);
+    return {static_cast<int>(day + daycount::kUnixEpochDay), static_cast<int>((local - day * 86400) / 60)};
 }
 
 // The END lines a file cut short lacks, innermost first: libical gives
@@ -255,8 +384,8 @@ void ExpandPlainRule(const icalrecurrencetype& rule, const icaltimetype& start, 
     }
 }
 
-std::string Summary(icalcomponent* event) {
-    const char* raw = icalcomponent_get_summary(event);
+std::string Summary(icalproperty* prop) {
+    const char* raw = prop ? icalproperty_get_summary(prop) : nullptr;
     std::string text = raw ? raw : "";
     // One printed line: breaks and tabs become spaces.
     std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; },
@@ -264,60 +393,67 @@ std::string Summary(icalcomponent* event) {
     return text;
 }
 
-std::string Uid(icalcomponent* event) {
-    const char* uid = icalcomponent_get_uid(event);
+std::string Uid(icalproperty* prop) {
+    const char* uid = prop ? icalproperty_get_uid(prop) : nullptr;
     return uid ? uid : "";
 }
 
 // A component with RECURRENCE-ID takes the place of that occurrence of its
 // series; noted before any series is expanded.
-void Reader::CollectChanged(icalcomponent* event) {
-    icalproperty* prop = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
-    if (!prop) return;
-    if (auto id = TimeOf(prop, icalproperty_get_recurrenceid(prop))) changed_[Uid(event)].insert(KeyOf(*id));
+void Reader::CollectChanged(const EventParts& event) {
+    if (!event.recurrenceId) return;
+    calendar_ = event.calendar;
+    if (auto id = TimeOf(event.recurrenceId, icalproperty_get_recurrenceid(event.recurrenceId)))
+        changed_[Uid(event.uid)].insert(KeyOf(*id));
 }
 
-void Reader::AddOccurrence(const icaltimetype& start, int allDaySpan, const std::string& summary) {
-    const LocalTime local = Local(start);
-    if (start.is_date) {
+void Reader::AddOccurrence(const Occurrence& at, int allDaySpan, const std::string& summary) {
+    const LocalTime local = Local(at.time, at.key);
+    if (at.time.is_date) {
         for (int k = 0; k < allDaySpan; ++k) {
             const int day = local.day + k;
             if (day > lastDay_) break;
-            if (day >= firstDay_) days_.Add(day, DayEvent{-1, summary});
+            if (day >= firstDay_) byDay_[day - firstDay_].push_back(DayEvent{-1, summary});
         }
         return;
     }
     if (local.day < firstDay_ || local.day > lastDay_) return;
-    std::string text = std::to_string(local.minute / 60) + ":" + (local.minute % 60 < 10 ? "0" : "") +
-                       std::to_string(local.minute % 60);
-    if (!summary.empty()) text += " " + summary;
-    days_.Add(local.day, DayEvent{local.minute, std::move(text)});
+    std::string text;
+    text.reserve(6 + summary.size());
+    text += std::to_string(local.minute / 60);
+    text += ':';
+    text += static_cast<char>('0' + local.minute % 60 / 10);
+    text += static_cast<char>('0' + local.minute % 10);
+    if (!summary.empty()) {
+        text += ' ';
+        text += summary;
+    }
+    byDay_[local.day - firstDay_].push_back(DayEvent{local.minute, std::move(text)});
 }
 
-void Reader::AddEvent(icalcomponent* event) {
-    if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return;
-    icalproperty* startProp = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+void Reader::AddEvent(const EventParts& event) {
+    if (event.status && icalproperty_get_status(event.status) == ICAL_STATUS_CANCELLED) return;
+    calendar_ = event.calendar;
     const std::optional<icaltimetype> start =
-        startProp ? TimeOf(startProp, icalproperty_get_dtstart(startProp)) : std::nullopt;
+        event.start ? TimeOf(event.start, icalproperty_get_dtstart(event.start)) : std::nullopt;
+    const std::string summary = Summary(event.summary);
     if (!start) {
-        const std::string summary = Summary(event);
         Problem("an event without a readable start" + (summary.empty() ? "" : " (" + summary + ")"));
         return;
     }
-    const std::string summary = Summary(event);
 
     // All day: the days from the start to DTEND, DTEND not included.
     int span = 1;
     if (start->is_date) {
-        if (icalproperty* endProp = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
-            const icaltimetype end = icalproperty_get_dtend(endProp);
+        if (event.end) {
+            const icaltimetype end = icalproperty_get_dtend(event.end);
             if (!icaltime_is_null_time(end) && icaltime_is_valid_time(end) && end.month >= 1 &&
                 end.month <= 12 && end.day >= 1 && end.day <= 31) {
                 span = daycount::EncodeDate(end.year, end.month, end.day) -
                        daycount::EncodeDate(start->year, start->month, start->day);
             }
-        } else if (icalproperty* durProp = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
-            const icaldurationtype d = icalproperty_get_duration(durProp);
+        } else if (event.duration) {
+            const icaldurationtype d = icalproperty_get_duration(event.duration);
             if (!icaldurationtype_is_bad_duration(d) && !d.is_neg) {
                 span = static_cast<int>(d.days + d.weeks * 7);
             }
@@ -325,42 +461,43 @@ void Reader::AddEvent(icalcomponent* event) {
         span = std::clamp(span, 1, MaxAllDaySpan);
     }
 
-    const bool changedOccurrence = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
-    icalproperty* ruleProp = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-    icalproperty* rdateProp = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
-    if (changedOccurrence || (!ruleProp && !rdateProp)) {
-        AddOccurrence(*start, span, summary);
+    if (event.recurrenceId || (event.rules.empty() && event.rdates.empty())) {
+        AddOccurrence(Occurrence{KeyOf(*start), *start}, span, summary);
         return;
     }
 
     // A series: DTSTART, its rules' occurrences and its RDATEs, less the
     // EXDATEs and the occurrences changed by components of their own.
-    std::set<InstantKey> excluded;
-    std::set<int> excludedDates;   // an EXDATE written as a date leaves out that day
-    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+    std::vector<InstantKey> excluded;
+    std::vector<int> excludedDates;   // an EXDATE written as a date leaves out that day
+    for (icalproperty* p : event.exdates) {
         if (auto t = TimeOf(p, icalproperty_get_exdate(p))) {
-            if (t->is_date && !start->is_date) excludedDates.insert(daycount::EncodeDate(t->year, t->month, t->day));
-            else excluded.insert(KeyOf(*t));
+            if (t->is_date && !start->is_date) excludedDates.push_back(daycount::EncodeDate(t->year, t->month, t->day));
+            else excluded.push_back(KeyOf(*t));
         }
     }
-    if (auto found = changed_.find(Uid(event)); found != changed_.end()) {
-        excluded.insert(found->second.begin(), found->second.end());
+    if (!changed_.empty()) {
+        if (auto found = changed_.find(Uid(event.uid)); found != changed_.end()) {
+            excluded.insert(excluded.end(), found->second.begin(), found->second.end());
+        }
     }
-    std::set<InstantKey> seen;
+    std::sort(excluded.begin(), excluded.end());
+    std::sort(excludedDates.begin(), excludedDates.end());
+
+    // The range in the wall time of the start, widened by the margin and
+    // the days an all-day occurrence covers: nothing outside it reaches a
+    // day printed.
+    const int wallFirst = firstDay_ - MarginDays - span;
+    const int wallLast = lastDay_ + MarginDays;
+    occurrences_.clear();
     auto add = [&](const icaltimetype& t) {
-        const InstantKey key = KeyOf(t);
-        if (excluded.count(key) || !seen.insert(key).second) return;
-        if (!excludedDates.empty() && excludedDates.count(daycount::EncodeDate(t.year, t.month, t.day))) return;
-        AddOccurrence(t, span, summary);
+        const int wallDay = daycount::EncodeDate(t.year, t.month, t.day);
+        if (wallDay < wallFirst || wallDay > wallLast) return;
+        occurrences_.push_back(Occurrence{KeyOf(t), t});
     };
     add(*start);
 
-    // The range in the wall time of the start, widened by the margin and
-    // the days an all-day occurrence covers.
-    const int wallFirst = firstDay_ - MarginDays - span;
-    const int wallLast = lastDay_ + MarginDays;
-    for (icalproperty* p = ruleProp; p; p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
+    for (icalproperty* p : event.rules) {
         const icalrecurrencetype rule = icalproperty_get_rrule(p);
         if (rule.freq == ICAL_NO_RECURRENCE) {
             Problem("a repetition rule that cannot be read");
@@ -375,7 +512,7 @@ void Reader::AddEvent(icalcomponent* event) {
             continue;
         }
         if (PlainRule(rule)) {
-            // The start itself comes again first; `add` takes it once.
+            // The start itself comes again first; it is taken once below.
             ExpandPlainRule(rule, *start, wallFirst, wallLast, stepsLeft_, add);
             if (stepsLeft_ < 0) Problem("an event repeating too often; its later times are left out");
             continue;
@@ -415,11 +552,39 @@ void Reader::AddEvent(icalcomponent* event) {
             add(t);
         }
     }
-    for (icalproperty* p = rdateProp; p; p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+    for (icalproperty* p : event.rdates) {
         const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
         const icaltimetype raw = icaltime_is_null_time(value.time) ? value.period.start : value.time;
         if (auto t = TimeOf(p, raw)) add(*t);
     }
+
+    // Each moment once (the first way it was written), less the exceptions.
+    std::stable_sort(occurrences_.begin(), occurrences_.end(),
+                     [](const Occurrence& a, const Occurrence& b) { return a.key < b.key; });
+    for (std::size_t i = 0; i < occurrences_.size(); ++i) {
+        const Occurrence& at = occurrences_[i];
+        if (i > 0 && occurrences_[i - 1].key == at.key) continue;
+        if (std::binary_search(excluded.begin(), excluded.end(), at.key)) continue;
+        if (!excludedDates.empty() &&
+            std::binary_search(excludedDates.begin(), excludedDates.end(),
+                               daycount::EncodeDate(at.time.year, at.time.month, at.time.day)))
+            continue;
+        AddOccurrence(at, span, summary);
+    }
+}
+
+// The days read, each in start-time order, then by text.
+EventDays Reader::Days() {
+    EventDays days;
+    for (std::size_t i = 0; i < byDay_.size(); ++i) {
+        std::vector<DayEvent>& events = byDay_[i];
+        if (events.empty()) continue;
+        std::sort(events.begin(), events.end(), [](const DayEvent& a, const DayEvent& b) {
+            return a.startMinute != b.startMinute ? a.startMinute < b.startMinute : a.text < b.text;
+        });
+        days.Add(firstDay_ + static_cast<int>(i), std::move(events));
+    }
+    return days;
 }
 
 EventFileResult Reader::Read(std::string_view text) {
@@ -439,37 +604,22 @@ EventFileResult Reader::Read(std::string_view text) {
         result.problem = "not an iCalendar file";
         return result;
     }
-    std::vector<icalcomponent*> calendars;
-    if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
-        calendars.push_back(root.get());
-    } else {
-        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT); c;
-             c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT)) {
-            calendars.push_back(c);
-        }
+    const bool rootIsCalendar = icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT;
+    bool anyCalendar = rootIsCalendar;
+    for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
+         c && !anyCalendar; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT)) {
+        anyCalendar = true;
     }
-    if (calendars.empty()) {
+    if (!anyCalendar) {
         result.state = EventFileState::Unreadable;
         result.problem = "no calendar in the file";
         return result;
     }
-    FirstParseError(root.get());
-    for (icalcomponent* calendar : calendars) {
-        calendar_ = calendar;
-        for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
-             e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-            CollectChanged(e);
-        }
-    }
-    for (icalcomponent* calendar : calendars) {
-        calendar_ = calendar;
-        for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
-             e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-            AddEvent(e);
-        }
-    }
-    days_.Sort();
-    result.days = std::move(days_);
+    root_ = root.get();
+    Walk(root_, rootIsCalendar, nullptr);
+    for (const EventParts& event : events_) CollectChanged(event);
+    for (const EventParts& event : events_) AddEvent(event);
+    result.days = Days();
     result.problem = problem_;
     result.state = problem_.empty() ? EventFileState::Read : EventFileState::PartlyRead;
     return result;

@@ -44,6 +44,13 @@ quint32 DrawnGlyphs::GlyphOf(const QRawFont& font, char32_t c) {
     return glyphs.size() == 1 ? glyphs.front() : 0;
 }
 
+QByteArray DrawnGlyphs::NameOf(const QRawFont& font) {
+    for (const auto& [known, name] : names_)
+        if (known == font) return name;
+    names_.emplace_back(font, PostScriptName(font));
+    return names_.back().second;
+}
+
 void DrawnGlyphs::Note(const QFont& font, const QString& text, const std::string& key) {
     if (!noted_.insert(key).second) return;
     QTextLayout layout(text, font);
@@ -53,12 +60,13 @@ void DrawnGlyphs::Note(const QFont& font, const QString& text, const std::string
     const QList<uint> chars = text.toUcs4();
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
-        const QByteArray name = PostScriptName(raw);
+        const QByteArray name = NameOf(raw);
         if (name.isEmpty()) continue;
         FontUse& use = fonts_[name];
         if (!use.font.isValid()) use.font = raw;
         const QList<quint32> glyphs = run.glyphIndexes();
         for (const uint c : chars) {
+            if (use.chars.count(c)) continue;   // noted with a text before
             const quint32 glyph = GlyphOf(raw, c);
             if (glyph != 0 && glyphs.contains(glyph)) use.chars.insert(c);
         }

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include <QByteArray>
 #include <QFont>
@@ -35,6 +37,10 @@ public:
     static quint32 GlyphOf(const QRawFont& font, char32_t c);
 
 private:
+    // The PostScript name of a font drawn with, read from its naming table once.
+    QByteArray NameOf(const QRawFont& font);
+
+    std::vector<std::pair<QRawFont, QByteArray>> names_;
     std::unordered_set<std::string> noted_;
     std::map<QByteArray, FontUse> fonts_;   // by PostScript name
 };

@@ -63,7 +63,9 @@ struct SettingsRead {
 // a regular file of at most MaxSettingsFileSize is read (a pipe, a device
 // or a huge file would hang or exhaust the program), only text (no control
 // characters but tabs and line ends: a binary file is no settings file),
-// and only if no setting's value is longer than MaxSettingValueSize;
+// and only if no value of the CONFIG keys or of "Rules" is longer than
+// MaxSettingValueSize (the events' "File" is a path, as long as the system
+// allows, and is not held to it);
 // anything else, like a missing file, leaves the defaults.  A missing key or an integer that is
 // no number gives the default; values are taken as they are, never
 // range-checked.  Without a known "Rules" word the calendar follows the

@@ -65,10 +65,15 @@ std::vector<int> ReferencesIn(const QByteArray& text, qsizetype from, qsizetype 
 }
 
 // Where the value of `key` ("/Kids") begins in text[from, to), -1 without it.
+// Only the range is searched: a key an object lacks would otherwise be
+// looked for through the rest of the file, for every object.
 qsizetype ValueOf(const QByteArray& text, qsizetype from, qsizetype to, const char* key) {
-    const QByteArray name(key);
-    for (qsizetype at = text.indexOf(name, from); at >= 0 && at < to; at = text.indexOf(name, at + 1)) {
-        const qsizetype after = at + name.size();
+    const QByteArrayView name(key);
+    from = std::clamp<qsizetype>(from, 0, text.size());
+    to = std::clamp<qsizetype>(to, from, text.size());
+    const QByteArrayView range = QByteArrayView(text).sliced(from, to - from);
+    for (qsizetype found = range.indexOf(name); found >= 0; found = range.indexOf(name, found + 1)) {
+        const qsizetype after = from + found + name.size();
         if (after < to && (std::isalnum(static_cast<unsigned char>(text[after])))) continue;
         qsizetype value = after;
         SkipSpace(text, value);

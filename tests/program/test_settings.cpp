@@ -176,6 +176,27 @@ TEST_F(SettingsFile, TheEventFileAndItsColourSurviveARestartInTheirOwnSection) {
     EXPECT_FALSE(ReadAll(path).contains("[EVENTS]"));
 }
 
+// A calendar file deep in nested folders has a path far longer than any
+// typeface name: it is read and written back like a short one, and the other
+// settings of the file with it are read too.
+TEST_F(SettingsFile, ALongCalendarPathIsReadAndKept) {
+    std::string deep = "/home/利用者";
+    while (deep.size() < 3000) deep += "/共有の予定表フォルダ";
+    deep += "/家族.ics";
+    WriteAll(path, QByteArray::fromStdString("[CONFIG]\nPageLR=R\n[EVENTS]\nFile=" + deep + "\n"));
+    eventFile.clear();
+    const SettingsRead read = ReadSettingsFile(path);
+    EXPECT_EQ(read.state, SettingsRead::State::Read) << RefusalText(read).toStdString();
+    EXPECT_EQ(pageLR, "R");
+    EXPECT_EQ(eventFile, deep);
+
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    eventFile.clear();
+    ReadSettingsFile(path);
+    EXPECT_EQ(eventFile, deep);
+    eventFile.clear();
+}
+
 TEST_F(SettingsFile, WithoutAKnownRulesWordTheCalendarFollowsTheCurrentLaw) {
     const std::pair<const char*, QByteArray> cases[] = {
         {"no file", ""},
