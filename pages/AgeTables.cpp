@@ -9,7 +9,6 @@
 namespace {
 
 // Millimetres from the page origin.
-constexpr int MarginX = 2;
 constexpr int MarginY = 0;
 constexpr double TitleX = 1;
 constexpr double TitleTop = 2;
@@ -249,13 +248,13 @@ void DrawMarks(Canvas& canvas, PageOrigin origin) {
 }  // namespace
 
 void Canvas024(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(pageLR, FrameMarginX, MarginY);
     DrawTitle(canvas, origin, "年齢早見表 (" + std::to_string(ThisYear) + ")");
     DrawGrid(canvas, origin, Design{WesternHeadings, WesternRow});
 }
 
 void Canvas025(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(pageLR, FrameMarginX, MarginY);
     DrawTitle(canvas, origin, "年齢早見表 (" + GetGengo(ThisYear) + ")");
     DrawGrid(canvas, origin, Design{MarkHeadings, MarkRow});
     DrawColumnSeparators(canvas, origin);

@@ -11,11 +11,9 @@
 
 namespace {
 
-constexpr int MarginX = 2;
 constexpr int MarginY = 0;
 
 // Millimetres from the page origin.
-constexpr double GridRight = 126;     // right end of every band and grid
 constexpr double TitleTop = 2.5;      // the title band, over the month's name
 constexpr double HeadingBandTop = 10; // the band of weekday headings
 constexpr double HeadingBandBottom = 16;
@@ -67,7 +65,7 @@ constexpr DayColumn SecondFacingColumns[] = {{3, 0}, {4, 42}, {5, 84}, {6, 105}}
 using Columns = std::span<const DayColumn>;
 
 void HorizontalRule(Canvas& canvas, PageOrigin origin, int y) {
-    Line(canvas, origin.X(0), y, origin.X(GridRight), y);
+    Line(canvas, origin.X(0), y, origin.X(FrameWidth), y);
 }
 
 // The pen every block and six-month sheet starts from.
@@ -91,7 +89,7 @@ void DrawBands(Canvas& canvas, PageOrigin origin, Columns columns, bool titleBan
         const int x = origin.X(columns[i].left);
         Line(canvas, x, i == 0 ? outerTop : innerTop, x, bottom);
     }
-    Line(canvas, origin.X(GridRight), outerTop, origin.X(GridRight), bottom);
+    Line(canvas, origin.X(FrameWidth), outerTop, origin.X(FrameWidth), bottom);
 }
 
 void DrawMonthTitle(Canvas& canvas, PageOrigin origin, int mnt) {
@@ -123,7 +121,7 @@ void DrawGrid(Canvas& canvas, PageOrigin origin, Columns columns) {
         const int x = origin.X(column.left);
         Line(canvas, x, top, x, bottom);
     }
-    Line(canvas, origin.X(GridRight), top, origin.X(GridRight), bottom);
+    Line(canvas, origin.X(FrameWidth), top, origin.X(FrameWidth), bottom);
 }
 
 // The day's events in its cell `width` pixels wide, under the texts at its top.
@@ -173,7 +171,7 @@ void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, int mnt, cons
             const RECDAY& d = ARMONTHS[mnt][row][column.gridColumn];
             if (d.Index == -1) continue;
             const PageOrigin cell{origin.X(column.left), origin.Y(GridTop, WeekPitch * row)};
-            const double right = c + 1 < columns.size() ? columns[c + 1].left : GridRight;
+            const double right = c + 1 < columns.size() ? columns[c + 1].left : FrameWidth;
             const int textsBottom = DrawCell(canvas, cell, origin.X(right), d);
             if (!HasEvents(d)) continue;
             DrawCellEvents(canvas, cell, origin.X(right) - cell.baseXpix, events, d, textsBottom);
@@ -184,7 +182,7 @@ void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, int mnt, cons
 }  // namespace
 
 void Canvas012(Canvas& canvas, int mnt) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     SolidBlackPen(canvas);
     DrawBands(canvas, origin, BlockColumns, true);
     DrawMonthTitle(canvas, origin, mnt);
@@ -197,7 +195,7 @@ void Canvas012(Canvas& canvas, int mnt) {
 }
 
 void Canvas018a(Canvas& canvas, int mnt) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     SolidBlackPen(canvas);
     DrawBands(canvas, origin, FirstFacingColumns, true);
     DrawMonthTitle(canvas, origin, mnt);
@@ -209,7 +207,7 @@ void Canvas018a(Canvas& canvas, int mnt) {
 
 void Canvas018b(Canvas& canvas, int mnt) {
     constexpr int YearSize = 11;
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     // The year stands on the heading band.
     canvas.Font.Color = clBlack;
     canvas.Font.Size = YearSize;
@@ -244,7 +242,7 @@ constexpr int LineTextSize = 5;
 
 void DrawHalfYearRules(Canvas& canvas, PageOrigin origin) {
     const int left = origin.X(0);
-    const int right = origin.X(GridRight);
+    const int right = origin.X(FrameWidth);
     const int top = origin.Y(LinesTop);
     const int bottom = origin.Y(LinesTop, LinePitch * DayLines);
     HeavyLine(canvas, left, top, right, top);
@@ -284,7 +282,7 @@ void DrawMonthColumn(Canvas& canvas, PageOrigin origin, PageOrigin column, int m
 }  // namespace
 
 void Canvas013(Canvas& canvas, int mnt) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     SolidBlackPen(canvas);
     DrawHalfYearRules(canvas, origin);
     if (mnt == 0) {

@@ -23,6 +23,13 @@ extern std::int32_t day;         // ARDAYS index of the next weekly sheet's firs
 extern std::int32_t weeks;       // upper bound of a weekly print run
 
 inline constexpr double inch = 25.4;               // millimetres per inch
+
+// The sheet's frame: the writing area of a sheet starts FrameMarginX
+// millimetres right of the binder-adjusted offset and is FrameWidth wide.
+// Rules, grids, bands and tables run from x = 0 to FrameWidth of the origin
+// a layout takes with FrameMarginX.
+inline constexpr int FrameMarginX = 2;             // mm
+inline constexpr double FrameWidth = 126;          // mm
 inline constexpr int HoleX = 10;                   // binder-hole margin of right pages, mm
 inline constexpr std::string_view CRLF = "\r\n";   // line break of the confirmations
 inline constexpr int Sleeper = 1000;               // pause after a printed document, ms

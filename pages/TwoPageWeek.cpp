@@ -11,11 +11,9 @@
 
 namespace {
 
-constexpr int MarginX = 2;
 constexpr int MarginY = 0;
 
 // Millimetres from the page origin.
-constexpr double FrameWidth = 126;
 constexpr double FrameTop = 10;          // top of the first day row
 constexpr double RowHeight = 36;         // a day row: six lines of 6 mm
 constexpr double LinePitch = 6;
@@ -189,7 +187,7 @@ void PrintCalendar(Canvas& canvas, PageOrigin origin, int mm, double x, double y
 }  // namespace
 
 void Canvas021a(Canvas& canvas, int wek) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     weekday_page::PrintLines(canvas, origin);
     if (const RECDAY* first = FirstDayOf(wek)) DrawWeekHeading(canvas, origin, *first);
     for (int cell = 0; cell < WeekdayRows; ++cell) DayTexts(canvas, origin, cell, DayOf(wek, cell));
@@ -197,7 +195,7 @@ void Canvas021a(Canvas& canvas, int wek) {
 }
 
 void Canvas021b(Canvas& canvas, int wek) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     weekend_page::PrintLines(canvas, origin);
     const RECDAY* first = FirstDayOf(wek);
     if (first != nullptr) {

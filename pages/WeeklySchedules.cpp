@@ -9,11 +9,9 @@
 
 namespace {
 
-constexpr int MarginX = 2;
 constexpr int MarginY = 0;
 
 // Millimetres from the page origin.
-constexpr double FrameWidth = 126;     // the rulings run from x = 0 to here
 constexpr double FrameTop = 10;        // top of the first day row
 constexpr double RowHeight = 27;
 constexpr int DayRows = 7;
@@ -179,7 +177,7 @@ void DrawEvents(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, con
 // `day` ends on the day after the last one drawn.  A `day` outside the day
 // list leaves the rulings alone on the page.
 void DrawWeek(Canvas& canvas, const WeekLayout& layout) {
-    const PageOrigin origin = GetPageOrigin(pageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(pageLR, FrameMarginX, MarginY);
     PrintLines(canvas, origin, layout.rulings);
     const int count = static_cast<int>(ARDAYS.size());
     if (day < 0 || day >= count) return;
