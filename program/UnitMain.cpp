@@ -292,7 +292,6 @@ void TFormMain::FormShow() {
     ININame = SettingsFileName();
     INIPath = SettingsFolder();
     ReadIni();
-    SetHenkan();
     ThisYear = QDate::currentDate().year() + 1;
     pParams->StoreYear(ThisYear);
     MakeCalendar();
@@ -311,7 +310,6 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 
 void TFormMain::FormClose() {
     WriteIni();
-    ResetHenkan();
     DestroyCalendar();
 }
 

@@ -15,6 +15,5 @@ inline void UseBenchState(int year = 2027) {
     ReadSettingsFile(QString());   // no file: the defaults of a first start
     printRokuyo = true;
     ThisYear = year;
-    SetHenkan();
     MakeCalendar();
 }

@@ -104,7 +104,6 @@ constexpr Settings AllSettings[] = {
 };
 
 std::vector<Sheet> DrawEverySheet() {
-    SetHenkan();
     std::vector<Sheet> sheets;
     for (const Settings& s : AllSettings) {
         for (const PageType& type : PageTypes) {
@@ -128,7 +127,6 @@ std::vector<Sheet> DrawEverySheet() {
             }
         }
     }
-    ResetHenkan();
     return sheets;
 }
 

@@ -41,7 +41,6 @@ protected:
     void TearDown() override {
         printEvents.clear();
         printRokuyo = false;
-        ResetHenkan();
     }
 };
 

@@ -27,10 +27,8 @@ double RowTop(int row) { return 10 + 36.0 * row; }
 class TwoPageWeekTest : public testing::Test {
 protected:
     void SetUp() override {
-        SetHenkan();
         Use(2026);
     }
-    void TearDown() override { ResetHenkan(); }
     void Use(int year) {
         UseDrawingTestState(year);
         wkPageLR = "L";

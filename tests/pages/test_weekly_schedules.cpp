@@ -30,8 +30,6 @@ int IndexOf(int year, int month, int dayOfMonth) {
 
 class WeeklyScheduleTest : public testing::Test {
 protected:
-    void SetUp() override { SetHenkan(); }
-    void TearDown() override { ResetHenkan(); }
     void Use(int year) {
         UseDrawingTestState(year);
         SetPrintValues(canvas);

@@ -447,12 +447,10 @@ class PluginHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseDrawingTestState(2027);
-        SetHenkan();
         current = this;
     }
     void TearDown() override {
         current = nullptr;
-        ResetHenkan();
     }
 
     const ShiorigoCanvasApi& Api() { return *ShiorigoCanvasApiOf(block.get()); }

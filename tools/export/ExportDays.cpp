@@ -30,7 +30,6 @@ int ExportDays(Args args, std::ostream& out) {
     const auto rules = parsed.Value("--calendar-rules");
     ThisYear = year ? ParseYear(*year) : DefaultYear();
     calendarRules = rules ? ParseCalendarRulesOption(*rules) : CalendarRules::Current;
-    SetHenkan();
     MakeCalendar();
     out << "date,weekday,holiday,is_holiday,lunisolar,rokuyo\n";
     for (const RECDAY& r : ARDAYS) {
@@ -39,7 +38,6 @@ int ExportDays(Args args, std::ostream& out) {
             << '\n';
     }
     DestroyCalendar();
-    ResetHenkan();
     FlushOutput(out, "the day list");
     return 0;
 }

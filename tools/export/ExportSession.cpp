@@ -152,11 +152,9 @@ std::vector<PrintJob> JobsOfPageType(int pageType) {
 }
 
 CalendarOfYear::CalendarOfYear() {
-    SetHenkan();
     MakeCalendar();
 }
 
 CalendarOfYear::~CalendarOfYear() {
     DestroyCalendar();
-    ResetHenkan();
 }
