@@ -248,13 +248,13 @@ void DrawMarks(Canvas& canvas, PageOrigin origin) {
 }  // namespace
 
 void Canvas024(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, FrameMarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
     DrawTitle(canvas, origin, "年齢早見表 (" + std::to_string(ThisYear) + ")");
     DrawGrid(canvas, origin, Design{WesternHeadings, WesternRow});
 }
 
 void Canvas025(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, FrameMarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
     DrawTitle(canvas, origin, "年齢早見表 (" + GetGengo(ThisYear) + ")");
     DrawGrid(canvas, origin, Design{MarkHeadings, MarkRow});
     DrawColumnSeparators(canvas, origin);

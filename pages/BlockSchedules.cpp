@@ -153,7 +153,7 @@ int DrawCell(Canvas& canvas, PageOrigin cell, int right, const RECDAY& d) {
             TextInWidth(canvas, left, top + numberHeight, right - PixX(NameGap) - left, d.Holiday, 2);
         if (HasEvents(d)) bottom = std::max(bottom, below);
     }
-    if (printRokuyo) {
+    if (settings.printRokuyo) {
         const std::string rokuyo = GetRokuyo(d.Day);
         canvas.Font.Size = 7;
         canvas.Font.Color = RokuyoColor(rokuyo);
@@ -188,7 +188,7 @@ void Canvas012(Canvas& canvas, int mnt) {
     DrawMonthTitle(canvas, origin, mnt);
     canvas.Font.Size = 10;
     TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(ThisYear));
-    DrawHeadings(canvas, origin, BlockColumns, startMonday);
+    DrawHeadings(canvas, origin, BlockColumns, settings.startMonday);
     DrawGrid(canvas, origin, BlockColumns);
     SelectMonthGrids();
     DrawCells(canvas, origin, BlockColumns, mnt, BlockCellEvents);

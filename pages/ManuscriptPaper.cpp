@@ -77,7 +77,7 @@ void SetGridPen(Canvas& canvas) {
 }
 
 void DrawGyobiMarks(Canvas& canvas, PageOrigin origin) {
-    const bool leftPage = pageLR == "L";
+    const bool leftPage = settings.pageLR == "L";
     canvas.Font.Color = HoganColor;
     canvas.Font.Size = GyobiSize;
     canvas.Font.Style = fsBold;
@@ -121,7 +121,7 @@ void DrawBorder(Canvas& canvas, PageOrigin origin, int x) {
 }  // namespace
 
 void Canvas019(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, FrameMarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
     DrawGyobiMarks(canvas, origin);
     SetGridPen(canvas);
     DrawBlockRules(canvas, origin, UpperBlock);
@@ -134,7 +134,7 @@ void Canvas019(Canvas& canvas) {
 }
 
 void Canvas020(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, FrameMarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
     SetGridPen(canvas);
     const int top = origin.Y(0);
     const int bottom = origin.Y(Grid200Height);

@@ -101,7 +101,7 @@ void DrawEvents(Canvas& canvas, PageOrigin origin, const DayRows& rows, double r
         canvas.Font.Size = rows.holidaySize;
         rightTexts = canvas.TextWidth(d.Holiday);
     }
-    if (printRokuyo) {
+    if (settings.printRokuyo) {
         canvas.Font.Size = rows.rokuyoSize;
         rightTexts = std::max(rightTexts, canvas.TextWidth(GetRokuyo(d.Day)));
     }
@@ -130,7 +130,7 @@ void DrawDay(Canvas& canvas, PageOrigin origin, const DayRows& rows, int row, co
                   d.Holiday);
         canvas.Font.Size = rows.numberSize;
     }
-    if (printRokuyo) {
+    if (settings.printRokuyo) {
         const std::string rokuyo = GetRokuyo(d.Day);
         canvas.Font.Size = rows.rokuyoSize;
         canvas.Font.Color = RokuyoColor(rokuyo);

@@ -15,7 +15,7 @@ inline constexpr int PageTypeCount = 25;
 // What a preview sets before it draws the first sheet.
 enum class PreviewRunState {
     None,
-    SideFromPageLR,   // wkPageLR := pageLR: sheets of an alternating run
+    SideFromPageLR,   // wkPageLR := settings.pageLR: sheets of an alternating run
     FirstDay,         // day := 0: the first week of a weekly run
 };
 

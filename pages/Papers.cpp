@@ -56,9 +56,9 @@ constexpr bool SpansTheGrid(const GraphSheet& sheet) {
 static_assert(SpansTheGrid(Grid5mm) && SpansTheGrid(Grid10mm));
 
 void DrawRuledSheet(Canvas& canvas, const RuledSheet& sheet) {
-    const PageOrigin origin = GetPageOrigin(pageLR, FrameMarginX, RuledMarginY);
-    canvas.Pen.Color = userColor1;
-    canvas.Font.Color = userColor1;
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, RuledMarginY);
+    canvas.Pen.Color = settings.userColor1;
+    canvas.Font.Color = settings.userColor1;
     if (sheet.dateBlanks) {
         canvas.Font.Size = DateBlanksSize;
         TextAt(canvas, origin.X(DateBlanksX), origin.Y(DateBlanksY), DateBlanks);
@@ -82,7 +82,7 @@ void DrawRuledSheet(Canvas& canvas, const RuledSheet& sheet) {
 // Every grid position is converted on its own, so the squares may differ by
 // a pixel but the grid does not drift.
 void DrawGraphSheet(Canvas& canvas, const GraphSheet& sheet) {
-    const PageOrigin origin = GetPageOrigin(pageLR, GridMarginX, GridMarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, GridMarginX, GridMarginY);
     canvas.Pen.Width = 1;
     canvas.Pen.Style = PenStyle::Solid;
     canvas.Pen.Color = HoganColor;

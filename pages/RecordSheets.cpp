@@ -18,8 +18,8 @@ constexpr double LabelDrop = 1;  // a block's label below the top of its row
 
 // The record-sheet colour for every line and text, titles included.
 void UseSheetColour(Canvas& canvas) {
-    canvas.Pen.Color = userColor2;
-    canvas.Font.Color = userColor2;
+    canvas.Pen.Color = settings.userColor2;
+    canvas.Font.Color = settings.userColor2;
 }
 
 void StyledLine(Canvas& canvas, PenStyle style, int x1, int y1, int x2, int y2) {
@@ -147,7 +147,7 @@ void DrawBlock(Canvas& canvas, PageOrigin origin, const BlockSheet& sheet, int i
 }
 
 void DrawBlockSheet(Canvas& canvas, const BlockSheet& sheet) {
-    const PageOrigin origin = GetPageOrigin(pageLR, sheet.marginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, sheet.marginX, MarginY);
     UseSheetColour(canvas);
     canvas.Font.Size = TitleSize;
     TextAt(canvas, origin.X(TitleX), origin.Y(sheet.titleTop), sheet.title);
@@ -200,7 +200,7 @@ void Canvas016(Canvas& canvas) { DrawBlockSheet(canvas, Addresses); }
 void Canvas022(Canvas& canvas) { DrawBlockSheet(canvas, Cards); }
 
 void Canvas017(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, FrameMarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
     UseSheetColour(canvas);
     canvas.Font.Size = TitleSize;
     TextAt(canvas, origin.X(TitleX), origin.Y(MinutesTitleTop), "会議録");

@@ -28,9 +28,9 @@ void DrawLabels(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabe
 void DrawWeekdayHeadings(Canvas& canvas, PageOrigin grid, bool colourSaturday) {
     canvas.Font.Size = CellSize;
     for (int j = 0; j < GridColumns; ++j) {
-        canvas.Font.Color = WeekdayHeadingColor(j, startMonday, colourSaturday);
+        canvas.Font.Color = WeekdayHeadingColor(j, settings.startMonday, colourSaturday);
         TextCentred(canvas, grid.X(COffsetX, ColumnX * j), grid.Y(COffsetY),
-                    WeekdayName(WeekdayInitials, j, startMonday));
+                    WeekdayName(WeekdayInitials, j, settings.startMonday));
     }
 }
 
@@ -39,7 +39,7 @@ void DrawDot(Canvas& canvas, int cx, int cy, const std::string& number, const Ev
     const int half = PixX(dots.size) / 2;
     const int top = cy + canvas.TextHeight(number) / 2 + PixY(dots.gap);
     FilledBar(canvas, TRect{cx - half, top, cx - half + std::max(1, PixX(dots.size)), top + std::max(1, PixY(dots.size))},
-              eventColor);
+              settings.eventColor);
 }
 
 void DrawDays(Canvas& canvas, PageOrigin grid, int month, bool colourSaturday, const EventDots* dots) {
@@ -61,7 +61,7 @@ void DrawDays(Canvas& canvas, PageOrigin grid, int month, bool colourSaturday, c
 }  // namespace
 
 void SelectMonthGrids() {
-    if (startMonday)
+    if (settings.startMonday)
         CopyARMONTHS3();
     else
         CopyARMONTHS1();

@@ -22,7 +22,7 @@ struct EventDots {
     double gap;    // mm between the number's bottom and the dot
 };
 
-// The Monday-first month grids when startMonday is set, else the
+// The Monday-first month grids when settings.startMonday is set, else the
 // Sunday-first ones, into ARMONTHS.
 void SelectMonthGrids();
 

@@ -92,7 +92,7 @@ TRect RowTextRect(Canvas& canvas, PageOrigin origin, double rowTop, double rowHe
 
 void DrawRowRokuyo(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
                    const RowText& place, const RECDAY& d) {
-    if (!printRokuyo) return;
+    if (!settings.printRokuyo) return;
     const std::string rokuyo = GetRokuyo(d.Day);
     if (rokuyo.empty()) return;
     canvas.Font.Color = RokuyoColor(rokuyo);

@@ -127,8 +127,8 @@ void PrintLines(Canvas& canvas, PageOrigin origin, Rulings rulings) {
     FrameLine(canvas, origin, DayRows);
 }
 
-// Row of a day on the page: Sunday first, or Monday first with startMonday.
-int RowOf(const RECDAY& d) { return startMonday ? (d.DoW + 6) % 7 : d.DoW; }
+// Row of a day on the page: Sunday first, or Monday first with settings.startMonday.
+int RowOf(const RECDAY& d) { return settings.startMonday ? (d.DoW + 6) % 7 : d.DoW; }
 
 void DrawDay(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, const RECDAY& d,
              int row) {
@@ -164,7 +164,7 @@ void DrawEvents(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, con
     if (!d.Holiday.empty()) {
         AvoidText(area, RowTextRect(canvas, origin, FrameTop, RowHeight, row, layout.holiday, d.Holiday), gap);
     }
-    if (printRokuyo) {
+    if (settings.printRokuyo) {
         AvoidText(area,
                   RowTextRect(canvas, origin, FrameTop, RowHeight, row,
                               {RokuyoSize, Align::Left, RokuyoLeft, RokuyoDown}, GetRokuyo(d.Day)),
@@ -177,7 +177,7 @@ void DrawEvents(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, con
 // `day` ends on the day after the last one drawn.  A `day` outside the day
 // list leaves the rulings alone on the page.
 void DrawWeek(Canvas& canvas, const WeekLayout& layout) {
-    const PageOrigin origin = GetPageOrigin(pageLR, FrameMarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
     PrintLines(canvas, origin, layout.rulings);
     const int count = static_cast<int>(ARDAYS.size());
     if (day < 0 || day >= count) return;

@@ -59,14 +59,14 @@ void DrawMonth(Canvas& canvas, PageOrigin origin, int month, Style style) {
 }  // namespace
 
 void Canvas001(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, 0, 0);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, 0, 0);
     DrawHeading(canvas, origin);
     SelectMonthGrids();
     for (int month = 0; month < 12; ++month) DrawMonth(canvas, origin, month, Style{true, false});
 }
 
 void Canvas002(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, 0, 0);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, 0, 0);
     DrawHeading(canvas, origin);
     DrawGrayBar(canvas, origin, UpperBarTop);
     SelectMonthGrids();

@@ -90,7 +90,7 @@ private:
 // The side a title ends in: "予定表２_3_R" is on the right.
 std::string SideOfTitle(const std::string& title) {
     const std::size_t cut = title.rfind('_');
-    return cut == std::string::npos ? pageLR : title.substr(cut + 1);
+    return cut == std::string::npos ? settings.pageLR : title.substr(cut + 1);
 }
 
 // What a confirmation asks to print, without its "を": the words before the

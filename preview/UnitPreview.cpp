@@ -23,7 +23,7 @@ bool HasPreview(int number) {
 
 void PreviewPage(int number, Canvas& canvas) {
     const PageType* type = FindPageType(number);
-    if (type != nullptr && type->runState == PreviewRunState::SideFromPageLR) wkPageLR = pageLR;
+    if (type != nullptr && type->runState == PreviewRunState::SideFromPageLR) wkPageLR = settings.pageLR;
     SetPreviewValues(canvas);
     if (type == nullptr) return;
     if (type->runState == PreviewRunState::FirstDay) day = 0;

@@ -17,6 +17,6 @@ void SetPreviewValues(Canvas& canvas);
 bool HasPreview(int number);
 
 // The preview of page type 1..25: the prepared page, the run state its
-// sheets read (the side of pageLR, the first day), and its first sheet.
+// sheets read (the side of settings.pageLR, the first day), and its first sheet.
 // A type without a layout, or another number, leaves the blank page.
 void PreviewPage(int number, Canvas& canvas);

@@ -317,21 +317,21 @@ void TFormMain::ReadIni() {
     const SettingsRead read = ReadSettingsFile(INIPath + ININame);
     keepSettingsFile_ = read.state == SettingsRead::State::Refused;
     if (keepSettingsFile_) Boxes().Error(this, SettingsNotReadText(INIPath + ININame, read));
-    MMEN->setChecked(read.continuous);
-    MMEL->setChecked(pageLR == "L");
-    MMER->setChecked(pageLR != "L");
-    MMEM->setChecked(monJE == "J");
-    MMED->setChecked(dayJE == "J");
-    MME6->setChecked(printRokuyo);
-    MMEG->setChecked(startMonday);
+    MMEN->setChecked(settings.printCon);
+    MMEL->setChecked(settings.pageLR == "L");
+    MMER->setChecked(settings.pageLR != "L");
+    MMEM->setChecked(settings.monJE == "J");
+    MMED->setChecked(settings.dayJE == "J");
+    MME6->setChecked(settings.printRokuyo);
+    MMEG->setChecked(settings.startMonday);
     MMEH->setChecked(calendarRules == CalendarRules::Fixed2018);
-    pParams->StoreSettings(MMEN->isChecked());
+    pParams->StoreSettings(settings);
     ApplyWindowOptions();
 }
 
 void TFormMain::WriteIni() {
     if (keepSettingsFile_) return;   // the user was told at start
-    if (const auto failure = WriteSettingsFile(INIPath, ININame, MMEN->isChecked()))
+    if (const auto failure = WriteSettingsFile(INIPath, ININame, settings.printCon))
         boxes_->Abort(this, SettingsNotSavedText(INIPath, *failure));
 }
 
@@ -541,7 +541,7 @@ QPrintDialog& TFormMain::PrinterDialog() {
 void TFormMain::PrintClick(int pageType) {
     if (PrinterDialog().exec() != QDialog::Accepted) return;
     BusyCursor busy;
-    runPrint_(pageType, MMEN->isChecked(), *printer_, this);
+    runPrint_(pageType, settings.printCon, *printer_, this);
 }
 
 void TFormMain::MMNClick() { boxes_->Information(this, QString::fromUtf8(VersionText)); }
@@ -563,61 +563,64 @@ void TFormMain::MMEYClick() {
 void TFormMain::MMELClick() {
     MMEL->setChecked(true);
     MMER->setChecked(false);
-    pageLR = "L";
-    pParams->StoreSettings(MMEN->isChecked());
+    settings.pageLR = "L";
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MMERClick() {
     MMEL->setChecked(false);
     MMER->setChecked(true);
-    pageLR = "R";
-    pParams->StoreSettings(MMEN->isChecked());
+    settings.pageLR = "R";
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
-void TFormMain::MMENClick() { pParams->StoreSettings(MMEN->isChecked()); }
+void TFormMain::MMENClick() {
+    settings.printCon = MMEN->isChecked();
+    pParams->StoreSettings(settings);
+}
 
 void TFormMain::MMEMClick() {
-    monJE = MMEM->isChecked() ? "J" : "E";
-    pParams->StoreSettings(MMEN->isChecked());
+    settings.monJE = MMEM->isChecked() ? "J" : "E";
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MMEDClick() {
-    dayJE = MMED->isChecked() ? "J" : "E";
-    pParams->StoreSettings(MMEN->isChecked());
+    settings.dayJE = MMED->isChecked() ? "J" : "E";
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MMEGClick() {
-    startMonday = MMEG->isChecked();
-    pParams->StoreSettings(MMEN->isChecked());
+    settings.startMonday = MMEG->isChecked();
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MMEOClick() {
     if (FormOffset) FormOffset->exec();
-    pParams->StoreSettings(MMEN->isChecked());
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MMEFClick() {
-    FontDialog1->SetTypeface(QString::fromStdString(fontName));
-    if (FontDialog1->exec() == QDialog::Accepted) fontName = FontDialog1->Typeface().toStdString();
-    pParams->StoreSettings(MMEN->isChecked());
+    FontDialog1->SetTypeface(QString::fromStdString(settings.fontName));
+    if (FontDialog1->exec() == QDialog::Accepted) settings.fontName = FontDialog1->Typeface().toStdString();
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MME6Click() {
-    printRokuyo = MME6->isChecked();
-    pParams->StoreSettings(MMEN->isChecked());
+    settings.printRokuyo = MME6->isChecked();
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
-void TFormMain::MMECClick() { ChooseColor(userColor1, QStringLiteral("罫線の色")); }
+void TFormMain::MMECClick() { ChooseColor(settings.userColor1, QStringLiteral("罫線の色")); }
 
-void TFormMain::MMEKClick() { ChooseColor(userColor2, QStringLiteral("記録用紙の色")); }
+void TFormMain::MMEKClick() { ChooseColor(settings.userColor2, QStringLiteral("記録用紙の色")); }
 
 // The holidays live in the calendar's day list: a change of rules rebuilds it.
 void TFormMain::MMEHClick() {
@@ -628,9 +631,9 @@ void TFormMain::MMEHClick() {
 
 // The events' calendar file: chosen or cleared, then read for the year.
 void TFormMain::MMEIClick() {
-    EventFileDialog dialog(QString::fromStdString(eventFile), this);
+    EventFileDialog dialog(QString::fromStdString(settings.eventFile), this);
     if (dialog.exec() != QDialog::Accepted) return;
-    eventFile = dialog.File().toStdString();
+    settings.eventFile = dialog.File().toStdString();
     LoadEvents();
     SettingChanged();
 }
@@ -647,6 +650,6 @@ void TFormMain::ChooseColor(TColor& color, const QString& title) {
     ColorDialog1->setWindowTitle(title);
     ColorDialog1->setCurrentColor(ToQColor(color));
     if (ColorDialog1->exec() == QDialog::Accepted) color = FromQColor(ColorDialog1->selectedColor());
-    pParams->StoreSettings(MMEN->isChecked());
+    pParams->StoreSettings(settings);
     SettingChanged();
 }

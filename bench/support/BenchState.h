@@ -13,7 +13,7 @@
 
 inline void UseBenchState(int year = 2027) {
     ReadSettingsFile(QString());   // no file: the defaults of a first start
-    printRokuyo = true;
+    settings.printRokuyo = true;
     ThisYear = year;
     MakeCalendar();
 }

@@ -17,9 +17,9 @@ void SheetThenFlip(PrintContext& context, const Sheet& sheet) {
 void AlternatingJob(PrintContext& context, const std::vector<SheetPair>& units,
                     PairSides pairSides) {
     SetUpPaper(context);
-    wkPageLR = pageLR;
+    wkPageLR = settings.pageLR;
     for (const SheetPair& unit : units) {
-        if (pairSides == PairSides::StartFromPageLR) wkPageLR = pageLR;
+        if (pairSides == PairSides::StartFromPageLR) wkPageLR = settings.pageLR;
         SheetThenFlip(context, unit.first);
         if (!unit.second) continue;
         if (ConfirmSide(context, unit.second->subject, wkPageLR))

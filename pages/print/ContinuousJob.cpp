@@ -26,7 +26,7 @@ void ConfirmedRun(PrintContext& context, const SheetRun& run, std::string_view p
 void ContinuousJob(PrintContext& context, const SheetRun& first, const SheetRun& second,
                    std::string_view paperLine) {
     SetUpPaper(context);
-    wkPageLR = pageLR;
+    wkPageLR = settings.pageLR;
     ConfirmedRun(context, first, paperLine);
     wkPageLR = FlippedSide(wkPageLR);
     ConfirmedRun(context, second, paperLine);

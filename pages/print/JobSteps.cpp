@@ -33,8 +33,8 @@ void PrintSheet(PrintContext& context, const std::string& title, const DrawSheet
 
 void SingleSheetJob(PrintContext& context, const Sheet& sheet) {
     SetUpPaper(context);
-    if (ConfirmSide(context, sheet.subject, pageLR))
-        PrintSheet(context, sheet.titlePrefix + pageLR, sheet.draw);
+    if (ConfirmSide(context, sheet.subject, settings.pageLR))
+        PrintSheet(context, sheet.titlePrefix + settings.pageLR, sheet.draw);
 }
 
 void SingleSheetJobAfterNotice(PrintContext& context, std::string_view notice, const Sheet& sheet) {

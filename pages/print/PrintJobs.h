@@ -24,7 +24,7 @@ void Print007(PrintContext& context);
 void Print008(PrintContext& context);
 void Print011(PrintContext& context);
 
-// The offset calibration sheet, on the side of pageLR; no page type's.
+// The offset calibration sheet, on the side of settings.pageLR; no page type's.
 void PrintCalibration(PrintContext& context);
 
 // Manuscript paper.

@@ -15,7 +15,7 @@ namespace {
 int SheetsOfTheYear() {
     int sheets = 0;
     for (int k = 0; DayInThisYear(k); ++k)
-        if (k == 0 || ARDAYS[static_cast<std::size_t>(k)].DoW == (startMonday ? 1 : 0)) ++sheets;
+        if (k == 0 || ARDAYS[static_cast<std::size_t>(k)].DoW == (settings.startMonday ? 1 : 0)) ++sheets;
     return sheets;
 }
 
@@ -66,9 +66,9 @@ void WeeklyJob(PrintContext& context, bool continuous, const DrawSheet& draw) {
     SetUpPaper(context);
     weeks = WeeksTouched();
     const std::string text =
-        ConfirmationText("週次予定表を", pageLR, WeeklyPaperLine(), ContinuousPrintVerb);
+        ConfirmationText("週次予定表を", settings.pageLR, WeeklyPaperLine(), ContinuousPrintVerb);
     if (!context.prompter.Confirm(text)) return;
-    context.printer.SetTitle("予定表週_" + pageLR);
+    context.printer.SetTitle("予定表週_" + settings.pageLR);
     day = 0;
     if (continuous)
         SheetsAsOneDocument(context, draw);

@@ -31,8 +31,8 @@ protected:
 
     void SetUp() override {
         ScheduleSheetTest::SetUp();
-        pageLR = "L";
-        eventColor = EventInk;
+        settings.pageLR = "L";
+        settings.eventColor = EventInk;
         const EventFileResult read =
             ReadEventFile(std::string(TEST_DATA_DIR) + "/events.ics", FirstPrintedDay(2026), LastPrintedDay(2026));
         ASSERT_EQ(read.state, EventFileState::Read) << read.problem;
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         printEvents.clear();
-        printRokuyo = false;
+        settings.printRokuyo = false;
     }
 };
 
@@ -119,7 +119,7 @@ TEST_F(DayEventsTest, TooManyAndTooLongOnAHoliday) {
 // Every day full of long events, rokuyo on: no event text touches a text
 // of the sheet (day number, weekday, holiday name, rokuyo, labels).
 TEST_F(DayEventsTest, EventsNeverCoverTheSheetsOwnTexts) {
-    printRokuyo = true;
+    settings.printRokuyo = true;
     printEvents.clear();
     for (int d = FirstPrintedDay(2026); d <= LastPrintedDay(2026); ++d) {
         for (int i = 0; i < 12; ++i) printEvents.Add(d, DayEvent{i * 60, "予定がとても長い名前の会議" + std::to_string(i)});

@@ -175,7 +175,7 @@ TEST_F(WeeklyScheduleTest, AWeekInItsRowsWithRealDatesAndColours) {
     for (const WeekCase& c : cases) {
         SCOPED_TRACE(c.name);
         Use(c.year);
-        startMonday = c.monday;
+        settings.startMonday = c.monday;
         day = IndexOf(c.from[0], c.from[1], c.from[2]);
         Draw(Canvas009);
         EXPECT_EQ(day, IndexOf(c.next[0], c.next[1], c.next[2]));
@@ -250,7 +250,7 @@ TEST_F(WeeklyScheduleTest, RokuyoOnlyWhenAskedForAndNoneAfter2099) {
     for (const char* name : {"大安", "赤口", "先勝", "友引", "先負", "仏滅"})
         EXPECT_TRUE(canvas.FindTexts(name).empty()) << name;
 
-    printRokuyo = true;
+    settings.printRokuyo = true;
     day = IndexOf(2099, 12, 27);
     Draw(Canvas010);
     // 27 to 31 December in rows 0 to 4; 1 and 2 January 2100 have none.
@@ -271,8 +271,8 @@ TEST_F(WeeklyScheduleTest, EnglishNamesForAnythingButJ) {
     for (const char* value : {"E", "X"}) {
         SCOPED_TRACE(value);
         Use(2026);
-        monJE = value;
-        dayJE = value;
+        settings.monJE = value;
+        settings.dayJE = value;
         day = 0;
         Draw(Canvas009);
         EXPECT_TRUE(TextAt(canvas, "January", {Left + 14, 3}));
@@ -284,7 +284,7 @@ TEST_F(WeeklyScheduleTest, EnglishNamesForAnythingButJ) {
 
 TEST_F(WeeklyScheduleTest, RightPageMovesByTheHoleMargin) {
     Use(2026);
-    pageLR = "R";
+    settings.pageLR = "R";
     Draw(Canvas023);
     EXPECT_TRUE(LineBetween(canvas, {12, 10}, {138, 10}, Pen{2}));
     EXPECT_TRUE(TextCentredXAt(canvas, "1", {15, RowTop(4) + 1.5}));

@@ -491,7 +491,7 @@ TEST_F(PrintPathCupsTest, TheWindowsPrintCommandDeliversTheExportedDocuments) {
     TFormMain form;
     form.SetMessageBoxes(std::make_unique<RecordedErrors>(errors));
     UseDrawingTestState(2027);
-    printRokuyo = true;
+    settings.printRokuyo = true;
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run + 1));
         const std::set<int> before = JobIdsOf(PathQueue.name, "all");

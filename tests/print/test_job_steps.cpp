@@ -91,7 +91,7 @@ TEST(AlternatingJob, PairsPrintTheirFirstSheetOnTheSideOfPageLR) {
 
 TEST(AlternatingJob, UnitsStartingFromPageLRKeepItsValue) {
     // Flipping back would turn an unusual side into "R"; starting every
-    // unit again from pageLR keeps "X" on every first sheet.
+    // unit again from settings.pageLR keeps "X" on every first sheet.
     UseDrawingTestState(2018, "X");
     PrintRig rig;
     auto context = rig.Context();

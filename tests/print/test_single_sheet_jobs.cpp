@@ -1,5 +1,5 @@
 // The single-sheet print jobs on a fake printer: each asks for paper for the
-// side of pageLR (the credit-card sheet after its warning), then prints one
+// side of settings.pageLR (the credit-card sheet after its warning), then prints one
 // titled sheet and pauses; Cancel sets up the paper and prints nothing.
 #include <gtest/gtest.h>
 

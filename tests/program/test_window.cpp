@@ -67,8 +67,8 @@ Mirror FromBlock(const TParamList& b) {
 }
 
 Mirror FromSettings(bool continuous) {
-    return {ThisYear,    pageLR,      monJE,       dayJE,        fontName,    continuous, startMonday,
-            printRokuyo, pageOffsetXL, pageOffsetXR, pageOffsetY, userColor1, userColor2};
+    return {ThisYear,    settings.pageLR,      settings.monJE,       settings.dayJE,        settings.fontName,    continuous, settings.startMonday,
+            settings.printRokuyo, settings.pageOffsetXL, settings.pageOffsetXR, settings.pageOffsetY, settings.userColor1, settings.userColor2};
 }
 
 int YearOfFirstDay() { return daycount::DecodeDate(static_cast<int>(ARDAYS.at(0).Day)).year; }
@@ -193,7 +193,7 @@ TEST_F(WindowTest, SettingsChosenInOneRunAreThereInTheNext) {
     ThisYear = 2050;   // the year is never kept
     Stop();
 
-    pageLR = monJE = dayJE = "";
+    settings.pageLR = settings.monJE = settings.dayJE = "";
     Start();
     EXPECT_EQ(ThisYear, QDate::currentDate().year() + 1);
     EXPECT_FALSE(form->MMEL->isChecked());
@@ -408,7 +408,7 @@ TEST_F(WindowTest, TheFontDialogKeepsTheTypefaceUnlessAnotherIsChosen) {
     Start();
     for (const char* stored : {"Tahoma", "IPAexGothic", "NoSuchTypeface", "ＭＳ ゴシック"}) {
         SCOPED_TRACE(stored);
-        fontName = stored;
+        settings.fontName = stored;
         AnswerModal<TypefaceDialog>([&] { Action("MMEF")->trigger(); }, [](TypefaceDialog& d) {
             EXPECT_EQ(d.findChildren<QComboBox*>().size(), 1);
             EXPECT_TRUE(d.findChildren<QCheckBox*>().isEmpty());
@@ -416,24 +416,24 @@ TEST_F(WindowTest, TheFontDialogKeepsTheTypefaceUnlessAnotherIsChosen) {
             EXPECT_TRUE(d.findChildren<QLineEdit*>().isEmpty());
             d.accept();
         });
-        EXPECT_EQ(fontName, stored);
+        EXPECT_EQ(settings.fontName, stored);
         EXPECT_EQ(Utf8(form->pParams->block().fontName), stored);
     }
-    fontName = "NoSuchTypeface";
+    settings.fontName = "NoSuchTypeface";
     AnswerModal<TypefaceDialog>([&] { Action("MMEF")->trigger(); }, [](TypefaceDialog& d) {
         d.ComboTypeface->setCurrentFont(QFont("DejaVu Serif"));
         d.accept();
     });
-    EXPECT_EQ(fontName, "DejaVu Serif");
+    EXPECT_EQ(settings.fontName, "DejaVu Serif");
 }
 
 TEST_F(WindowTest, TogglingMonthNamesTwiceGivesJapaneseAgain) {
     Start();
     form->MMEM->trigger();
-    EXPECT_EQ(monJE, "E");
+    EXPECT_EQ(settings.monJE, "E");
     EXPECT_FALSE(form->MMEM->isChecked());
     form->MMEM->trigger();
-    EXPECT_EQ(monJE, "J");
+    EXPECT_EQ(settings.monJE, "J");
     EXPECT_TRUE(form->MMEM->isChecked());
 }
 
@@ -441,13 +441,13 @@ TEST_F(WindowTest, LeftAndRightPageAreExclusive) {
     Start();
     for (int round = 0; round < 2; ++round) {
         form->MMER->trigger();
-        EXPECT_EQ(pageLR, "R");
+        EXPECT_EQ(settings.pageLR, "R");
         EXPECT_FALSE(form->MMEL->isChecked());
         EXPECT_TRUE(form->MMER->isChecked());
     }
     form->MMEL->trigger();
     form->MMEL->trigger();
-    EXPECT_EQ(pageLR, "L");
+    EXPECT_EQ(settings.pageLR, "L");
     EXPECT_TRUE(form->MMEL->isChecked());
     EXPECT_FALSE(form->MMER->isChecked());
 }
@@ -509,7 +509,7 @@ TEST_F(WindowTest, TypedOffsetsAreBroughtIntoRange) {
         EXPECT_EQ(d.SpinEditOffsetY->value(), 0);
         TypeAndEnter(d.SpinEditOffsetY, "-35");
     });
-    EXPECT_EQ(pageOffsetY, -20);
+    EXPECT_EQ(settings.pageOffsetY, -20);
     AnswerModal<TFormOffset>([&] { form->MMEO->trigger(); }, [](TFormOffset& d) {
         d.SpinEditOffsetXL->setFocus();
         d.SpinEditOffsetXL->selectAll();
@@ -519,21 +519,21 @@ TEST_F(WindowTest, TypedOffsetsAreBroughtIntoRange) {
         QTest::keyClick(d.SpinEditOffsetXR, Qt::Key_Delete);
         d.ButtonOK->click();
     });
-    EXPECT_EQ(pageOffsetXL, 20);
-    EXPECT_EQ(pageOffsetXR, -20);
-    EXPECT_EQ(pageOffsetY, -20);
+    EXPECT_EQ(settings.pageOffsetXL, 20);
+    EXPECT_EQ(settings.pageOffsetXR, -20);
+    EXPECT_EQ(settings.pageOffsetY, -20);
     EXPECT_EQ(form->pParams->block().pageOffsetXR, -20);
 }
 
 TEST_F(WindowTest, CalibrationSheetIsPrintedWithTheTypedOffsetsWhichStayUnsavedUntilOk) {
     Start();
-    const int savedXL = pageOffsetXL;
-    const int savedXR = pageOffsetXR;
-    const int savedY = pageOffsetY;
+    const int savedXL = settings.pageOffsetXL;
+    const int savedXR = settings.pageOffsetXR;
+    const int savedY = settings.pageOffsetY;
     std::vector<std::array<int, 3>> printedWith;
     AnswerModal<TFormOffset>([&] { form->MMEO->trigger(); }, [&](TFormOffset& d) {
         d.printCalibration = [&](QWidget*) {
-            printedWith.push_back({pageOffsetXL, pageOffsetXR, pageOffsetY});
+            printedWith.push_back({settings.pageOffsetXL, settings.pageOffsetXR, settings.pageOffsetY});
         };
         EXPECT_TRUE(d.LabelCalibration->text().startsWith(QStringLiteral("印刷した目盛りで")));
         // The whole text fits its place, above the button.
@@ -550,9 +550,9 @@ TEST_F(WindowTest, CalibrationSheetIsPrintedWithTheTypedOffsetsWhichStayUnsavedU
     });
     ASSERT_EQ(printedWith.size(), 1u);
     EXPECT_EQ(printedWith[0], (std::array<int, 3>{4, -6, 2}));
-    EXPECT_EQ(pageOffsetXL, savedXL);
-    EXPECT_EQ(pageOffsetXR, savedXR);
-    EXPECT_EQ(pageOffsetY, savedY);
+    EXPECT_EQ(settings.pageOffsetXL, savedXL);
+    EXPECT_EQ(settings.pageOffsetXR, savedXR);
+    EXPECT_EQ(settings.pageOffsetY, savedY);
 }
 
 TEST_F(WindowTest, DialogLabelsShowTheirWholeText) {
@@ -665,7 +665,7 @@ TEST_F(WindowTest, TheEventFileIsChosenShownInThePreviewAndCleared) {
     const QImage without = form->PreviewPicture().copy();
 
     choose(setPath(good));
-    EXPECT_EQ(eventFile, good.toStdString());
+    EXPECT_EQ(settings.eventFile, good.toStdString());
     EXPECT_TRUE(boxes.empty());
     form->findChild<QAction*>("MMV4")->trigger();
     EXPECT_NE(form->PreviewPicture(), without);
@@ -683,7 +683,7 @@ TEST_F(WindowTest, TheEventFileIsChosenShownInThePreviewAndCleared) {
         d.findChild<QPushButton*>(QStringLiteral("EventFileClear"))->click();
         d.accept();
     });
-    EXPECT_EQ(eventFile, "");
+    EXPECT_EQ(settings.eventFile, "");
     EXPECT_TRUE(printEvents.empty());
     form->findChild<QAction*>("MMV4")->trigger();
     EXPECT_EQ(form->PreviewPicture(), without);

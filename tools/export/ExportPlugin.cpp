@@ -74,7 +74,9 @@ void ExportPluginItem(const PageOptions& options, bool continuous, std::ostream&
     PreviewSurface surface;
     ParamBlock block(&surface.canvas());
     block.StoreYear(ThisYear);
-    block.StoreSettings(continuous);
+    PrintSettings blockSettings = settings;
+    blockSettings.printCon = continuous;
+    block.StoreSettings(blockSettings);
     ItemDocuments documents = DocumentsOf(options);
     PluginPrinter printing([&] {
         PluginPrinter::Destination destination;
