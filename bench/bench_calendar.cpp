@@ -5,10 +5,10 @@
 #include "UnitKyureki.h"
 
 static void BM_MakeCalendar(benchmark::State& state) {
-    ThisYear = 2024;
+    calendar.ThisYear = 2024;
     for (auto _ : state) {
         MakeCalendar();
-        benchmark::DoNotOptimize(ARDAYS.data());
+        benchmark::DoNotOptimize(calendar.ARDAYS.data());
     }
 }
 BENCHMARK(BM_MakeCalendar)->Unit(benchmark::kMicrosecond);

@@ -163,12 +163,13 @@ int DrawCell(Canvas& canvas, PageOrigin cell, int right, const RECDAY& d) {
     return bottom;
 }
 
-// The days of the month grid (ARMONTHS, selected first) in these columns.
-void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, int mnt, const CellEvents& events) {
+// The days of the month grids `months` in these columns.
+void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, const MonthGrids& months, int mnt,
+               const CellEvents& events) {
     for (int row = 0; row < GridRows; ++row) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const DayColumn& column = columns[c];
-            const RECDAY& d = ARMONTHS[mnt][row][column.gridColumn];
+            const RECDAY& d = months[mnt][row][column.gridColumn];
             if (d.Index == -1) continue;
             const PageOrigin cell{origin.X(column.left), origin.Y(GridTop, WeekPitch * row)};
             const double right = c + 1 < columns.size() ? columns[c + 1].left : FrameWidth;
@@ -187,11 +188,10 @@ void Canvas012(Canvas& canvas, int mnt) {
     DrawBands(canvas, origin, BlockColumns, true);
     DrawMonthTitle(canvas, origin, mnt);
     canvas.Font.Size = 10;
-    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(ThisYear));
+    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(calendar.ThisYear));
     DrawHeadings(canvas, origin, BlockColumns, settings.startMonday);
     DrawGrid(canvas, origin, BlockColumns);
-    SelectMonthGrids();
-    DrawCells(canvas, origin, BlockColumns, mnt, BlockCellEvents);
+    DrawCells(canvas, origin, BlockColumns, calendar.ARMONTHS(settings.startMonday), mnt, BlockCellEvents);
 }
 
 void Canvas018a(Canvas& canvas, int mnt) {
@@ -201,8 +201,7 @@ void Canvas018a(Canvas& canvas, int mnt) {
     DrawMonthTitle(canvas, origin, mnt);
     DrawHeadings(canvas, origin, FirstFacingColumns, true);
     DrawGrid(canvas, origin, FirstFacingColumns);
-    CopyARMONTHS3();
-    DrawCells(canvas, origin, FirstFacingColumns, mnt, FacingCellEvents);
+    DrawCells(canvas, origin, FirstFacingColumns, calendar.ARMONTHS3, mnt, FacingCellEvents);
 }
 
 void Canvas018b(Canvas& canvas, int mnt) {
@@ -211,14 +210,13 @@ void Canvas018b(Canvas& canvas, int mnt) {
     // The year stands on the heading band.
     canvas.Font.Color = clBlack;
     canvas.Font.Size = YearSize;
-    const std::string year = std::to_string(ThisYear);
+    const std::string year = std::to_string(calendar.ThisYear);
     TextRight(canvas, origin.X(YearRight), origin.Y(YearBottom) - canvas.TextHeight(year), year);
     SolidBlackPen(canvas);
     DrawBands(canvas, origin, SecondFacingColumns, false);
     DrawHeadings(canvas, origin, SecondFacingColumns, true);
     DrawGrid(canvas, origin, SecondFacingColumns);
-    CopyARMONTHS3();
-    DrawCells(canvas, origin, SecondFacingColumns, mnt, FacingCellEvents);
+    DrawCells(canvas, origin, SecondFacingColumns, calendar.ARMONTHS3, mnt, FacingCellEvents);
 }
 
 namespace {
@@ -264,7 +262,7 @@ void DrawMonthColumn(Canvas& canvas, PageOrigin origin, PageOrigin column, int m
     TextAt(canvas, column.X(MonthNameLeft), origin.Y(MonthNameTop),
            MonthName(NumberedMonths, month));
     for (int k = 0; k < DayLines; ++k) {
-        const RECDAY& d = ARMONTHS2[month][k];
+        const RECDAY& d = calendar.ARMONTHS2[month][k];
         if (d.Index == -1) continue;
         const int top = origin.Y(LinesTop, LinePitch * k, LineTextTop);
         canvas.Font.Size = LineTextSize;
@@ -288,7 +286,7 @@ void Canvas013(Canvas& canvas, int mnt) {
     if (mnt == 0) {
         canvas.Font.Color = clBlack;
         canvas.Font.Size = 8;
-        TextAt(canvas, origin.X(SheetYearLeft), origin.Y(SheetYearTop), std::to_string(ThisYear));
+        TextAt(canvas, origin.X(SheetYearLeft), origin.Y(SheetYearTop), std::to_string(calendar.ThisYear));
     }
     // Columns at whole multiples of the column width in pixels.
     for (int j = 0; j < HalfYear; ++j) {

@@ -22,8 +22,8 @@ constexpr double HeadingRight = 124;  // year (and name on a second sheet) end h
 constexpr double DayCentre = 3;       // day of the month in its row
 constexpr double WeekdayLeft = 10;
 
-// Cells of ARMONTHS2 per month.
-constexpr int DaysInMonthTable = static_cast<int>(std::size(ARMONTHS2[0]));
+// Cells of calendar.ARMONTHS2 per month.
+constexpr int DaysInMonthTable = static_cast<int>(std::size(calendar.ARMONTHS2[0]));
 
 // A sheet of day rows: its rules and where a day's texts sit in a row
 // (tops from the row's top; sizes in points).
@@ -73,7 +73,7 @@ void DrawMonthAtLeft(Canvas& canvas, PageOrigin origin, int mnt) {
 
 void DrawYearRight(Canvas& canvas, PageOrigin origin, double top) {
     canvas.Font.Size = 10;
-    TextRight(canvas, origin.X(HeadingRight), origin.Y(top), std::to_string(ThisYear));
+    TextRight(canvas, origin.X(HeadingRight), origin.Y(top), std::to_string(calendar.ThisYear));
 }
 
 // The rules: heavy at the top and bottom, thin between, and the two column
@@ -144,7 +144,7 @@ void DrawDay(Canvas& canvas, PageOrigin origin, const DayRows& rows, int row, co
 void DrawDays(Canvas& canvas, PageOrigin origin, const DayRows& rows, int mnt, int first) {
     for (int row = 0; row < rows.rows && first + row < DaysInMonthTable; ++row) {
         if (first + row < 0) continue;
-        const RECDAY& d = ARMONTHS2[mnt][first + row];
+        const RECDAY& d = calendar.ARMONTHS2[mnt][first + row];
         if (d.Index == -1) continue;
         DrawDay(canvas, origin, rows, row, d);
     }

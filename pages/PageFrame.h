@@ -19,7 +19,7 @@ extern double pixYmm;            // vertical pixels per millimetre
 
 // Run state.
 extern std::string wkPageLR;     // side of the sheet of an alternating run
-extern std::int32_t day;         // ARDAYS index of the next weekly sheet's first day
+extern std::int32_t day;         // calendar.ARDAYS index of the next weekly sheet's first day
 extern std::int32_t weeks;       // upper bound of a weekly print run
 
 inline constexpr double inch = 25.4;               // millimetres per inch

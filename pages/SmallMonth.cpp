@@ -44,9 +44,10 @@ void DrawDot(Canvas& canvas, int cx, int cy, const std::string& number, const Ev
 
 void DrawDays(Canvas& canvas, PageOrigin grid, int month, bool colourSaturday, const EventDots* dots) {
     canvas.Font.Size = CellSize;
+    const MonthGrids& months = calendar.ARMONTHS(settings.startMonday);
     for (int w = 0; w < GridRows; ++w) {
         for (int k = 0; k < GridColumns; ++k) {
-            const RECDAY& cell = ARMONTHS[month][w][k];
+            const RECDAY& cell = months[month][w][k];
             if (cell.Index == -1) continue;
             canvas.Font.Color = DayColor(cell, colourSaturday);
             const int cx = grid.X(COffsetX, ColumnX * k);
@@ -59,13 +60,6 @@ void DrawDays(Canvas& canvas, PageOrigin grid, int month, bool colourSaturday, c
 }
 
 }  // namespace
-
-void SelectMonthGrids() {
-    if (settings.startMonday)
-        CopyARMONTHS3();
-    else
-        CopyARMONTHS1();
-}
 
 void DrawSmallMonth(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels,
                     bool colourSaturday, const EventDots* dots) {

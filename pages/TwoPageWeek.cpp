@@ -22,7 +22,7 @@ constexpr double DayColumnRight = 8;     // the vertical line right of the dates
 
 constexpr int WeekdayRows = 5;           // Monday .. Friday
 constexpr int WeekendRows = 2;           // Saturday, Sunday
-constexpr int SaturdayCell = 5;          // columns of ARWEEKS
+constexpr int SaturdayCell = 5;          // columns of calendar.ARWEEKS
 constexpr int SundayCell = 6;
 
 // The three fields of a line: two hour fields and the to-do field.
@@ -78,7 +78,7 @@ constexpr SmallMonthLabels CalendarLabels{10, 1.5, 0.2, 8, 3.5, 0.5};
 
 const RECDAY* DayOf(int wek, int cell) {
     if (wek < 0 || wek >= WeekRows) return nullptr;
-    const RECDAY& d = ARWEEKS[wek][cell];
+    const RECDAY& d = calendar.ARWEEKS[wek][cell];
     return d.Index >= 0 ? &d : nullptr;
 }
 
@@ -178,7 +178,6 @@ void PrintLines(Canvas& canvas, PageOrigin origin) {
 // Month `mm` 1..13 (13 is January of the next year) as a block of 35 mm
 // whose top-left corner is (x, y) from the page origin, its label above it.
 void PrintCalendar(Canvas& canvas, PageOrigin origin, int mm, double x, double y) {
-    SelectMonthGrids();
     DrawSmallMonth(canvas, PageOrigin{origin.X(x), origin.Y(y)}, mm - 1, CalendarLabels, true);
 }
 

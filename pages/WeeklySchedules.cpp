@@ -173,23 +173,23 @@ void DrawEvents(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, con
     DrawDayEvents(canvas, area, e.lines, d);
 }
 
-// The week from ARDAYS[day] to the end of its week or of the day list;
+// The week from calendar.ARDAYS[day] to the end of its week or of the day list;
 // `day` ends on the day after the last one drawn.  A `day` outside the day
 // list leaves the rulings alone on the page.
 void DrawWeek(Canvas& canvas, const WeekLayout& layout) {
     const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
     PrintLines(canvas, origin, layout.rulings);
-    const int count = static_cast<int>(ARDAYS.size());
+    const int count = static_cast<int>(calendar.ARDAYS.size());
     if (day < 0 || day >= count) return;
-    DrawWeekHeading(canvas, origin, ARDAYS[static_cast<std::size_t>(day)]);
-    int row = RowOf(ARDAYS[static_cast<std::size_t>(day)]);
+    DrawWeekHeading(canvas, origin, calendar.ARDAYS[static_cast<std::size_t>(day)]);
+    int row = RowOf(calendar.ARDAYS[static_cast<std::size_t>(day)]);
     for (;;) {
-        DrawDay(canvas, origin, layout, ARDAYS[static_cast<std::size_t>(day)], row);
-        if (HasEvents(ARDAYS[static_cast<std::size_t>(day)]))
-            DrawEvents(canvas, origin, layout, ARDAYS[static_cast<std::size_t>(day)], row);
+        DrawDay(canvas, origin, layout, calendar.ARDAYS[static_cast<std::size_t>(day)], row);
+        if (HasEvents(calendar.ARDAYS[static_cast<std::size_t>(day)]))
+            DrawEvents(canvas, origin, layout, calendar.ARDAYS[static_cast<std::size_t>(day)], row);
         ++day;
         if (day == count) return;
-        row = RowOf(ARDAYS[static_cast<std::size_t>(day)]);
+        row = RowOf(calendar.ARDAYS[static_cast<std::size_t>(day)]);
         if (row == 0) return;
     }
 }

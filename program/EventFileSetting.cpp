@@ -15,7 +15,7 @@
 QString LoadEventFile() {
     printEvents.clear();
     if (settings.eventFile.empty()) return {};
-    EventFileResult read = ReadEventFile(settings.eventFile, FirstPrintedDay(ThisYear), LastPrintedDay(ThisYear));
+    EventFileResult read = ReadEventFile(settings.eventFile, FirstPrintedDay(calendar.ThisYear), LastPrintedDay(calendar.ThisYear));
     printEvents = std::move(read.days);
     if (read.state == EventFileState::Read) return {};
     const QString named = QDir::toNativeSeparators(QString::fromStdString(settings.eventFile));

@@ -292,8 +292,8 @@ void TFormMain::FormShow() {
     ININame = SettingsFileName();
     INIPath = SettingsFolder();
     ReadIni();
-    ThisYear = QDate::currentDate().year() + 1;
-    pParams->StoreYear(ThisYear);
+    calendar.ThisYear = QDate::currentDate().year() + 1;
+    pParams->StoreYear(calendar.ThisYear);
     MakeCalendar();
     LoadEvents();
     LoadDLL();
@@ -416,7 +416,7 @@ void TFormMain::ShowSheetStatus() {
     MMWB->setEnabled(shownType_ != 0 && shownSheet_.sheet > 1);
     MMWN->setEnabled(shownType_ != 0 && shownSheet_.sheet < shownSheet_.sheets);
     if (SheetStatus && shownType_ != 0)
-        SheetStatus->setText(QString::fromStdString(SheetStatusText(shownType_, shownSheet_, ThisYear)));
+        SheetStatus->setText(QString::fromStdString(SheetStatusText(shownType_, shownSheet_, calendar.ThisYear)));
 }
 
 void TFormMain::SettingChanged() {
@@ -554,7 +554,7 @@ void TFormMain::MMEXClick() { close(); }
 
 void TFormMain::MMEYClick() {
     if (FormYear) FormYear->exec();
-    pParams->StoreYear(ThisYear);
+    pParams->StoreYear(calendar.ThisYear);
     MakeCalendar();
     LoadEvents();
     SettingChanged();

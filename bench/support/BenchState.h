@@ -14,6 +14,6 @@
 inline void UseBenchState(int year = 2027) {
     ReadSettingsFile(QString());   // no file: the defaults of a first start
     settings.printRokuyo = true;
-    ThisYear = year;
+    calendar.ThisYear = year;
     MakeCalendar();
 }

@@ -23,7 +23,7 @@ namespace {
 constexpr TColor EventInk = 0x00123456;
 
 int Day(int y, int m, int d) { return daycount::EncodeDate(y, m, d); }
-int IndexOf(int y, int m, int d) { return Day(y, m, d) - Day(ThisYear, 1, 1); }
+int IndexOf(int y, int m, int d) { return Day(y, m, d) - Day(calendar.ThisYear, 1, 1); }
 
 class DayEventsTest : public ScheduleSheetTest {
 protected:
@@ -53,7 +53,7 @@ constexpr Draw JuneFacing = [](Canvas& c) { Canvas018a(c, 5); };
 constexpr Draw PlainWeekOfJune10 = [](Canvas& c) { day = IndexOf(2026, 6, 7); Canvas009(c); };
 constexpr Draw LinedWeekOfJune10 = [](Canvas& c) { day = IndexOf(2026, 6, 7); Canvas010(c); };
 constexpr Draw HourlyWeekOfJune10 = [](Canvas& c) { day = IndexOf(2026, 6, 7); Canvas023(c); };
-// Row 23 of ARWEEKS holds 8 to 14 June (row 0: 29 December to 4 January).
+// Row 23 of calendar.ARWEEKS holds 8 to 14 June (row 0: 29 December to 4 January).
 constexpr Draw TwoPageWeekOfJune10 = [](Canvas& c) { Canvas021a(c, 23); };
 
 struct EventCase {

@@ -124,7 +124,7 @@ TEST_F(MonthlyScheduleTest, HeadingsAndDays) {
 std::size_t DayTexts(int month, int first, int last) {
     std::size_t texts = 0;
     for (int d = first; d <= last; ++d) {
-        const RECDAY& day = ARMONTHS2[month][d];
+        const RECDAY& day = calendar.ARMONTHS2[month][d];
         if (day.Index == -1) continue;
         texts += day.Holiday.empty() ? 2 : 3;
     }

@@ -280,7 +280,7 @@ TEST_F(TwoPageWeekTest, RokuyoOnlyWhenAskedFor) {
     settings.printRokuyo = true;
     DrawWeekdays(1);
     for (int cell = 0; cell < 5; ++cell) {
-        const std::string rokuyo = GetRokuyo(ARWEEKS[1][cell].Day);
+        const std::string rokuyo = GetRokuyo(calendar.ARWEEKS[1][cell].Day);
         SCOPED_TRACE(rokuyo);
         EXPECT_TRUE(StyledText(TextAt, canvas, rokuyo, {Left + 0.2, RowTop(cell) + 30.8},
                                rokuyo == "大安" ? TaianColor : clGray, 8));

@@ -23,9 +23,9 @@ constexpr double Right = 128;  // right end of the frame
 
 double RowTop(int row) { return 10 + 27.0 * row; }
 
-// Index in ARDAYS of a date, which may lie in January of the next year.
+// Index in calendar.ARDAYS of a date, which may lie in January of the next year.
 int IndexOf(int year, int month, int dayOfMonth) {
-    return daycount::EncodeDate(year, month, dayOfMonth) - daycount::EncodeDate(ThisYear, 1, 1);
+    return daycount::EncodeDate(year, month, dayOfMonth) - daycount::EncodeDate(calendar.ThisYear, 1, 1);
 }
 
 class WeeklyScheduleTest : public testing::Test {
@@ -255,7 +255,7 @@ TEST_F(WeeklyScheduleTest, RokuyoOnlyWhenAskedForAndNoneAfter2099) {
     Draw(Canvas010);
     // 27 to 31 December in rows 0 to 4; 1 and 2 January 2100 have none.
     for (int row = 0; row < 5; ++row) {
-        const RECDAY& d = ARDAYS[static_cast<std::size_t>(IndexOf(2099, 12, 27 + row))];
+        const RECDAY& d = calendar.ARDAYS[static_cast<std::size_t>(IndexOf(2099, 12, 27 + row))];
         const std::string rokuyo = GetRokuyo(d.Day);
         ASSERT_FALSE(rokuyo.empty());
         SCOPED_TRACE(rokuyo);
@@ -292,7 +292,7 @@ TEST_F(WeeklyScheduleTest, RightPageMovesByTheHoleMargin) {
 
 TEST_F(WeeklyScheduleTest, ADayOutsideTheDayListLeavesOnlyTheRulings) {
     Use(2026);
-    for (int outside : {-1, DaysInYear}) {
+    for (int outside : {-1, calendar.DaysInYear}) {
         day = outside;
         Draw(Canvas009);
         EXPECT_EQ(day, outside);
@@ -303,9 +303,9 @@ TEST_F(WeeklyScheduleTest, ADayOutsideTheDayListLeavesOnlyTheRulings) {
 
 TEST_F(WeeklyScheduleTest, TheLastDayOfTheListEndsTheSheet) {
     Use(2026);
-    day = DaysInYear - 1;   // 31 January 2027, a Sunday
+    day = calendar.DaysInYear - 1;   // 31 January 2027, a Sunday
     Draw(Canvas009);
-    EXPECT_EQ(day, DaysInYear);
+    EXPECT_EQ(day, calendar.DaysInYear);
     EXPECT_TRUE(TextCentredXAt(canvas, "31", {Left + 3, RowTop(0) + 1.5}));
     EXPECT_TRUE(TextAt(canvas, "睦月", {Left + 14, 3}));
 }

@@ -220,7 +220,7 @@ TEST_F(YearCalendarTest, ChosenRulesGiveTheHolidaysAndTheEra) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.era);
         calendarRules = c.rules;
-        ThisYear = 2027;
+        calendar.ThisYear = 2027;
         MakeCalendar();
         canvas.ops.clear();
         Canvas001(canvas);

@@ -319,7 +319,7 @@ struct TypeInSet {
 
 std::vector<TypeInSet> ExpectedSet(bool continuous) {
     ReadSettingsFile(QString());
-    ThisYear = 2018;
+    calendar.ThisYear = 2018;
     MakeCalendar();
     std::vector<TypeInSet> set;
     for (int number = 1; number <= PageTypeCount; ++number) {

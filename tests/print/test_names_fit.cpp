@@ -208,7 +208,7 @@ TEST_F(NamesFitTest, HolidayNamesStayInsideTheirCells) {
         UseDrawingTestState(year);
         settings.fontName = "Tahoma";
         std::set<std::string> holidays;
-        for (const RECDAY& d : ARDAYS)
+        for (const RECDAY& d : calendar.ARDAYS)
             if (!d.Holiday.empty()) holidays.emplace(d.Holiday);
         // A name, or a line of one broken in two.
         const auto holiday = [&](const std::string& text) {

@@ -602,10 +602,10 @@ TEST_F(PluginHostTest, DayInformationAsTheProgramsPagesPrintIt) {
     }
     calendarRules = CalendarRules::Current;
     // Asking about other years leaves the calendar in use as it was.
-    EXPECT_EQ(ThisYear, 2027);
-    ASSERT_EQ(ARDAYS.size(), 365u + 31u);
-    EXPECT_EQ(ARDAYS[0].Holiday, "元日");
-    EXPECT_EQ(ARMONTHS2[11][22].Holiday, "");
+    EXPECT_EQ(calendar.ThisYear, 2027);
+    ASSERT_EQ(calendar.ARDAYS.size(), 365u + 31u);
+    EXPECT_EQ(calendar.ARDAYS[0].Holiday, "元日");
+    EXPECT_EQ(calendar.ARMONTHS2[11][22].Holiday, "");
 
     // Dates the program does not cover, and records too small, are refused untouched.
     const struct {
@@ -895,7 +895,7 @@ protected:
         const Loaded loaded = Load(libraries, QStringLiteral(PROGRAM_DIR));
         ASSERT_TRUE(loaded.reports.isEmpty()) << loaded.reports.join('\n').toStdString();
         for (const PluginItem& item : loaded.items) entries[item.name.toStdString()] = item.entry;
-        block.StoreYear(ThisYear);
+        block.StoreYear(calendar.ThisYear);
         block.StoreSettings(settings);
     }
 

@@ -67,11 +67,11 @@ Mirror FromBlock(const TParamList& b) {
 }
 
 Mirror FromSettings(bool continuous) {
-    return {ThisYear,    settings.pageLR,      settings.monJE,       settings.dayJE,        settings.fontName,    continuous, settings.startMonday,
+    return {calendar.ThisYear,    settings.pageLR,      settings.monJE,       settings.dayJE,        settings.fontName,    continuous, settings.startMonday,
             settings.printRokuyo, settings.pageOffsetXL, settings.pageOffsetXR, settings.pageOffsetY, settings.userColor1, settings.userColor2};
 }
 
-int YearOfFirstDay() { return daycount::DecodeDate(static_cast<int>(ARDAYS.at(0).Day)).year; }
+int YearOfFirstDay() { return daycount::DecodeDate(static_cast<int>(calendar.ARDAYS.at(0).Day)).year; }
 
 // --- Menu tree --------------------------------------------------------------
 
@@ -170,14 +170,14 @@ TEST_F(WindowTest, BlockIsEmptyButForTheCanvasUntilShown) {
 TEST_F(WindowTest, FirstRunShowsNextYearWithDefaultsAndWritesTheFileAtClose) {
     Start();
     const int nextYear = QDate::currentDate().year() + 1;
-    EXPECT_EQ(ThisYear, nextYear);
+    EXPECT_EQ(calendar.ThisYear, nextYear);
     EXPECT_EQ(YearOfFirstDay(), nextYear);
     EXPECT_EQ(FromBlock(form->pParams->block()),
               (Mirror{nextYear, "L", "J", "J", "Tahoma", false, false, false, 3, 3, 0, 0, 0x80}));
     EXPECT_FALSE(QFile::exists(SettingsFilePath()));
 
     Stop();
-    EXPECT_TRUE(ARDAYS.empty());
+    EXPECT_TRUE(calendar.ARDAYS.empty());
     QFile file(SettingsFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(),
@@ -190,27 +190,27 @@ TEST_F(WindowTest, FirstRunShowsNextYearWithDefaultsAndWritesTheFileAtClose) {
 TEST_F(WindowTest, SettingsChosenInOneRunAreThereInTheNext) {
     Start();
     for (const char* name : {"MMER", "MMEN", "MMEM", "MMED", "MMEG", "MME6"}) Action(name)->trigger();
-    ThisYear = 2050;   // the year is never kept
+    calendar.ThisYear = 2050;   // the year is never kept
     Stop();
 
     settings.pageLR = settings.monJE = settings.dayJE = "";
     Start();
-    EXPECT_EQ(ThisYear, QDate::currentDate().year() + 1);
+    EXPECT_EQ(calendar.ThisYear, QDate::currentDate().year() + 1);
     EXPECT_FALSE(form->MMEL->isChecked());
     for (const char* name : {"MMER", "MMEN", "MMEG", "MME6"}) EXPECT_TRUE(Action(name)->isChecked()) << name;
     for (const char* name : {"MMEM", "MMED"}) EXPECT_FALSE(Action(name)->isChecked()) << name;
     EXPECT_EQ(FromBlock(form->pParams->block()),
-              (Mirror{ThisYear, "R", "E", "E", "Tahoma", true, true, true, 3, 3, 0, 0, 0x80}));
+              (Mirror{calendar.ThisYear, "R", "E", "E", "Tahoma", true, true, true, 3, 3, 0, 0, 0x80}));
 }
 
 // Under the current law 23 December is no holiday from 2019 on; under the
 // rules of 2018 it is the Emperor's Birthday in every year.
 TEST_F(WindowTest, CalendarRulesRebuildTheCalendarAndAreThereInTheNextRun) {
     const auto december23 = [] {
-        return ARDAYS.at(daycount::EncodeDate(ThisYear, 12, 23) - daycount::EncodeDate(ThisYear, 1, 1));
+        return calendar.ARDAYS.at(daycount::EncodeDate(calendar.ThisYear, 12, 23) - daycount::EncodeDate(calendar.ThisYear, 1, 1));
     };
     Start();
-    ASSERT_GE(ThisYear, 2019);
+    ASSERT_GE(calendar.ThisYear, 2019);
     EXPECT_FALSE(form->MMEH->isChecked());
     EXPECT_FALSE(december23().IsHoliday);
     const TParamList before = form->pParams->block();
@@ -260,7 +260,7 @@ TEST_F(WindowTest, AFolderThatCannotBeMadeIsReportedAndTheProgramStillEnds) {
     EXPECT_EQ(boxes[0].kind, "abort");
     EXPECT_EQ(boxes[0].text, "<" + QDir::toNativeSeparators(config + "/KAZEMORI/") +
                                  "> が作成できませんでした。\n設定は保存されません。");
-    EXPECT_TRUE(ARDAYS.empty());
+    EXPECT_TRUE(calendar.ARDAYS.empty());
 }
 
 TEST_F(WindowTest, ASettingsFileTooLargeIsToldOnceAndLeftAsItIs) {
@@ -398,7 +398,7 @@ TEST_F(WindowTest, BlockFollowsEverySettingsCommand) {
     }
     // What the steps left behind.
     EXPECT_EQ(FromSettings(form->MMEN->isChecked()),
-              (Mirror{ThisYear, "L", "E", "E", "IPAexGothic", true, true, true, -5, 12, 20,
+              (Mirror{calendar.ThisYear, "L", "E", "E", "IPAexGothic", true, true, true, -5, 12, 20,
                       0x332211, 0x665544}));
 }
 
@@ -456,14 +456,14 @@ TEST_F(WindowTest, LeftAndRightPageAreExclusive) {
 
 TEST_F(WindowTest, YearDialogClosedWithItsCloseBoxStillRebuildsTheCalendar) {
     Start();
-    ThisYear = 2030;   // changed without rebuilding
+    calendar.ThisYear = 2030;   // changed without rebuilding
     ASSERT_NE(YearOfFirstDay(), 2030);
     AnswerModal<TFormYear>([&] { form->MMEY->trigger(); }, [](TFormYear& d) {
         EXPECT_EQ(d.SpinEditYear->value(), 2030);
         d.SpinEditYear->setValue(2044);   // not confirmed
         d.close();
     });
-    EXPECT_EQ(ThisYear, 2030);
+    EXPECT_EQ(calendar.ThisYear, 2030);
     EXPECT_EQ(YearOfFirstDay(), 2030);
     EXPECT_EQ(form->pParams->block().ThisYear, 2030);
 }
@@ -474,7 +474,7 @@ TEST_F(WindowTest, YearDialogConfirmedSetsYearCalendarAndBlock) {
         d.SpinEditYear->setValue(2031);
         d.ButtonOK->click();
     });
-    EXPECT_EQ(ThisYear, 2031);
+    EXPECT_EQ(calendar.ThisYear, 2031);
     EXPECT_EQ(YearOfFirstDay(), 2031);
     EXPECT_EQ(form->pParams->block().ThisYear, 2031);
 }
@@ -497,7 +497,7 @@ TEST_F(WindowTest, TypedYearsAreBroughtIntoRangeWhenConfirmedWithEnter) {
         AnswerModal<TFormYear>([&] { form->MMEY->trigger(); },
                                [&](TFormYear& d) { TypeAndEnter(d.SpinEditYear, typed); });
         EXPECT_FALSE(year->isVisible());
-        EXPECT_EQ(ThisYear, expected);
+        EXPECT_EQ(calendar.ThisYear, expected);
         EXPECT_EQ(form->pParams->block().ThisYear, expected);
     }
 }
@@ -637,7 +637,7 @@ TEST_F(WindowTest, RealPreviewDrawsOnTheWindowsPicture) {
 // one message naming a file with a problem, and cleared again.
 TEST_F(WindowTest, TheEventFileIsChosenShownInThePreviewAndCleared) {
     Start();
-    const QString thisYear = QString::number(ThisYear);
+    const QString thisYear = QString::number(calendar.ThisYear);
     const QString good = SettingsFolderPath() + QStringLiteral("good.ics");
     const QString bad = SettingsFolderPath() + QStringLiteral("bad.ics");
     QDir().mkpath(SettingsFolderPath());

@@ -22,7 +22,7 @@ inline void UseDrawingTestState(int year = 2018, const char* side = "L") {
     wkPageLR.clear();
     day = 0;
     weeks = 0;
-    ThisYear = year;
+    calendar.ThisYear = year;
     calendarRules = CalendarRules::Current;
     MakeCalendar();
 }

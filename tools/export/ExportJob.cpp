@@ -49,7 +49,7 @@ int ExportJob(Args args, std::ostream& out) {
     const JobOptions options = ParseJobOptions(args);
     const bool continuousMark = ApplySession(options.session);
     const auto app = StartGui();
-    const CalendarOfYear calendar;
+    const CalendarOfYear calendarOfYear;
 
     const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark);
     if (!job)

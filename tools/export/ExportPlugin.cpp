@@ -73,7 +73,7 @@ void ExportPluginItem(const PageOptions& options, bool continuous, std::ostream&
     PluginLibraries libraries(PluginLibraries::Wording::English);
     PreviewSurface surface;
     ParamBlock block(&surface.canvas());
-    block.StoreYear(ThisYear);
+    block.StoreYear(calendar.ThisYear);
     PrintSettings blockSettings = settings;
     blockSettings.printCon = continuous;
     block.StoreSettings(blockSettings);

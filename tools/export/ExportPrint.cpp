@@ -122,7 +122,7 @@ int ExportPrint(Args args, std::ostream& out) {
         throw std::runtime_error("print: no printer queue named '" + options.printer + "'");
     }
     const auto app = StartGui();
-    const CalendarOfYear calendar;
+    const CalendarOfYear calendarOfYear;
     ReportingSpooler spooler(*queue, out);
     TerminalPrompter prompter(options.yes, std::cin, std::cerr);
     try {

@@ -43,7 +43,7 @@ std::string RefusalWords(const SettingsRead& read) {
 void LoadPrintEvents() {
     printEvents.clear();
     if (settings.eventFile.empty()) return;
-    EventFileResult read = ReadEventFile(settings.eventFile, FirstPrintedDay(ThisYear), LastPrintedDay(ThisYear));
+    EventFileResult read = ReadEventFile(settings.eventFile, FirstPrintedDay(calendar.ThisYear), LastPrintedDay(calendar.ThisYear));
     const std::string named = "'" + settings.eventFile + "'";
     if (read.state == EventFileState::Unreadable)
         throw UsageError("the calendar file " + named + " cannot be read: " + read.problem);
@@ -102,7 +102,7 @@ bool ApplySession(const SessionOptions& session) {
     }
     ApplySettingOverrides(session.overrides);
     if (session.side) settings.pageLR = *session.side;
-    ThisYear = session.year;
+    calendar.ThisYear = session.year;
     LoadPrintEvents();
     return read.continuous;
 }

@@ -75,7 +75,7 @@ int ExportYear(Args args, std::ostream& out) {
     const YearOptions options = ParseYearOptions(args);
     const bool continuous = ApplySession(options.session) || options.continuous;
     const auto app = StartGui();
-    const CalendarOfYear calendar;
+    const CalendarOfYear calendarOfYear;
 
     const QDir dir(options.dir);
     int filesWritten = 0, sheets = 0, types = 0;
