@@ -34,14 +34,14 @@ private:
     std::int32_t day_, weeks_;
 };
 
-// The sheet of page type 1..25's job that its preview command shows: the
+// The sheet of a page type's job that its preview command shows: the
 // first, but for the week on two pages, whose preview shows week row 1
 // (its weekday sheet comes after both sheets of row 0).
 int PreviewSheetOf(int pageType);
 
 // Draws sheet `sheet` (1 = the first; brought into the job's range) of page
-// type 1..25 on `canvas`, a blank page first, and tells which it is.  A
-// type without a job draws nothing and has no sheets.
+// type `pageType` on `canvas`, a blank page first, and tells which it is.  A
+// number without a page type draws nothing and has no sheets.
 SheetView DrawJobSheet(int pageType, int sheet, Canvas& canvas);
 
 // "予定表 月/1P — 3月 (3/12) — 右ページ — 2027年": the page type's caption,

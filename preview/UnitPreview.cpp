@@ -16,16 +16,11 @@ void SetPreviewValues(Canvas& canvas) {
     pixYmm = static_cast<double>(paperYpix) / paperYmm;
 }
 
-bool HasPreview(int number) {
-    const PageType* type = FindPageType(number);
-    return type != nullptr && type->drawFirst != nullptr;
-}
-
 void PreviewPage(int number, Canvas& canvas) {
     const PageType* type = FindPageType(number);
     if (type != nullptr && type->runState == PreviewRunState::SideFromPageLR) wkPageLR = settings.pageLR;
     SetPreviewValues(canvas);
     if (type == nullptr) return;
     if (type->runState == PreviewRunState::FirstDay) day = 0;
-    if (type->drawFirst != nullptr) type->drawFirst(canvas);
+    type->drawFirst(canvas);
 }

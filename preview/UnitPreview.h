@@ -13,10 +13,7 @@ inline constexpr int PreviewHeight = 744;   // Trunc(210 / 25.4 * 90)
 // Clears the preview canvas to a blank page and fixes the page geometry.
 void SetPreviewValues(Canvas& canvas);
 
-// Whether page type `number` has a sheet to preview.
-bool HasPreview(int number);
-
-// The preview of page type 1..25: the prepared page, the run state its
-// sheets read (the side of settings.pageLR, the first day), and its first sheet.
-// A type without a layout, or another number, leaves the blank page.
+// The preview of page type `number`: the prepared page, the run state its
+// sheets read (the side of settings.pageLR, the first day), and its first sheet.  A
+// number without a page type leaves the blank page.
 void PreviewPage(int number, Canvas& canvas);

@@ -1,42 +1,9 @@
 #include "PageTypeTips.h"
 
-#include <array>
-#include <string_view>
-
-namespace {
-
-constexpr std::array<std::string_view, 25> Tips{
-    "1年12か月を1ページに・月ごとに罫線の枠",          // 1
-    "1年12か月を1ページに・枠なし、土曜も色付き",      // 2
-    "1か月2ページ・上旬(1〜16日)と下旬(17日〜)",       // 3
-    "1か月1ページ・1日1行",                            // 4
-    "横罫線 6mm・日付欄つき",                          // 5
-    "横罫線 8mm・日付欄つき",                          // 6
-    "方眼紙 5mm方眼",                                  // 7
-    "方眼紙 10mm方眼",                                 // 8
-    "1週間1ページ・1日1段",                            // 9
-    "1週間1ページ・1日1段に点線の書き込み線",          // 10
-    "横罫線 5.4mm・5行ごとに実線、日付欄なし",         // 11
-    "1か月1ページのブロック(マス目)",                 // 12
-    "6か月を1ページに・1日1行、上期と下期の2ページ",   // 13
-    "ユーザーアカウント(サイト・ID・パスワード)の記録", // 14
-    "アプリケーション(製品ID・ID・パスワード)の記録",  // 15
-    "アドレス帳(住所・電話・Fax・メール)",             // 16
-    "会議録(日付・議題・出席者・本文・課題)",          // 17
-    "1か月を見開き2ページのブロック(月〜水、木〜日)",  // 18
-    "原稿用紙 400字(20字×20行、横書き)",               // 19
-    "原稿用紙 200字(20字×10行、縦書き)",               // 20
-    "1週間見開き2ページ・平日と週末",                  // 21
-    "クレジットカード(種類・番号・有効期限・連絡先)の記録", // 22
-    "1週間1ページ・時間目盛り(8〜20時)",               // 23
-    "生年と和暦の早見表(年齢・西暦・和暦)",            // 24
-    "年齢早見表・厄年と賀寿の印つき",                  // 25
-};
-
-}  // namespace
+#include "PageTypes.h"
 
 QString PageTypeTip(int pageType) {
-    if (pageType < 1 || pageType > static_cast<int>(Tips.size())) return {};
-    const std::string_view tip = Tips[static_cast<std::size_t>(pageType - 1)];
-    return QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size()));
+    const PageType* type = FindPageType(pageType);
+    if (type == nullptr) return {};
+    return QString::fromUtf8(type->tip.data(), static_cast<qsizetype>(type->tip.size()));
 }

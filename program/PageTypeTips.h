@@ -5,5 +5,5 @@
 
 #include <QString>
 
-// The description of page type 1..25; empty for other numbers.
+// The tip of page type `pageType` (its row's); empty for numbers without a row.
 QString PageTypeTip(int pageType);

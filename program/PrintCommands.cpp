@@ -137,14 +137,10 @@ void PauseResponsively(int milliseconds) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool HasPrintJob(int pageType) {
-    return FindPrintJob(pageType, false) != nullptr;
-}
-
 void RunPrintCommand(int pageType, bool continuous, QPrinter& printer, QWidget* parent,
                      bool guided) {
     const PrintJob job = FindPrintJob(pageType, continuous);
-    if (!job) throw std::logic_error("この印刷はまだありません。");
+    if (!job) throw std::logic_error("no page type " + std::to_string(pageType));
     if (!guided) {
         MessageBoxPrompter prompter(parent);
         RunPrintJob(job, printer, prompter, SleepMilliseconds);

@@ -10,10 +10,7 @@
 class QPrinter;
 class QWidget;
 
-// Whether page type 1..25 has a print job yet.
-bool HasPrintJob(int pageType);
-
-// Runs the print job of page type 1..25 on the printer; `continuous` picks
+// Runs the print job of page type `pageType` on the printer; `continuous` picks
 // the continuous job where the page type has one.  `guided` gives it the
 // guiding confirmations and a pause that keeps the window painted; a job
 // stopped in one of them ends there, its documents already sent kept.

@@ -84,12 +84,10 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     MMP = CreatePageTypeMenu("MMP", QStringLiteral("印刷(&P)"), 'P', &TFormMain::PrintClick);
     CreateVersionCommand();
     CreateViewMenu();
-    SetPreviewRunner(PreviewPage, HasPreview);
-    SetPrintRunner(
-        [](int pageType, bool continuous, QPrinter& printer, QWidget* owner) {
-            RunPrintCommand(pageType, continuous, printer, owner, windowOptions.guidedPrint);
-        },
-        HasPrintJob);
+    SetPreviewRunner(PreviewPage);
+    SetPrintRunner([](int pageType, bool continuous, QPrinter& printer, QWidget* owner) {
+        RunPrintCommand(pageType, continuous, printer, owner, windowOptions.guidedPrint);
+    });
 }
 
 TFormMain::~TFormMain() {
@@ -241,21 +239,9 @@ void TFormMain::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { boxes_ = 
 
 MessageBoxes& TFormMain::Boxes() { return startUpBoxes_ ? *startUpBoxes_ : *boxes_; }
 
-void TFormMain::SetPreviewRunner(PreviewRunner runner, const std::function<bool(int)>& hasPreview) {
-    runPreview_ = std::move(runner);
-    for (const PageType& page : PageTypes) {
-        QAction* action = MMV->findChild<QAction*>(QStringLiteral("MMV%1").arg(page.number));
-        action->setEnabled(hasPreview(page.number));
-    }
-}
+void TFormMain::SetPreviewRunner(PreviewRunner runner) { runPreview_ = std::move(runner); }
 
-void TFormMain::SetPrintRunner(PrintRunner runner, const std::function<bool(int)>& hasJob) {
-    runPrint_ = std::move(runner);
-    for (const PageType& page : PageTypes) {
-        QAction* action = MMP->findChild<QAction*>(QStringLiteral("MMP%1").arg(page.number));
-        action->setEnabled(hasJob(page.number));
-    }
-}
+void TFormMain::SetPrintRunner(PrintRunner runner) { runPrint_ = std::move(runner); }
 
 void TFormMain::Guarded(const std::function<void()>& command) {
     try {
@@ -343,9 +329,10 @@ void TFormMain::LoadDLL() {
         [this](const QString& text) { Boxes().Error(this, text); });
 }
 
-// Item j of a library goes to position 25 + j, so the block of the library
-// loaded last comes first; each block starts a column.  An item whose entry
-// point the library lacks does nothing.
+// Item j of a library goes to position PageTypeCount + j, after the
+// built-in page types' items, so the block of the library loaded last comes
+// first; each block starts a column.  An item whose entry point the library
+// lacks does nothing.
 void TFormMain::AddPluginItem(const PluginItem& item) {
     if (findChild<QObject*>(item.name))
         throw std::runtime_error(TakenItemNameText(item.name).toStdString());
@@ -357,8 +344,7 @@ void TFormMain::AddPluginItem(const PluginItem& item) {
         });
     }
     QMenu& menu = item.preview ? *MMV : *MMP;
-    const int builtIn = item.preview ? PreviewItems : PrintItems;
-    InsertMenuItem(menu, builtIn + item.command, action, item.command == 0);
+    InsertMenuItem(menu, PageTypeCount + item.command, action, item.command == 0);
 }
 
 // The library draws or prints by itself; the picture is shown afterwards.

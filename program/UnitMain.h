@@ -27,12 +27,11 @@ class PluginPrinter;
 
 class TFormMain : public QMainWindow {
 public:
-    // Menu bar positions of the preview and print menus, and the number of
-    // built-in items in each; page-type libraries add theirs after them.
+    // Menu bar positions of the preview and print menus.  Each holds one
+    // item per row of the page-type table; page-type libraries add theirs
+    // after them.
     static constexpr int PreviewIndex = 1;
     static constexpr int PrintIndex = 2;
-    static constexpr int PreviewItems = 25;
-    static constexpr int PrintItems = 25;
 
     using PreviewRunner = std::function<void(int pageType, Canvas&)>;
     using PrintRunner = std::function<void(int pageType, bool continuous, QPrinter&, QWidget*)>;
@@ -74,11 +73,10 @@ public:
     PluginLibraries hDLLs;
 
     // Stand-ins for tests: the message boxes, what draws a page type's
-    // preview and what runs its print job once the printer is chosen, each
-    // with the page types that have one (the others' items are disabled).
+    // preview and what runs its print job once the printer is chosen.
     void SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes);
-    void SetPreviewRunner(PreviewRunner runner, const std::function<bool(int)>& hasPreview);
-    void SetPrintRunner(PrintRunner runner, const std::function<bool(int)>& hasJob);
+    void SetPreviewRunner(PreviewRunner runner);
+    void SetPrintRunner(PrintRunner runner);
     const QImage& PreviewPicture() const { return surface_.image(); }
     // The folder below which the libraries are looked for; the
     // executable's folder unless a test names another.

@@ -25,13 +25,12 @@ void BM_JobDocuments(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(WriteJobDocuments(job, dir.path()));
 }
 
-void PageTypesWithJobs(benchmark::internal::Benchmark* b) {
-    for (int type = 1; type <= 25; ++type)
-        if (FindPrintJob(type, false)) b->Arg(type);
+void EveryPageType(benchmark::internal::Benchmark* b) {
+    for (int type = 1; type <= PageTypeCount; ++type) b->Arg(type);
 }
 
-BENCHMARK(BM_SheetPdf)->Apply(PageTypesWithJobs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JobDocuments)->Apply(PageTypesWithJobs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetPdf)->Apply(EveryPageType)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JobDocuments)->Apply(EveryPageType)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

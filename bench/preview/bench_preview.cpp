@@ -25,7 +25,6 @@ void BM_Preview(benchmark::State& state, int pageType) {
 
 void RegisterPreviews() {
     for (int pageType = 1; pageType <= PageTypeCount; ++pageType) {
-        if (!HasPreview(pageType)) continue;
         benchmark::RegisterBenchmark(("BM_Preview/" + std::to_string(pageType)).c_str(), BM_Preview,
                                      pageType)
             ->Unit(benchmark::kMillisecond)

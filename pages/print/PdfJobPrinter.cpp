@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include <QPageLayout>
@@ -102,9 +103,20 @@ void PdfJobPrinter::Finish() {
         }
     };
     {
-        const std::size_t helpers = std::min<std::size_t>(documents_.size(), MaxWriters) - 1;
+        // Helper threads beside this one, one a file at most: none for one
+        // file (or none).  Where the system gives fewer threads than asked
+        // for, this thread writes what the others leave.
+        const std::size_t files = std::min(documents_.size(), MaxWriters);
+        const std::size_t helpers = files > 1 ? files - 1 : 0;
         std::vector<std::jthread> writers;
-        for (std::size_t w = 0; w < helpers; ++w) writers.emplace_back(writeFiles);
+        writers.reserve(helpers);
+        for (std::size_t w = 0; w < helpers; ++w) {
+            try {
+                writers.emplace_back(writeFiles);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
         writeFiles();
     }
     for (std::size_t i = 0; i < failures.size(); ++i) {

@@ -27,15 +27,6 @@ TEST(PageTypes, MenuOrderCaptionsAndColumns) {
     EXPECT_EQ(table, menu);
 }
 
-TEST(PageTypes, EachTypeHasItsFirstSheetAndItsJobTogether) {
-    for (const PageType& page : PageTypes) {
-        EXPECT_EQ(page.drawFirst == nullptr, page.sheets == nullptr) << page.number;
-        if (page.continuous) {
-            EXPECT_NE(page.sheets, nullptr) << page.number;
-        }
-    }
-}
-
 TEST(PageTypes, PreviewRunStateOfTheAlternatingAndWeeklyTypes) {
     for (const PageType& page : PageTypes) {
         const int n = page.number;
@@ -51,11 +42,10 @@ TEST(PageTypes, PreviewRunStateOfTheAlternatingAndWeeklyTypes) {
 TEST(PageTypes, ChoosesTheJobOfAPageType) {
     EXPECT_EQ(FindPageType(18)->caption, "予定表 ブロック 月/2P");
     EXPECT_EQ(FindPageType(0), nullptr);
-    EXPECT_EQ(FindPageType(26), nullptr);
-    EXPECT_EQ(FindPrintJob(1, false), Print001);
-    EXPECT_EQ(FindPrintJob(2, true), Print002) << "a type with one job ignores continuous";
+    EXPECT_EQ(FindPageType(PageTypeCount + 1), nullptr);
+    EXPECT_EQ(FindPrintJob(2, true), FindPrintJob(2, false)) << "a type with one job ignores continuous";
     EXPECT_EQ(FindPrintJob(0, false), nullptr);
-    EXPECT_EQ(FindPrintJob(26, false), nullptr);
+    EXPECT_EQ(FindPrintJob(PageTypeCount + 1, false), nullptr);
     for (const PageType& page : PageTypes) {
         EXPECT_EQ(FindPrintJob(page.number, false), page.sheets) << page.number;
         EXPECT_EQ(FindPrintJob(page.number, true), page.continuous ? page.continuous : page.sheets)

@@ -37,7 +37,7 @@ TEST(Preview, RoutinesSetTheRunStateTheirSheetsRead) {
     settings.pageLR = "R";
     const int setsSide[] = {3, 4, 12, 13, 18, 21};
     const int resetsDay[] = {9, 10, 23};
-    for (int type = 1; type <= 25; ++type) {
+    for (int type = 1; type <= PageTypeCount; ++type) {
         wkPageLR = "unset";
         day = 99;
         RecordingCanvas canvas(10);
@@ -71,7 +71,6 @@ TEST(Preview, PreviewingTwiceGivesTheIdenticalPicture) {
     PreviewSurface surface;
     ASSERT_EQ(surface.image().size(), QSize(524, 744));
     for (int type = 1; type <= PageTypeCount; ++type) {
-        if (!HasPreview(type)) continue;
         SCOPED_TRACE(type);
         PreviewPage(type, surface.canvas());
         const QImage first = surface.image().copy();
@@ -95,14 +94,6 @@ TEST(Preview, EveryPreviewStartsFromABlankPage) {
     QImage white(524, 744, QImage::Format_RGB32);
     white.fill(Qt::white);
     EXPECT_EQ(surface.image(), white);
-}
-
-TEST(Preview, ATypeHasAPreviewExactlyWhenItHasAPrintJob) {
-    // The menus enable both items of a type or neither.
-    for (int type = 0; type <= PageTypeCount + 1; ++type)
-        EXPECT_EQ(HasPreview(type), FindPrintJob(type, false) != nullptr) << type;
-    EXPECT_TRUE(HasPreview(1));
-    EXPECT_TRUE(HasPreview(2));
 }
 
 }  // namespace

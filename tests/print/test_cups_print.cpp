@@ -36,6 +36,7 @@
 #include "MessageBoxes.h"
 #include "PdfPixels.h"
 #include "PdfTools.h"
+#include "PageTypes.h"
 #include "PrintJobs.h"
 #include "DrawingTestState.h"
 #include "PrintSettings.h"
@@ -180,7 +181,7 @@ protected:
 std::string CupsPrintTest::spoolerProblem;
 
 TEST_F(CupsPrintTest, ASheetArrivesAsOneA5PortraitPageNamedAfterItsDocument) {
-    const Printed printed = PrintOnQueue(Print001);
+    const Printed printed = PrintOnQueue(FindPrintJob(1, false));
     ASSERT_NE(printed.jobId, 0) << "no finished job within the time allowed";
     ASSERT_FALSE(printed.pdf.isEmpty()) << "no PDF in " << PdfFolders().join(", ").toStdString();
     EXPECT_EQ(JobName(printed.jobId, scratch), "カレンダー１_L");

@@ -277,7 +277,6 @@ TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
         "page 1 --out a.pdf --settings empty.ini",
         "job",
         "job 1",
-        "job 26 --dir out",
         "job 1 --dir out --continuous --continuous",
         "job 1 --dir out --side X",
         "job 1 --dir out --sheet 1",
@@ -324,7 +323,6 @@ std::vector<TypeInSet> ExpectedSet(bool continuous) {
     std::vector<TypeInSet> set;
     for (int number = 1; number <= PageTypeCount; ++number) {
         const PrintJob job = FindPrintJob(number, continuous);
-        if (!job) continue;
         FakePrinter printer;
         AnswerOk answers;
         PrintContext context{printer, answers, [](int) {}};
@@ -341,9 +339,39 @@ std::vector<TypeInSet> ExpectedSet(bool continuous) {
     return set;
 }
 
+// The page types the commands take are the rows of the page-type table,
+// however many it has: the last row's number draws, the next number is
+// refused, and the messages name the table's range.
+TEST_F(ExportToolTest, ThePageTypesTakenAreTheRowsOfTheTable) {
+    const std::string last = std::to_string(PageTypeCount);
+    const std::string next = std::to_string(PageTypeCount + 1);
+    const struct {
+        std::string words;
+        std::string message;
+    } refused[] = {
+        {"page " + next + " --out a.png", "page type must be a number from 1 to " + last + ", not '" + next + "'"},
+        {"job " + next + " --dir out", "page type must be a number from 1 to " + last + ", not '" + next + "'"},
+        {"print " + next + " --printer Q", "page type must be a number from 1 to " + last + ", not '" + next + "'"},
+        {"job 0 --dir out", "page type must be a number from 1 to " + last + ", not '0'"},
+        {"page --out a.png", "page needs exactly one page type (1 to " + last + ") or library item"},
+        {"job --dir out", "job needs exactly one page type (1 to " + last + ")"},
+        {"print --printer Q", "print needs exactly one page type (1 to " + last + ")"},
+    };
+    for (const auto& c : refused) {
+        const ToolRun run = Export(c.words);
+        EXPECT_EQ(run.status, 2) << c.words;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.words << ": " << run.err;
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("a.png")));
+    EXPECT_FALSE(QFileInfo::exists(Path("out")));
+
+    const ToolRun drawn = Export("job " + last + " --year 2027 --dir out");
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_EQ(QDir(Path("out")).entryList({"*.pdf"}, QDir::Files).size(), 1) << drawn.out;
+}
+
 // The set is each page type's job in a folder of its own, every file
-// listed on standard output; types without a job have no folder.  Sheet by
-// sheet and continuous alike.
+// listed on standard output.  Sheet by sheet and continuous alike.
 TEST_F(ExportToolTest, YearWritesEveryPageTypesJobInAFolderOfItsCaptionAndNumber) {
     for (const bool continuous : {false, true}) {
         SCOPED_TRACE(continuous ? "continuous" : "sheet by sheet");
@@ -382,13 +410,9 @@ TEST_F(ExportToolTest, YearReportsEachPageTypeAndSumsThemUp) {
     };
     for (int number = 1; number <= PageTypeCount; ++number) {
         ASSERT_TRUE(std::getline(lines, line)) << run.err;
-        std::string expected = "[" + std::to_string(number) + "/25] " +
-                               std::string(FindPageType(number)->caption) + " (" +
+        std::string expected = "[" + std::to_string(number) + "/" + std::to_string(PageTypeCount) +
+                               "] " + std::string(FindPageType(number)->caption) + " (" +
                                std::to_string(number) + "): ";
-        if (!FindPrintJob(number, false)) {
-            EXPECT_EQ(line, expected + "no print job yet");
-            continue;
-        }
         ASSERT_NE(type, set.end());
         expected += plural(type->files.size(), "file") + ", " + plural(type->sheets, "sheet") + ", ";
         EXPECT_EQ(line.substr(0, expected.size()), expected);
@@ -597,7 +621,7 @@ TEST_F(ExportToolTest, AYearCutShortByAFullDiskDeliversWholeSetsOnly) {
     EXPECT_EQ(run.status, 1) << run.err;
     const std::vector<std::string> err = Lines(run.err);
     ASSERT_EQ(err.size(), 4u) << run.err;
-    EXPECT_EQ(err[2], "[3/25] 予定表 月/2P (3): failed");
+    EXPECT_EQ(err[2], "[3/" + std::to_string(PageTypeCount) + "] 予定表 月/2P (3): failed");
     EXPECT_EQ(err[3].rfind("shiorigo-export: cannot write the file '" +
                                QDir(set.filePath("予定表 月_2P_3")).absolutePath().toStdString(), 0),
               0u)

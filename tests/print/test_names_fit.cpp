@@ -160,7 +160,6 @@ protected:
         // The page types that draw month, weekday or holiday names.
         for (const int number : {1, 2, 3, 4, 9, 10, 12, 13, 18, 21, 23}) {
             const PrintJob job = FindPrintJob(number, false);
-            if (job == nullptr) continue;
             const std::string type = "page type " + std::to_string(number);
             MeasuringPrinter printer([&](MeasuringCanvas& canvas, int sheet) {
                 for (const DrawOp& op : canvas.ops) {

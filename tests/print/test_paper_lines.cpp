@@ -182,7 +182,7 @@ protected:
     // on a canvas of the same device.
     QString Write(int number, RecordingCanvas& recorded) {
         const PageType* type = FindPageType(number);
-        if (type == nullptr || type->drawFirst == nullptr) return {};
+        if (type == nullptr) return {};
         const QString file = dir.filePath(QString("type%1.pdf").arg(number));
         PdfDocument pdf(file, file, PdfPrinter::PageLayout(), PdfPrinter::Resolution, "lines");
         Canvas& canvas = pdf.PageCanvas();

@@ -16,6 +16,7 @@
 #include "PdfFiles.h"
 #include "PdfPixels.h"
 #include "DrawingTestState.h"
+#include "PageTypes.h"
 #include "PrintJobs.h"
 #include "PrintSettings.h"
 #include "QtPrintRun.h"
@@ -153,7 +154,7 @@ TEST_F(PrintPathTest, EveryPathPutsTheSheetWhereTheExportDoes) {
     settings.pageOffsetXL = 5;
     settings.pageOffsetY = 3;
     const QString exported = Path("export.pdf");
-    ASSERT_EQ(WriteSheetPdf(Print002, 1, exported), 1);
+    ASSERT_EQ(WriteSheetPdf(FindPrintJob(2, false), 1, exported), 1);
     const std::vector<PdfWord> expected = PdfWords(exported);
     ASSERT_GT(expected.size(), 50u);
 
@@ -166,7 +167,7 @@ TEST_F(PrintPathTest, EveryPathPutsTheSheetWhereTheExportDoes) {
              QtPrinter qtPrinter(printer);
              PrintRig rig;
              PrintContext context{qtPrinter, rig.prompter, [](int) {}};
-             Print002(context);
+             FindPrintJob(2, false)(context);
              return Path("printer.pdf");
          }},
         {"print to a file",
@@ -174,14 +175,14 @@ TEST_F(PrintPathTest, EveryPathPutsTheSheetWhereTheExportDoes) {
              QPrinter printer(QPrinter::HighResolution);
              printer.setOutputFileName(Path("file.pdf"));
              PrintRig rig;
-             RunPrintJob(Print002, printer, rig.prompter, [](int) {});
+             RunPrintJob(FindPrintJob(2, false), printer, rig.prompter, [](int) {});
              return Path("file.pdf");
          }},
         {"print system",
          [this] {
              FakeSpooler spooler(dir.path());
              PrintRig rig;
-             RunSpoolJob(Print002, spooler, rig.prompter, [](int) {});
+             RunSpoolJob(FindPrintJob(2, false), spooler, rig.prompter, [](int) {});
              EXPECT_EQ(spooler.titles, std::vector<std::string>{"カレンダー２_L"});
              return spooler.files.value(0);
          }},

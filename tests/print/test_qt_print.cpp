@@ -26,6 +26,7 @@
 #include "FullDisk.h"
 #include "JobSteps.h"
 #include "PdfTools.h"
+#include "PageTypes.h"
 #include "PrintJobs.h"
 #include "DrawingTestState.h"
 #include "QtCanvas.h"
@@ -88,7 +89,7 @@ TEST_F(QtPrintTest, AJobOfOneDocumentWritesTheChosenFile) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(Path("chosen.pdf"));
     PrintRig rig;
-    RunPrintJob(Print001, printer, rig.prompter, [](int) {});
+    RunPrintJob(FindPrintJob(1, false), printer, rig.prompter, [](int) {});
 
     EXPECT_EQ(Files(), QStringList{"chosen.pdf"});
     EXPECT_EQ(PdfInfo(Path("chosen.pdf"), "Pages"), "1");
@@ -168,7 +169,7 @@ TEST_F(QtPrintTest, PdfTextIsTextInEmbeddedSubsetFonts) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(Path("calendar.pdf"));
     PrintRig rig;
-    RunPrintJob(Print002, printer, rig.prompter, [](int) {});
+    RunPrintJob(FindPrintJob(2, false), printer, rig.prompter, [](int) {});
     const std::string fonts = PdfFonts(Path("calendar.pdf"));
     EXPECT_NE(fonts.find("IPAexGothic"), std::string::npos) << fonts;
     EXPECT_TRUE(AllFontsEmbedded(fonts)) << fonts;
@@ -194,7 +195,7 @@ TEST_F(QtPrintTest, WriteSheetPdfWritesTheOneSheetAsked) {
 // the printer writes to a file, word for word at the same places, in the
 // same fonts on the same paper.
 TEST_F(QtPrintTest, TheExportsSheetIsTheSheetThePrinterWritesToAFile) {
-    for (const PrintJob job : {Print001, Print002}) {
+    for (const PrintJob job : {FindPrintJob(1, false), FindPrintJob(2, false)}) {
         QPrinter printer(QPrinter::HighResolution);
         SetUpPdfPrinter(printer);
         printer.setOutputFileName(Path("printer.pdf"));
@@ -266,7 +267,7 @@ TEST_F(QtPrintTest, TheExportsDocumentsAreThoseThePrinterWritesToFiles) {
 }
 
 TEST_F(QtPrintTest, WriteJobDocumentsNamesEveryDocumentByItsTitle) {
-    const QStringList written = WriteJobDocuments(Print001, dir.path());
+    const QStringList written = WriteJobDocuments(FindPrintJob(1, false), dir.path());
     EXPECT_EQ(written, QStringList{QDir(dir.path()).absoluteFilePath("カレンダー１_L.pdf")});
     EXPECT_EQ(Files(), QStringList{"カレンダー１_L.pdf"});
 }
@@ -282,12 +283,12 @@ TEST_F(QtPrintTest, AFullDiskLeavesTheOldFileWholeAndFails) {
              QPrinter printer(QPrinter::HighResolution);
              printer.setOutputFileName(Path("カレンダー１_L.pdf"));
              PrintRig rig;
-             RunPrintJob(Print001, printer, rig.prompter, [](int) {});
+             RunPrintJob(FindPrintJob(1, false), printer, rig.prompter, [](int) {});
          }},
-        {"sheet", [this] { WriteSheetPdf(Print001, 1, Path("カレンダー１_L.pdf")); }},
-        {"job", [this] { WriteJobDocuments(Print001, dir.path()); }},
+        {"sheet", [this] { WriteSheetPdf(FindPrintJob(1, false), 1, Path("カレンダー１_L.pdf")); }},
+        {"job", [this] { WriteJobDocuments(FindPrintJob(1, false), dir.path()); }},
     };
-    WriteSheetPdf(Print001, 1, Path("カレンダー１_L.pdf"));
+    WriteSheetPdf(FindPrintJob(1, false), 1, Path("カレンダー１_L.pdf"));
     QFile good(Path("カレンダー１_L.pdf"));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QByteArray before = good.readAll();
@@ -465,7 +466,7 @@ TEST_F(JobSetTest, TheNextRunRemovesHoldingFoldersOfKilledRuns) {
     const QStringList live = QDir(dir.path()).entryList({".shiorigo-print-*"}, QDir::Dirs | QDir::Hidden);
     ASSERT_EQ(live.size(), 4);
 
-    WriteJobDocuments(Print001, dir.path());
+    WriteJobDocuments(FindPrintJob(1, false), dir.path());
     QStringList left = QDir(dir.path()).entryList({".shiorigo-print-*"}, QDir::Dirs | QDir::Hidden);
     left.sort();
     EXPECT_EQ(left.size(), 2) << left.join(' ').toStdString();

@@ -1,6 +1,7 @@
-// The single-sheet print jobs on a fake printer: each asks for paper for the
-// side of settings.pageLR (the credit-card sheet after its warning), then prints one
-// titled sheet and pauses; Cancel sets up the paper and prints nothing.
+// The single-sheet print jobs, held in their page-type rows, on a fake
+// printer: each asks for paper for the side of settings.pageLR (the credit-card sheet
+// after its warning), then prints one titled sheet and pauses; Cancel sets
+// up the paper and prints nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 #include "DrawingTestState.h"
 #include "FakePrinter.h"
-#include "PrintJobs.h"
+#include "PageTypes.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const std::string CardWarning =
 
 struct SingleSheetCase {
     const char* name;
-    PrintJob job;
+    int pageType;
     const char* side;
     std::vector<std::string> boxes;   // the warning, if any, and the confirmation
     const char* title;
@@ -36,29 +37,29 @@ std::string Confirm(const char* subject, const std::string& sideAndPaper) {
 }
 
 const SingleSheetCase Cases[] = {
-    {"Print001", Print001, "L", {Confirm("カレンダーを", Left)}, "カレンダー１_L", "2027 DIARY", 0},
-    {"Print001", Print001, "R", {Confirm("カレンダーを", Right)}, "カレンダー１_R", "2027 DIARY", 0},
-    {"Print002", Print002, "L", {Confirm("カレンダーを", Left)}, "カレンダー２_L", "2027 DIARY", 0},
+    {"Type001", 1, "L", {Confirm("カレンダーを", Left)}, "カレンダー１_L", "2027 DIARY", 0},
+    {"Type001", 1, "R", {Confirm("カレンダーを", Right)}, "カレンダー１_R", "2027 DIARY", 0},
+    {"Type002", 2, "L", {Confirm("カレンダーを", Left)}, "カレンダー２_L", "2027 DIARY", 0},
     // Any side but "L" is a right page, and the title keeps the value.
-    {"Print002", Print002, "X", {Confirm("カレンダーを", Right)}, "カレンダー２_X", "2027 DIARY", 0},
-    {"Print005", Print005, "L", {Confirm("横罫線ページを", Left)}, "横罫線_6mm_L", nullptr, 33},
-    {"Print006", Print006, "R", {Confirm("横罫線ページを", Right)}, "横罫線_8mm_R", nullptr, 25},
-    {"Print011", Print011, "L", {Confirm("横罫線ページを", Left)}, "横罫線_54mm_L", nullptr, 36},
-    {"Print007", Print007, "R", {Confirm("方眼紙を", Right)}, "方眼紙_5mm_R", nullptr, 39 + 25},
-    {"Print008", Print008, "L", {Confirm("方眼紙を", Left)}, "方眼紙_10mm_L", nullptr, 20 + 13},
-    {"Print019", Print019, "L", {Confirm("原稿用紙を", Left)}, "原稿用紙400_L", nullptr, 44 + 382},
-    {"Print020", Print020, "X", {Confirm("原稿用紙を", Right)}, "原稿用紙200_X", nullptr, 192 + 22},
-    {"Print014", Print014, "L", {Confirm("ユーザーアカウント管理ページを", Left)},
+    {"Type002", 2, "X", {Confirm("カレンダーを", Right)}, "カレンダー２_X", "2027 DIARY", 0},
+    {"Type005", 5, "L", {Confirm("横罫線ページを", Left)}, "横罫線_6mm_L", nullptr, 33},
+    {"Type006", 6, "R", {Confirm("横罫線ページを", Right)}, "横罫線_8mm_R", nullptr, 25},
+    {"Type011", 11, "L", {Confirm("横罫線ページを", Left)}, "横罫線_54mm_L", nullptr, 36},
+    {"Type007", 7, "R", {Confirm("方眼紙を", Right)}, "方眼紙_5mm_R", nullptr, 39 + 25},
+    {"Type008", 8, "L", {Confirm("方眼紙を", Left)}, "方眼紙_10mm_L", nullptr, 20 + 13},
+    {"Type019", 19, "L", {Confirm("原稿用紙を", Left)}, "原稿用紙400_L", nullptr, 44 + 382},
+    {"Type020", 20, "X", {Confirm("原稿用紙を", Right)}, "原稿用紙200_X", nullptr, 192 + 22},
+    {"Type014", 14, "L", {Confirm("ユーザーアカウント管理ページを", Left)},
      "ユーザーアカウント_L", "ユーザーアカウント", 0},
-    {"Print015", Print015, "R", {Confirm("アプリケーション管理ページを", Right)},
+    {"Type015", 15, "R", {Confirm("アプリケーション管理ページを", Right)},
      "アプリケーション_R", "アプリケーション", 0},
-    {"Print016", Print016, "L", {Confirm("アドレス帳ページを", Left)}, "アドレス帳_L", "アドレス帳", 0},
-    {"Print017", Print017, "X", {Confirm("会議録ページを", Right)}, "会議録_X", "会議録", 0},
-    {"Print022", Print022, "L", {CardWarning, Confirm("クレジットカード管理ページを", Left)},
+    {"Type016", 16, "L", {Confirm("アドレス帳ページを", Left)}, "アドレス帳_L", "アドレス帳", 0},
+    {"Type017", 17, "X", {Confirm("会議録ページを", Right)}, "会議録_X", "会議録", 0},
+    {"Type022", 22, "L", {CardWarning, Confirm("クレジットカード管理ページを", Left)},
      "クレジットカード管理_L", "クレジットカード管理", 0},
     // Age 120 of 2027 was born in 1907; both tables list it.
-    {"Print024", Print024, "L", {Confirm("年齢早見表を", Left)}, "年齢早見表１_L", "120", 0},
-    {"Print025", Print025, "R", {Confirm("年齢早見表を", Right)}, "年齢早見表２_R", "120", 0},
+    {"Type024", 24, "L", {Confirm("年齢早見表を", Left)}, "年齢早見表１_L", "120", 0},
+    {"Type025", 25, "R", {Confirm("年齢早見表を", Right)}, "年齢早見表２_R", "120", 0},
 };
 
 class SingleSheetJobTest : public testing::TestWithParam<SingleSheetCase> {};
@@ -68,7 +69,7 @@ TEST_P(SingleSheetJobTest, ConfirmsTheSideThenPrintsOneTitledSheet) {
     UseDrawingTestState(2027, c.side);
     PrintRig rig;
     auto context = rig.Context();
-    c.job(context);
+    FindPrintJob(c.pageType, false)(context);
 
     EXPECT_EQ(rig.prompter.boxes, c.boxes);
     EXPECT_EQ(rig.printer.calls,
@@ -96,7 +97,7 @@ TEST_P(SingleSheetJobTest, CancelSetsUpThePaperButPrintsNothing) {
     UseDrawingTestState(2027, c.side);
     PrintRig rig({false});
     auto context = rig.Context();
-    c.job(context);
+    FindPrintJob(c.pageType, false)(context);
     EXPECT_EQ(rig.prompter.boxes, c.boxes);
     EXPECT_EQ(rig.printer.calls, std::vector<std::string>{"A5"});
     EXPECT_TRUE(rig.printer.documents.empty());

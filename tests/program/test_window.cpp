@@ -123,7 +123,7 @@ TEST_F(WindowTest, PreviewAndPrintMenusListThePageTypesInColumns) {
 
 TEST_F(WindowTest, LibraryItemsGoAfterTheBuiltInOnesEachBlockInAColumnOfItsOwn) {
     Create();
-    // Two libraries loaded in order a, b, each inserting from position 25.
+    // Two libraries loaded in order a, b, each inserting after the built-in items.
     const std::pair<const char*, const char*> loads[][2] = {
         {{"a0V", "Year"}, {"a1V", "Week"}},
         {{"b0V", "Month"}, {"b1V", "Day"}},
@@ -132,7 +132,7 @@ TEST_F(WindowTest, LibraryItemsGoAfterTheBuiltInOnesEachBlockInAColumnOfItsOwn) 
         for (int j = 0; j < 2; ++j) {
             auto* item = new QAction(library[j].second, form.get());
             item->setObjectName(library[j].first);
-            InsertMenuItem(*form->MMV, TFormMain::PreviewItems + j, item, j == 0);
+            InsertMenuItem(*form->MMV, PageTypeCount + j, item, j == 0);
         }
     }
     std::vector<MenuEntry> expected = PageTypeEntries('V');
@@ -589,7 +589,7 @@ void RecordPreview(int pageType, Canvas& canvas) {
 }
 
 void RecordPreviews(TFormMain& form) {
-    form.SetPreviewRunner(RecordPreview, [](int) { return true; });
+    form.SetPreviewRunner(RecordPreview);
 }
 
 TEST_F(WindowTest, EachPreviewItemRunsItsPageTypeWithTheBusyCursor) {
@@ -603,8 +603,8 @@ TEST_F(WindowTest, EachPreviewItemRunsItsPageTypeWithTheBusyCursor) {
         EXPECT_EQ(previewed.back(), page.number);
         EXPECT_EQ(form->PreviewPicture().pixelColor(page.number - 1, 0), QColor(Qt::red));
     }
-    EXPECT_EQ(previewed.size(), 25u);
-    EXPECT_EQ(std::count(busyDuring.begin(), busyDuring.end(), true), 25);
+    EXPECT_EQ(previewed.size(), PageTypes.size());
+    EXPECT_EQ(std::count(busyDuring.begin(), busyDuring.end(), true), PageTypeCount);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -690,19 +690,6 @@ TEST_F(WindowTest, TheEventFileIsChosenShownInThePreviewAndCleared) {
     EXPECT_EQ(boxes.size(), 1u);
 }
 
-TEST_F(WindowTest, PreviewAndPrintItemsAreEnabledTogetherWhereAPageTypeHasItsLayout) {
-    Start();
-    for (const PageType& page : PageTypes) {
-        const bool drawn = page.drawFirst != nullptr;
-        SCOPED_TRACE(page.number);
-        EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("MMV%1").arg(page.number))->isEnabled(),
-                  drawn);
-        EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("MMP%1").arg(page.number))->isEnabled(),
-                  drawn);
-    }
-    EXPECT_TRUE(form->findChild<QAction*>("MMV1")->isEnabled());
-}
-
 struct PrintCall {
     int pageType;
     bool continuous;
@@ -713,12 +700,10 @@ class PrintTest : public WindowTest {
 protected:
     void Start() {
         WindowTest::Start();
-        form->SetPrintRunner(
-            [this](int pageType, bool continuous, QPrinter&, QWidget*) {
-                calls.push_back({pageType, continuous, Busy()});
-                if (pageType == 7) throw std::runtime_error("プリンタがありません");
-            },
-            [](int pageType) { return pageType != 25; });
+        form->SetPrintRunner([this](int pageType, bool continuous, QPrinter&, QWidget*) {
+            calls.push_back({pageType, continuous, Busy()});
+            if (pageType == 7) throw std::runtime_error("プリンタがありません");
+        });
     }
     void Print(const char* item, bool accept) {
         AnswerModal<QPrintDialog>([&] { Action(item)->trigger(); },
@@ -748,15 +733,13 @@ TEST_F(PrintTest, AcceptedDialogRunsThePageTypesJobWithTheContinuousMark) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(PrintTest, AFailingJobIsShownAndItemsWithoutAJobAreDisabled) {
+TEST_F(PrintTest, AFailingJobIsShown) {
     Start();
     Print("MMP7", true);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, "error");
     EXPECT_EQ(boxes[0].text.toStdString(), "プリンタがありません");
-    EXPECT_FALSE(Action("MMP25")->isEnabled());
-    EXPECT_TRUE(Action("MMP24")->isEnabled());
 }
 
 // Text of 7 and 8 points and a line one pixel wide, 10 mm apart.
@@ -811,13 +794,11 @@ TEST_F(WindowTest, PrintingToAFileDrawsAtThePrintersResolution) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("measure.pdf");
     Start();
-    form->SetPrintRunner(
-        [](int, bool, QPrinter& printer, QWidget*) {
-            if (printer.outputFileName().isEmpty()) throw std::runtime_error("not a file");
-            AnswerOk answers;
-            RunPrintJob(MeasuringSheet, printer, answers, [](int) {});
-        },
-        [](int) { return true; });
+    form->SetPrintRunner([](int, bool, QPrinter& printer, QWidget*) {
+        if (printer.outputFileName().isEmpty()) throw std::runtime_error("not a file");
+        AnswerOk answers;
+        RunPrintJob(MeasuringSheet, printer, answers, [](int) {});
+    });
     // The file chosen in the dialog (which the first print command makes).
     AnswerModal<QPrintDialog>([&] { Action("MMP1")->trigger(); }, [&](QPrintDialog& d) {
         d.printer()->setOutputFileName(pdf);

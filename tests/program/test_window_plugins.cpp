@@ -54,13 +54,20 @@ TEST_F(PluginWindowTest, ALibrarysCommandsFollowTheBuiltInItemsInAColumnOfTheirO
     EXPECT_TRUE(boxes.empty());
     ExpectEntries(form->MMV, BuiltInAnd('V', {Break, {"a0V", "Year", -1}, {"a1V", "Week", -1}}));
     ExpectEntries(form->MMP, BuiltInAnd('P', {Break, {"a0P", "Year", -1}, {"a1P", "Week", -1}}));
-    // Positions 25 and 26 among the items, column breaks not counted.
-    QList<QAction*> items;
-    for (QAction* action : form->MMV->actions())
-        if (!IsColumnBreak(action)) items << action;
-    ASSERT_EQ(items.size(), 27);
-    EXPECT_EQ(items[TFormMain::PreviewItems]->objectName(), "a0V");
-    EXPECT_EQ(items[TFormMain::PreviewItems + 1]->objectName(), "a1V");
+    // Column breaks not counted, one item per row of the page-type table,
+    // whatever its length, then the library's: the first right after the
+    // item of the table's last row.
+    for (QMenu* menu : {form->MMV, form->MMP}) {
+        const QChar kind = menu == form->MMV ? 'V' : 'P';
+        QList<QAction*> items;
+        for (QAction* action : menu->actions())
+            if (!IsColumnBreak(action)) items << action;
+        ASSERT_EQ(items.size(), PageTypeCount + 2);
+        EXPECT_EQ(items[PageTypeCount - 1]->objectName(),
+                  QStringLiteral("MM%1%2").arg(kind).arg(PageTypes.back().number));
+        EXPECT_EQ(items[PageTypeCount]->objectName(), QStringLiteral("a0%1").arg(kind));
+        EXPECT_EQ(items[PageTypeCount + 1]->objectName(), QStringLiteral("a1%1").arg(kind));
+    }
 }
 
 TEST_F(PluginWindowTest, TheLibraryLoadedLastComesFirst) {

@@ -33,8 +33,9 @@ JobOptions ParseJobOptions(Args args) {
         ParseOptions(args, OptionList({JobOwnOptions, SessionOptionNames, SettingOptionNames}));
     JobOptions options;
     options.continuous = parsed.Flag("--continuous");
-    if (parsed.positional.size() != 1) throw UsageError("job needs exactly one page type (1 to 25)");
-    options.pageType = ParseNumber(parsed.positional[0], 1, 25, "page type");
+    if (parsed.positional.size() != 1)
+        throw UsageError("job needs exactly one page type (" + PageTypeRange() + ")");
+    options.pageType = ParsePageTypeNumber(parsed.positional[0]);
     const auto dir = parsed.Value("--dir");
     if (!dir || dir->empty()) throw UsageError("job needs --dir DIR");
     options.dir = PathOption(*dir);
@@ -52,9 +53,6 @@ int ExportJob(Args args, std::ostream& out) {
     const CalendarOfYear calendarOfYear;
 
     const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark);
-    if (!job)
-        throw std::runtime_error("page type " + std::to_string(options.pageType) +
-                                 " has no print job yet");
     MakeFolder(options.dir);
     JobFileOptions files;
     files.replacing = JobsOfPageType(options.pageType);

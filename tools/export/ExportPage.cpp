@@ -26,14 +26,6 @@
 
 namespace {
 
-PrintJob JobOf(const PageOptions& options) {
-    const PrintJob job = FindPrintJob(options.pageType, false);
-    if (!job)
-        throw std::runtime_error("page type " + std::to_string(options.pageType) +
-                                 " has no print job yet");
-    return job;
-}
-
 UsageError NoSuchSheet(const PageOptions& options, int sheets) {
     return UsageError("page type " + std::to_string(options.pageType) + " has " +
                       std::to_string(sheets) + " sheet" + (sheets == 1 ? "" : "s") +
@@ -42,14 +34,13 @@ UsageError NoSuchSheet(const PageOptions& options, int sheets) {
 
 void WritePdf(const PageOptions& options) {
     const int sheets =
-        WriteSheetPdf(JobOf(options), options.sheet, PathOption(options.out), StopIfInterrupted);
+        WriteSheetPdf(FindPrintJob(options.pageType, false), options.sheet, PathOption(options.out), StopIfInterrupted);
     if (options.sheet > sheets) throw NoSuchSheet(options, sheets);
 }
 
 // The preview of the first sheet, or sheet K of the print job drawn on the
 // preview picture.
 void DrawPng(const PageOptions& options, PreviewSurface& surface) {
-    const PrintJob job = JobOf(options);   // a type without a layout has neither
     if (options.sheet == 1) {
         PreviewPage(options.pageType, surface.canvas());
         return;
@@ -58,7 +49,7 @@ void DrawPng(const PageOptions& options, PreviewSurface& surface) {
     SheetPicker picker(printer, options.sheet);
     AnswerOk answers;
     PrintContext context{picker, answers, [](int) {}};
-    job(context);
+    FindPrintJob(options.pageType, false)(context);
     if (options.sheet > picker.SheetsSeen()) throw NoSuchSheet(options, picker.SheetsSeen());
 }
 

@@ -38,8 +38,8 @@ PrintOptions ParsePrintOptions(Args args) {
         ParseOptions(args, OptionList({PrintOwnOptions, SessionOptionNames, SettingOptionNames}));
     PrintOptions options;
     if (parsed.positional.size() != 1)
-        throw UsageError("print needs exactly one page type (1 to 25)");
-    options.pageType = ParseNumber(parsed.positional[0], 1, 25, "page type");
+        throw UsageError("print needs exactly one page type (" + PageTypeRange() + ")");
+    options.pageType = ParsePageTypeNumber(parsed.positional[0]);
     const auto printer = parsed.Value("--printer");
     if (!printer || printer->empty()) throw UsageError("print needs --printer QUEUE");
     options.printer = std::string(*printer);
@@ -112,9 +112,6 @@ int ExportPrint(Args args, std::ostream& out) {
     const PrintOptions options = ParsePrintOptions(args);
     const bool continuousMark = ApplySession(options.session);
     const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark);
-    if (!job)
-        throw std::runtime_error("page type " + std::to_string(options.pageType) +
-                                 " has no print job yet");
     std::unique_ptr<Spooler> queue;
     try {
         queue = OpenCupsSpooler(options.printer);

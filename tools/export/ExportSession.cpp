@@ -142,6 +142,12 @@ void MakeFolder(const QString& folder) {
                          QString::fromLocal8Bit(error.message())});
 }
 
+std::string PageTypeRange() { return "1 to " + std::to_string(PageTypeCount); }
+
+int ParsePageTypeNumber(std::string_view text) {
+    return ParseNumber(text, 1, PageTypeCount, "page type");
+}
+
 std::vector<PrintJob> JobsOfPageType(int pageType) {
     std::vector<PrintJob> jobs;
     for (const bool continuous : {false, true}) {

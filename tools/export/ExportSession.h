@@ -49,6 +49,14 @@ QString ProgramSettingsFile();
 // the file cannot be read at all, a warning line when it is read in part.
 bool ApplySession(const SessionOptions& session);
 
+// The numbers of the page-type table as the tool's messages name them:
+// "1 to N".
+std::string PageTypeRange();
+
+// A page type's number as the user gave it: one of the table's, else a
+// UsageError.
+int ParsePageTypeNumber(std::string_view text);
+
 // A path the user gave, as the bytes given.
 QString PathOption(std::string_view bytes);
 // A path as the user's system writes it, for messages and lists.

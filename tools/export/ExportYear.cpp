@@ -85,10 +85,6 @@ int ExportYear(Args args, std::ostream& out) {
         std::cerr << "[" << number << "/" << PageTypeCount << "] " << type.caption << " (" << number
                   << "): " << std::flush;
         const PrintJob job = FindPrintJob(number, continuous);
-        if (!job) {
-            std::cerr << "no print job yet" << std::endl;
-            continue;
-        }
         QElapsedTimer timer;
         timer.start();
         int printed = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ExportSession.h"
 #include "OptionParser.h"
 
 namespace {
@@ -30,13 +31,14 @@ PageOptions ParsePageOptions(Args args) {
     const ParsedOptions parsed =
         ParseOptions(args, OptionList({PageOwnOptions, SessionOptionNames, SettingOptionNames}));
     if (parsed.positional.size() != 1)
-        throw UsageError("page needs exactly one page type (1 to 25) or library item");
+        throw UsageError("page needs exactly one page type (" + PageTypeRange() +
+                         ") or library item");
     PageOptions options;
     const std::string_view page = parsed.positional[0];
     if (IsLibraryItem(page))
         options.pluginItem = std::string(page);
     else
-        options.pageType = ParseNumber(page, 1, 25, "page type");
+        options.pageType = ParsePageTypeNumber(page);
     if (const auto dir = parsed.Value("--dir")) {
         if (options.pluginItem.empty() || options.pluginItem.back() != 'P')
             throw UsageError("--dir is for a library's print item (...P)");

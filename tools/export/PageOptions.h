@@ -9,7 +9,7 @@
 #include "ExportSession.h"
 
 struct PageOptions {
-    int pageType = 0;                    // 1..25, or 0 for a library item
+    int pageType = 0;                    // a page type's number, or 0 for a library item
     std::string pluginItem;              // a library's item: calendars0V (PNG), calendars0P (PDF)
     std::optional<std::string> plugins;  // --plugins DIR: where the libraries are, else beside the tool
     std::string out;                     // output file; empty when a print item writes into --dir
