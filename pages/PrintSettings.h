@@ -10,6 +10,15 @@
 
 inline constexpr TColor DefaultEventColor = 0x00A05000;   // a deep blue
 
+// How the sheets go onto paper (section "LAYOUT" of the settings file,
+// written only while one is on).  With both off every job prints its A5
+// sheets one to a page, each side asked for (the design's printing).
+struct PrintLayout {
+    bool a4TwoUp = false;   // "A4に2面": two A5 sheets side by side on A4 landscape
+    bool duplex = false;    // "両面印刷": the printer prints both sides of a leaf
+    bool operator==(const PrintLayout&) const = default;
+};
+
 struct PrintSettings {
     std::string pageLR;              // "L" left page; anything else a right page
     std::string monJE;               // "J" Japanese month names; anything else English
@@ -29,6 +38,8 @@ struct PrintSettings {
     // are printed in.  The events themselves are printEvents (EventDays.h).
     std::string eventFile;
     TColor eventColor = DefaultEventColor;
+
+    PrintLayout printLayout;   // A4 two-up and duplex printing
 };
 
 // The program's settings: zero or empty until the settings file or the

@@ -15,6 +15,7 @@
 #include "PageTypes.h"
 #include "PrintJobs.h"
 #include "PrintMessages.h"
+#include "PrintSettings.h"
 #include "Prompter.h"
 #include "QtPrintRun.h"
 
@@ -76,7 +77,8 @@ std::string SideInText(const std::string& text) {
     for (const char* side : {"L", "R"}) {
         const std::string word = SideWord(side);
         if (text.find(word + std::string(PrintVerb)) != std::string::npos ||
-            text.find(word + std::string(ContinuousPrintVerb)) != std::string::npos)
+            text.find(word + std::string(ContinuousPrintVerb)) != std::string::npos ||
+            text.find(word + std::string(TwoSidedPrintVerb)) != std::string::npos)
             return side;
     }
     return {};
@@ -139,7 +141,8 @@ void PauseResponsively(int milliseconds) {
 
 void RunPrintCommand(int pageType, bool continuous, QPrinter& printer, QWidget* parent,
                      bool guided) {
-    const PrintJob job = FindPrintJob(pageType, continuous);
+    // Two sheets on A4 print the runs, where the page type has them.
+    const PrintJob job = FindPrintJob(pageType, continuous || settings.printLayout.a4TwoUp);
     if (!job) throw std::logic_error("no page type " + std::to_string(pageType));
     if (!guided) {
         MessageBoxPrompter prompter(parent);

@@ -33,6 +33,16 @@ const QString EventColorKey = QStringLiteral("Color");
 // (表示); section names are compared without case, so not "Window", which
 // other programs' hand-written files use.
 const QString WindowSection = QStringLiteral("VIEW");
+// The print layout (A4に2面, 両面印刷), named after what it sets.
+const QString LayoutSection = QStringLiteral("LAYOUT");
+struct LayoutKey {
+    const char* key;
+    bool PrintLayout::*option;
+};
+constexpr LayoutKey LayoutKeys[] = {
+    {"A4TwoUp", &PrintLayout::a4TwoUp},
+    {"Duplex", &PrintLayout::duplex},
+};
 
 // The window options and their keys.
 struct WindowKey {
@@ -275,6 +285,12 @@ SettingsRead ReadSettingsFile(const QString& path) {
     const auto eventColorText = file.Value(EventsSection, EventColorKey);
     const auto eventColorValue = eventColorText ? ParseInteger(*eventColorText) : std::nullopt;
     settings.eventColor = static_cast<TColor>(eventColorValue.value_or(static_cast<std::int32_t>(DefaultEventColor)));
+    settings.printLayout = {};
+    for (const LayoutKey& key : LayoutKeys) {
+        const auto value = file.Value(LayoutSection, QLatin1String(key.key));
+        const auto number = value ? ParseInteger(*value) : std::nullopt;
+        settings.printLayout.*key.option = number.value_or(0) != 0;
+    }
     windowOptions = {};
     for (const WindowKey& key : WindowKeys) {
         const auto value = file.Value(WindowSection, QLatin1String(key.key));
@@ -304,6 +320,13 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
     if (!settings.eventFile.empty() || settings.eventColor != DefaultEventColor) {
         ini.Write(EventsSection, EventFileKey, QString::fromStdString(settings.eventFile));
         ini.Write(EventsSection, EventColorKey, QString::number(static_cast<std::int32_t>(settings.eventColor)));
+    }
+    // Written only while one is on, as the window options.
+    ini.EraseSection(LayoutSection);
+    if (settings.printLayout != PrintLayout{}) {
+        for (const LayoutKey& key : LayoutKeys)
+            ini.Write(LayoutSection, QLatin1String(key.key),
+                      QString::number(settings.printLayout.*key.option ? 1 : 0));
     }
     ini.EraseSection(WindowSection);
     if (windowOptions != WindowOptions{}) {

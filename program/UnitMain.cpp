@@ -22,6 +22,7 @@
 #include "MenuColumns.h"
 #include "PageTypeTips.h"
 #include "PageTypes.h"
+#include "PlannerCommand.h"
 #include "PluginPrinter.h"
 #include "PreviewImage.h"
 #include "PrintCommands.h"
@@ -138,6 +139,8 @@ void TFormMain::CreateSettingsMenu() {
         {"MMEL", "左ページ(&L)", Checked, &TFormMain::MMEL, &TFormMain::MMELClick},
         {"MMER", "右ページ(&R)", Unchecked, &TFormMain::MMER, &TFormMain::MMERClick},
         {"MMEN", "連続印刷(&N)", Unchecked, &TFormMain::MMEN, &TFormMain::MMENClick},
+        {"MMEA", "A4に2面(&A)", Unchecked, &TFormMain::MMEA, &TFormMain::MMEAClick},
+        {"MMEW", "両面印刷(&W)", Unchecked, &TFormMain::MMEW, &TFormMain::MMEWClick},
         {"N3", "-", Command, nullptr, nullptr},
         {"MMEM", "月名 日本語(&M)", Checked, &TFormMain::MMEM, &TFormMain::MMEMClick},
         {"MMED", "曜日 日本語(&D)", Checked, &TFormMain::MMED, &TFormMain::MMEDClick},
@@ -151,6 +154,8 @@ void TFormMain::CreateSettingsMenu() {
         {"MMEI", "予定ファイル(&I)…", Command, &TFormMain::MMEI, &TFormMain::MMEIClick},
         {"N5", "-", Command, nullptr, nullptr},
         {"MMEH", "祝日・元号 2018年の規則(&H)", Unchecked, &TFormMain::MMEH, &TFormMain::MMEHClick},
+        {"N6", "-", Command, nullptr, nullptr},
+        {"MMEP", "プランナーPDFを書き出す…", Command, &TFormMain::MMEP, &TFormMain::MMEPClick},
         {"N2", "-", Command, nullptr, nullptr},
         {"MMEX", "終了(&X)", Command, &TFormMain::MMEX, &TFormMain::MMEXClick},
     };
@@ -304,6 +309,8 @@ void TFormMain::ReadIni() {
     keepSettingsFile_ = read.state == SettingsRead::State::Refused;
     if (keepSettingsFile_) Boxes().Error(this, SettingsNotReadText(INIPath + ININame, read));
     MMEN->setChecked(settings.printCon);
+    MMEA->setChecked(settings.printLayout.a4TwoUp);
+    MMEW->setChecked(settings.printLayout.duplex);
     MMEL->setChecked(settings.pageLR == "L");
     MMER->setChecked(settings.pageLR != "L");
     MMEM->setChecked(settings.monJE == "J");
@@ -567,6 +574,13 @@ void TFormMain::MMENClick() {
     pParams->StoreSettings(settings);
 }
 
+void TFormMain::MMEAClick() {
+    settings.printLayout.a4TwoUp = MMEA->isChecked();
+    SettingChanged();
+}
+
+void TFormMain::MMEWClick() { settings.printLayout.duplex = MMEW->isChecked(); }
+
 void TFormMain::MMEMClick() {
     settings.monJE = MMEM->isChecked() ? "J" : "E";
     pParams->StoreSettings(settings);
@@ -616,6 +630,8 @@ void TFormMain::MMEHClick() {
 }
 
 // The events' calendar file: chosen or cleared, then read for the year.
+void TFormMain::MMEPClick() { ExportPlannerCommand(this, choosePlannerFile_); }
+
 void TFormMain::MMEIClick() {
     EventFileDialog dialog(QString::fromStdString(settings.eventFile), this);
     if (dialog.exec() != QDialog::Accepted) return;

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "MessageBoxes.h"
+#include "PlannerCommand.h"
 #include "ParamBlock.h"
 #include "PluginHost.h"
 #include "PluginLibraries.h"
@@ -52,10 +53,12 @@ public:
     QMenu* MMP = nullptr;
     QAction* MMN = nullptr;
     QAction *MMEY = nullptr, *MMEL = nullptr, *MMER = nullptr, *MMEN = nullptr;
+    QAction *MMEA = nullptr, *MMEW = nullptr;   // the print layout
     QAction *MMEM = nullptr, *MMED = nullptr, *MMEG = nullptr, *MMEO = nullptr;
     QAction *MMEF = nullptr, *MME6 = nullptr, *MMEC = nullptr, *MMEK = nullptr;
     QAction* MMEI = nullptr;
     QAction* MMEH = nullptr;   // holidays and era names by the rules of 2018
+    QAction* MMEP = nullptr;   // the planner PDF
     QAction* MMEX = nullptr;
     // The menu "表示": other sheets of the page type shown, and how the
     // window works (WindowOptions).
@@ -81,6 +84,9 @@ public:
     // The folder below which the libraries are looked for; the
     // executable's folder unless a test names another.
     void SetPluginFolder(const QString& folder) { pluginFolder_ = folder; }
+    // What asks for the planner PDF's file; the save dialog unless a test
+    // names another.
+    void SetPlannerFileChooser(PlannerFileChooser choose) { choosePlannerFile_ = std::move(choose); }
 
     // Life cycle.
     void FormShow();
@@ -100,6 +106,8 @@ public:
     void MMELClick();
     void MMERClick();
     void MMENClick();
+    void MMEAClick();
+    void MMEWClick();
     void MMEMClick();
     void MMEDClick();
     void MMEGClick();
@@ -110,6 +118,7 @@ public:
     void MMEKClick();
     void MMEHClick();
     void MMEIClick();
+    void MMEPClick();
     void LoadEvents();
     void MMWBClick();
     void MMWNClick();
@@ -164,6 +173,7 @@ private:
     PreviewRunner runPreview_;
     PrintRunner runPrint_;
     QString pluginFolder_;
+    PlannerFileChooser choosePlannerFile_ = ChoosePlannerFile;
     std::unique_ptr<PluginPrinter> pluginPrinter_;
     std::unique_ptr<PluginHost> pluginHost_;
     int shownType_ = 0;

@@ -10,7 +10,8 @@ packages=(
   fonts-ipaexfont fonts-ipafont-gothic fonts-wine fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libical-dev
-  cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
+  libqpdf-dev libpoppler-qt6-dev
+  cups cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils libcups2-dev
   xvfb xauth
 )
 

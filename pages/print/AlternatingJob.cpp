@@ -14,8 +14,28 @@ void SheetThenFlip(PrintContext& context, const Sheet& sheet) {
 
 }  // namespace
 
+namespace {
+
+// The sheets in binder order with the sides the job gives them.
+std::vector<SidedSheet> PagesOf(const std::vector<SheetPair>& units, PairSides pairSides) {
+    std::vector<SidedSheet> pages;
+    std::string side = settings.pageLR;
+    for (const SheetPair& unit : units) {
+        if (pairSides == PairSides::StartFromPageLR) side = settings.pageLR;
+        pages.push_back({&unit.first, side});
+        side = FlippedSide(side);
+        if (!unit.second) continue;
+        pages.push_back({&*unit.second, side});
+        if (pairSides == PairSides::FlipBack) side = FlippedSide(side);
+    }
+    return pages;
+}
+
+}  // namespace
+
 void AlternatingJob(PrintContext& context, const std::vector<SheetPair>& units,
                     PairSides pairSides) {
+    if (settings.printLayout.duplex) return TwoSidedJob(context, PagesOf(units, pairSides));
     SetUpPaper(context);
     wkPageLR = settings.pageLR;
     for (const SheetPair& unit : units) {

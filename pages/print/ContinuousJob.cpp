@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "JobSteps.h"
 #include "PageFrame.h"
 #include "PrintSettings.h"
@@ -25,6 +27,17 @@ void ConfirmedRun(PrintContext& context, const SheetRun& run, std::string_view p
 
 void ContinuousJob(PrintContext& context, const SheetRun& first, const SheetRun& second,
                    std::string_view paperLine) {
+    if (settings.printLayout.duplex) {
+        // The binder order: the runs' sheets by turns (the first half of a
+        // month, then its second half; January, then February).
+        const std::string side = settings.pageLR, other = FlippedSide(settings.pageLR);
+        std::vector<SidedSheet> pages;
+        for (std::size_t i = 0; i < std::max(first.sheets.size(), second.sheets.size()); ++i) {
+            if (i < first.sheets.size()) pages.push_back({&first.sheets[i], side});
+            if (i < second.sheets.size()) pages.push_back({&second.sheets[i], other});
+        }
+        return TwoSidedJob(context, pages);
+    }
     SetUpPaper(context);
     wkPageLR = settings.pageLR;
     ConfirmedRun(context, first, paperLine);

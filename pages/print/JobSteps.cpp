@@ -2,6 +2,7 @@
 
 #include "PageFrame.h"
 #include "PrintSettings.h"
+#include "SheetOrder.h"
 
 void SetUpPaper(PrintContext& context) {
     context.printer.SetA5Portrait();
@@ -40,4 +41,32 @@ void SingleSheetJob(PrintContext& context, const Sheet& sheet) {
 void SingleSheetJobAfterNotice(PrintContext& context, std::string_view notice, const Sheet& sheet) {
     context.prompter.Inform(std::string(notice));
     SingleSheetJob(context, sheet);
+}
+
+void TwoSidedJob(PrintContext& context, const std::vector<SidedSheet>& pages) {
+    SetUpPaper(context);
+    if (pages.empty()) return;
+    std::vector<std::string> sides;
+    for (const SidedSheet& page : pages) sides.push_back(page.side);
+    const std::vector<Leaf> leaves = LeavesOf(sides);
+    const std::string paperLine =
+        std::string(PaperLine) + " (" + std::to_string(leaves.size()) + "枚必要です)";
+    if (!context.prompter.Confirm(ConfirmationText("", settings.pageLR, paperLine, TwoSidedPrintVerb)))
+        return;
+    const std::vector<int> order = TwoSidedPages(leaves);
+    context.printer.SetSides(Printer::Sides::LongEdge);
+    const SidedSheet& first = pages[static_cast<std::size_t>(order.front() >= 0 ? order.front() : order[1])];
+    context.printer.SetTitle(first.sheet->titlePrefix + first.side);
+    std::size_t next = 0;
+    PrintDocument(context.printer, [&](Canvas& canvas) {
+        const int page = order[next];
+        if (page >= 0) {
+            const SidedSheet& sheet = pages[static_cast<std::size_t>(page)];
+            wkPageLR = sheet.side;
+            sheet.sheet->draw(canvas);
+        }
+        return ++next < order.size();
+    });
+    context.printer.SetSides(Printer::Sides::AsSetUp);
+    context.pause(Sleeper);
 }

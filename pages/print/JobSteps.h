@@ -75,3 +75,18 @@ struct SheetRun {
 // is named after its first sheet.
 void ContinuousJob(PrintContext& context, const SheetRun& first, const SheetRun& second,
                    std::string_view paperLine);
+
+// A page of a two-sided job in binder order: its sheet and its side.
+struct SidedSheet {
+    const Sheet* sheet;
+    std::string side;
+};
+
+// With two-sided printing (settings.printLayout.duplex), the alternating and the
+// continuous jobs print this way instead: paper set-up, one confirmation
+// naming the leaves needed ("左ページから両面に印刷します" …), and on OK one
+// document, named after its first page, asking the printer for both sides
+// turned about the long edge, in which every leaf's front (a right page, or
+// blank) is followed by its back (the left page after it, or blank:
+// LeavesOf); no pause between the sides, no turning of the paper.
+void TwoSidedJob(PrintContext& context, const std::vector<SidedSheet>& pages);

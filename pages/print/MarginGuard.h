@@ -37,6 +37,8 @@ public:
     MarginGuard(Printer& target, Prompter& prompter, PaperMargins margins);
 
     void SetA5Portrait() override { target_.SetA5Portrait(); }
+    void SetPaper(Paper paper) override { target_.SetPaper(paper); }
+    void SetSides(Sides sides) override { target_.SetSides(sides); }
     void SetTitle(const std::string& title) override;
     void BeginDoc() override;
     void NewPage() override;

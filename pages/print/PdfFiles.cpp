@@ -10,6 +10,7 @@
 #include "PdfPrinter.h"
 #include "SheetCounter.h"
 #include "SheetPicker.h"
+#include "TwoUpPrinter.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ public:
         : target_(target), checkpoint_(checkpoint) {}
 
     void SetA5Portrait() override { target_.SetA5Portrait(); }
+    void SetPaper(Paper paper) override { target_.SetPaper(paper); }
+    void SetSides(Sides sides) override { target_.SetSides(sides); }
     void SetTitle(const std::string& title) override { target_.SetTitle(title); }
     void BeginDoc() override {
         Check();
@@ -45,6 +48,7 @@ private:
 class TitlePrinter : public Printer {
 public:
     void SetA5Portrait() override {}
+    void SetPaper(Paper) override {}
     void SetTitle(const std::string& title) override { title_ = title; }
     void BeginDoc() override { titles.push_back(title_); }
     void NewPage() override {}
@@ -83,7 +87,7 @@ QStringList WriteJobDocuments(PrintJob job, const QString& folder, const JobFile
     CheckedPrinter checked(pdf, options.checkpoint);
     SheetCounter counter(checked);
     PrintContext context{counter, answers, [](int) {}};
-    job(context);
+    RunInPrintLayout(job, context);
     pdf.Finish();
     if (options.sheets) *options.sheets = counter.Sheets();
     if (options.checkpoint) options.checkpoint();

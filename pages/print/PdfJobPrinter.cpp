@@ -38,12 +38,17 @@ void PdfJobPrinter::BeginDoc() {
     if (!writer_) {
         pdf_.open(QIODevice::WriteOnly);
         writer_ = std::make_unique<QPdfWriter>(&pdf_);
-        writer_->setPageLayout(PdfPrinter::PageLayout());
+        writer_->setPageLayout(PdfPrinter::PageLayout(paper_));
+        writerPaper_ = paper_;
         writer_->setResolution(PdfPrinter::Resolution);
         writer_->setCreator(QString());
         if (!painter_.begin(writer_.get())) throw std::runtime_error("印刷を開始できませんでした");
-    } else if (!writer_->newPage()) {
-        throw std::runtime_error("新しいページを始められませんでした");
+    } else {
+        if (paper_ != writerPaper_) {
+            writer_->setPageLayout(PdfPrinter::PageLayout(paper_));
+            writerPaper_ = paper_;
+        }
+        if (!writer_->newPage()) throw std::runtime_error("新しいページを始められませんでした");
     }
     // Every document starts on a fresh canvas, as on a printer of its own.
     StateEveryTool(painter_);

@@ -27,7 +27,8 @@ public:
     ~PdfJobPrinter() override;
 
     // The pages are A5 portrait whatever is asked.
-    void SetA5Portrait() override {}
+    void SetA5Portrait() override { paper_ = Paper::A5Portrait; }
+    void SetPaper(Paper paper) override { paper_ = paper; }
     void SetTitle(const std::string& title) override { title_ = title; }
     void BeginDoc() override;
     void NewPage() override;
@@ -52,6 +53,8 @@ private:
 
     DocumentFiles& files_;
     std::string title_;
+    Paper paper_ = Paper::A5Portrait;
+    Paper writerPaper_ = Paper::A5Portrait;   // of the writer's next page
     QBuffer pdf_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;

@@ -8,7 +8,10 @@
 #include "DocumentFiles.h"
 #include "PdfDocument.h"
 
-QPageLayout PdfPrinter::PageLayout() {
+QPageLayout PdfPrinter::PageLayout(Paper paper) {
+    if (paper == Paper::A4Landscape)
+        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
+                           QPageLayout::Millimeter);
     return QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                        QPageLayout::Millimeter);
 }
@@ -20,7 +23,7 @@ PdfPrinter::~PdfPrinter() = default;
 void PdfPrinter::BeginDoc() {
     if (document_) throw std::logic_error("a print document is already open");
     const QString file = files_.Next(title_);
-    document_ = std::make_unique<PdfDocument>(file, files_.LatestTarget(), PageLayout(), Resolution,
+    document_ = std::make_unique<PdfDocument>(file, files_.LatestTarget(), PageLayout(paper_), Resolution,
                                               QString::fromStdString(title_));
 }
 

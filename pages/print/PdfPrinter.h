@@ -17,8 +17,8 @@ class PdfDocument;
 class PdfPrinter : public Printer {
 public:
     static constexpr int Resolution = 1200;   // dots per inch
-    // A5 portrait, no margins.
-    static QPageLayout PageLayout();
+    // A5 portrait (or the paper given), no margins.
+    static QPageLayout PageLayout(Paper paper = Paper::A5Portrait);
 
     explicit PdfPrinter(DocumentFiles& files);
     // A document still open, cut short by an error while its sheet was
@@ -26,7 +26,8 @@ public:
     ~PdfPrinter() override;
 
     // The pages are A5 portrait whatever is asked.
-    void SetA5Portrait() override {}
+    void SetA5Portrait() override { paper_ = Paper::A5Portrait; }
+    void SetPaper(Paper paper) override { paper_ = paper; }
     void SetTitle(const std::string& title) override { title_ = title; }
     void BeginDoc() override;
     void NewPage() override;
@@ -36,5 +37,6 @@ public:
 private:
     DocumentFiles& files_;
     std::string title_;
+    Paper paper_ = Paper::A5Portrait;
     std::unique_ptr<PdfDocument> document_;
 };

@@ -6,6 +6,8 @@
 
 inline constexpr std::string_view PrintVerb = "に印刷します";
 inline constexpr std::string_view ContinuousPrintVerb = "に連続印刷します";
+// Both sides of the paper in one document, from the first page's side.
+inline constexpr std::string_view TwoSidedPrintVerb = "から両面に印刷します";
 inline constexpr std::string_view PaperLine = "用紙を用意して下さい";
 
 // The paper line of a continuous run that names the pages it needs:

@@ -9,13 +9,14 @@
 #include "PageFrame.h"
 #include "QtPrinter.h"
 #include "SpoolerPrinter.h"
+#include "TwoUpPrinter.h"
 
 namespace {
 
 void RunOn(Printer& printer, PrintJob job, Prompter& prompter,
            const std::function<void(int)>& pause) {
     PrintContext context{printer, prompter, pause};
-    job(context);
+    RunInPrintLayout(job, context);
 }
 
 // What the printer dialog chose besides the printer.

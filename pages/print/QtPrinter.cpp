@@ -23,9 +23,23 @@ QtPrinter::~QtPrinter() {
     painter_->end();
 }
 
-void QtPrinter::SetA5Portrait() {
-    printer_.setPageSize(QPageSize(QPageSize::A5));
-    printer_.setPageOrientation(QPageLayout::Portrait);
+void QtPrinter::SetA5Portrait() { SetPaper(Paper::A5Portrait); }
+
+void QtPrinter::SetPaper(Paper paper) {
+    paper_ = paper;
+    const bool a4 = paper == Paper::A4Landscape;
+    printer_.setPageSize(QPageSize(a4 ? QPageSize::A4 : QPageSize::A5));
+    printer_.setPageOrientation(a4 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void QtPrinter::SetSides(Sides sides) {
+    if (sides == Sides::AsSetUp) {
+        if (chosenDuplex_) printer_.setDuplex(static_cast<QPrinter::DuplexMode>(*chosenDuplex_));
+        chosenDuplex_.reset();
+        return;
+    }
+    if (!chosenDuplex_) chosenDuplex_ = static_cast<int>(printer_.duplex());
+    printer_.setDuplex(sides == Sides::LongEdge ? QPrinter::DuplexLongSide : QPrinter::DuplexShortSide);
 }
 
 void QtPrinter::SetTitle(const std::string& title) {
@@ -38,7 +52,7 @@ void QtPrinter::BeginDoc() {
         const QString file = files_->Next(printer_.docName().toStdString());
         // The file is the sheet the export writes, whatever the printer's
         // margins and resolution.
-        file_ = std::make_unique<PdfDocument>(file, files_->LatestTarget(), PdfPrinter::PageLayout(),
+        file_ = std::make_unique<PdfDocument>(file, files_->LatestTarget(), PdfPrinter::PageLayout(paper_),
                                               PdfPrinter::Resolution, printer_.docName());
         return;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QPainter>
@@ -26,6 +27,8 @@ public:
     ~QtPrinter() override;
 
     void SetA5Portrait() override;
+    void SetPaper(Paper paper) override;
+    void SetSides(Sides sides) override;
     void SetTitle(const std::string& title) override;
     void BeginDoc() override;
     void NewPage() override;
@@ -35,6 +38,10 @@ public:
 private:
     QPrinter& printer_;
     DocumentFiles* files_;
+    Paper paper_ = Paper::A5Portrait;
+    // The printer dialog's choice of sides while a two-sided document
+    // overrides it, given back once the document is done.
+    std::optional<int> chosenDuplex_;
     // The open document: on the printer, or in its file.
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtCanvas> canvas_;

@@ -9,6 +9,8 @@ public:
     explicit SheetCounter(Printer& target) : target_(target) {}
 
     void SetA5Portrait() override { target_.SetA5Portrait(); }
+    void SetPaper(Paper paper) override { target_.SetPaper(paper); }
+    void SetSides(Sides sides) override { target_.SetSides(sides); }
     void SetTitle(const std::string& title) override { target_.SetTitle(title); }
     void BeginDoc() override {
         target_.BeginDoc();

@@ -15,6 +15,7 @@ public:
     SheetPicker(Printer& target, int sheet);
 
     void SetA5Portrait() override;
+    void SetPaper(Paper paper) override { target_.SetPaper(paper); }
     void SetTitle(const std::string& title) override;
     void BeginDoc() override;
     void NewPage() override;

@@ -9,6 +9,13 @@
 #include <QString>
 
 #include "MarginGuard.h"
+#include "Printer.h"
+
+// The paper and the use of its sides of one print document.
+struct DocumentForm {
+    Printer::Paper paper = Printer::Paper::A5Portrait;
+    Printer::Sides sides = Printer::Sides::AsSetUp;
+};
 
 // A job the print system did not accept.  what() is the window's message;
 // the printer and the print system's reason are kept for other wording.
@@ -27,8 +34,9 @@ public:
     // The edges of portrait A5 paper the printer cannot print on.
     virtual PaperMargins A5Margins() = 0;
     // Hands the PDF file to the print system as one job named `title`,
-    // printed on A5 paper at its own size; PrintRefused when the print
+    // printed on the paper of `form` at its own size, on both sides where
+    // `form` asks for it; PrintRefused when the print
     // system does not accept it.  The file may go once this returns.
     // Returns the print system's number for the job.
-    virtual int Submit(const QString& pdf, const std::string& title) = 0;
+    virtual int Submit(const QString& pdf, const std::string& title, const DocumentForm& form) = 0;
 };

@@ -24,7 +24,9 @@ public:
     ~SpoolerPrinter() override;
 
     // The pages are A5 portrait whatever is asked.
-    void SetA5Portrait() override {}
+    void SetA5Portrait() override { paper_ = Paper::A5Portrait; }
+    void SetPaper(Paper paper) override { paper_ = paper; }
+    void SetSides(Sides sides) override { sides_ = sides; }
     void SetTitle(const std::string& title) override { title_ = title; }
     void BeginDoc() override;
     void NewPage() override;
@@ -36,6 +38,8 @@ public:
 private:
     Spooler& spooler_;
     std::string title_;
+    Paper paper_ = Paper::A5Portrait;
+    Sides sides_ = Sides::AsSetUp;
     QTemporaryDir folder_;
     int documents_ = 0;
     std::unique_ptr<PdfDocument> document_;

@@ -29,6 +29,11 @@ public:
     RecordingCanvas canvas{10};
 
     void SetA5Portrait() override { calls.push_back("A5"); }
+    void SetSides(Sides sides) override {
+        calls.push_back(sides == Sides::LongEdge    ? "two-sided long edge"
+                        : sides == Sides::ShortEdge ? "two-sided short edge"
+                                                    : "sides as set up");
+    }
     void SetTitle(const std::string& title) override {
         calls.push_back("title " + title);
         title_ = title;

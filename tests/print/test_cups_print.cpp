@@ -517,4 +517,75 @@ TEST_F(PrintPathCupsTest, TheWindowsPrintCommandDeliversTheExportedDocuments) {
     EXPECT_NE(errors[0].indexOf("closed for the test"), -1) << errors[0].toStdString();
 }
 
+// --- The print layout: what the queue is asked for -------------------------
+
+constexpr OwnQueue LayoutQueue{"ShiorigoPrintLayout", 0};
+
+// The job's attribute `name` as the spooler keeps it ("" without one).
+std::string JobAttribute(const OwnQueue& queue, int id, const std::string& name,
+                         const QTemporaryDir& scratch) {
+    const QString test = scratch.filePath("job.test");
+    std::ofstream(test.toStdString())
+        << "{\nOPERATION Get-Job-Attributes\nGROUP operation-attributes-tag\n"
+           "ATTR charset attributes-charset utf-8\n"
+           "ATTR naturalLanguage attributes-natural-language en\n"
+           "ATTR uri printer-uri $uri\nATTR integer job-id $job_id\n"
+           "ATTR name requesting-user-name $user\n"
+           "ATTR keyword requested-attributes " << name << "\nDISPLAY " << name << "\n}\n";
+    const std::string out = CommandOutput("ipptool -t -d job_id=" + std::to_string(id) +
+                                          " ipp://localhost/printers/" + queue.name + " " +
+                                          Quoted(test) + " 2>&1");
+    std::smatch m;
+    if (std::regex_search(out, m, std::regex(name + " \\([a-zA-Z]+\\) = ([^\\n]+)"))) return m[1];
+    return "";
+}
+
+// Each print layout option of the print command, and the jobs the queue
+// takes: one two-sided document, A4 paper for two sheets to a page, the
+// long edge for A5 leaves and the short edge for A4 leaves of A5 sheets.
+TEST(PrintLayoutCupsTest, TheQueueIsAskedForThePaperAndTheSidesOfTheLayout) {
+    QTemporaryDir scratch;
+    const std::string problem = CommandOutput(std::string(PDF_QUEUE_SCRIPT) + " " + LayoutQueue.name +
+                                              " " + LayoutQueue.Folder() + " 0 2>&1 >/dev/null");
+    if (!problem.empty()) GTEST_SKIP() << "no print spooler: " << problem;
+    if (CommandOutput("command -v ipptool").empty()) GTEST_SKIP() << "no ipptool";
+    struct Case {
+        const char* words;
+        std::size_t jobs;
+        const char* sides;   // "" for none asked (the queue's default)
+        const char* media;
+        const char* pages;   // of the first document that arrives
+    };
+    const Case cases[] = {
+        {"print 4 --continuous", 2, "", "iso_a5_148x210mm", "6"},
+        {"print 4 --duplex", 1, "two-sided-long-edge", "iso_a5_148x210mm", "13"},
+        {"print 4 --layout a4-2up", 2, "", "iso_a4_210x297mm", "3"},
+        {"print 4 --layout a4-2up --duplex", 1, "two-sided-short-edge", "iso_a4_210x297mm", "8"},
+        // A single sheet is one-sided by nature: printed as without it.
+        {"print 1 --duplex", 1, "", "iso_a5_148x210mm", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        const ToolRun run = RunTool(std::string(c.words) + " --yes --year 2027 --font IPAexGothic "
+                                                           "--printer " + LayoutQueue.name,
+                                    "", scratch);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto jobs = SentJobs(run.out, LayoutQueue.name);
+        ASSERT_EQ(jobs.size(), c.jobs) << run.out;
+        for (const auto& [id, title] : jobs) {
+            const std::string sides = JobAttribute(LayoutQueue, id, "sides", scratch);
+            if (*c.sides)
+                EXPECT_EQ(sides, c.sides) << title;
+            else
+                EXPECT_TRUE(sides.empty() || sides == "one-sided") << title << ": " << sides;
+            EXPECT_EQ(JobAttribute(LayoutQueue, id, "media", scratch), c.media) << title;
+        }
+        const QString arrived = ArrivedPdf(LayoutQueue, jobs.front().first);
+        ASSERT_FALSE(arrived.isEmpty());
+        EXPECT_EQ(PdfInfo(arrived, "Pages"), c.pages);
+        for (const auto& job : jobs)
+            if (qEnvironmentVariableIsEmpty("SHIORIGO_KEEP_PRINTED")) QFile::remove(ArrivedPdf(LayoutQueue, job.first));
+    }
+}
+
 }  // namespace

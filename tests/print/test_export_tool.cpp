@@ -120,6 +120,36 @@ TEST_F(ExportToolTest, CalibrationSheetPdfPutsItsCentreCrossWhereTheOffsetsSay) 
     EXPECT_EQ(Export("calibration 3 --out c.pdf").status, 2);
 }
 
+// With A4に2面 in the settings the preview is the first A4 page of the
+// print, shrunk to the picture's width and centred between grey bands: the
+// two sheets it carries on its halves; without it, the A5 sheet.
+TEST_F(ExportToolTest, ThePreviewShowsTheFirstA4PageOfTwoSheets) {
+    for (const bool twoUp : {false, true}) {
+        SCOPED_TRACE(twoUp ? "two on A4" : "A5");
+        QFile settings(Path("layout.ini"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(QByteArray("[CONFIG]\nFontName=IPAexGothic\n") +
+                       (twoUp ? "[LAYOUT]\nA4TwoUp=1\n" : ""));
+        settings.close();
+        const ToolRun run = Export("page 4 --year 2027 --settings layout.ini --out p.png");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QImage picture(Path("p.png"));
+        ASSERT_EQ(picture.size(), QSize(524, 744));
+        const auto grey = [&](int y) { return picture.pixelColor(262, y) == QColor(128, 128, 128); };
+        EXPECT_EQ(grey(5), twoUp);
+        EXPECT_EQ(grey(738), twoUp);
+        // Ink in the middle band on both halves: two sheets, or one A5 sheet.
+        const auto ink = [&](int fromX, int toX) {
+            int dark = 0;
+            for (int y = 200; y < 540; ++y)
+                for (int x = fromX; x < toX; ++x) dark += picture.pixelColor(x, y).lightness() < 128;
+            return dark;
+        };
+        EXPECT_GT(ink(10, 250), 100);
+        EXPECT_GT(ink(275, 515), 100);
+    }
+}
+
 TEST_F(ExportToolTest, PagePdfIsOneA5PageOfSelectableText) {
     const ToolRun run = Export("page 1 --year 2018 --out a.pdf");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -286,6 +316,12 @@ TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
         "year 4 --dir out",
         "year --dir out --continuous --continuous",
         "year --dir out --sheet 1",
+        // The print layout: two words only, for job, year and print.
+        "job 1 --dir out --layout a3",
+        "job 1 --dir out --duplex --duplex",
+        "year --dir out --layout",
+        "page 1 --out a.pdf --layout a4-2up",
+        "page 1 --out a.pdf --duplex",
     };
     for (const char* words : cases) {
         const ToolRun run = Export(words);

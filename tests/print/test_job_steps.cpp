@@ -152,4 +152,67 @@ TEST(ContinuousJob, CancellingTheFirstRunStillPrintsTheSecondOnTheOtherSide) {
     EXPECT_EQ(rig.pauses.size(), 1u);
 }
 
+// Two-sided printing: one confirmation and one document whose pages are
+// the leaves' fronts and backs, a right page and the left page after it on
+// one leaf; the runs of a continuous job in binder order.
+TEST(TwoSidedJob, EveryLeafIsItsFrontThenItsBackInOneDocument) {
+    struct Case {
+        const char* name;
+        const char* side;
+        std::function<void(PrintContext&)> job;
+        const char* paper;
+        std::vector<PageTexts> pages;
+        const char* title;
+    };
+    const auto months = [](PrintContext& c) { AlternatingJob(c, Months()); };
+    const auto runs = [](PrintContext& c) {
+        SheetRun odd{"奇数月を", {}}, even{"偶数月を", {}};
+        for (SheetPair& unit : Months()) (odd.sheets.size() == even.sheets.size() ? odd : even).sheets.push_back(unit.first);
+        ContinuousJob(c, odd, even, "paper");
+    };
+    const auto weeks = [](PrintContext& c) { AlternatingJob(c, Pairs(2), PairSides::StartFromPageLR); };
+    const std::vector<PageTexts> fromLeft = {{}, {"month1 L"}, {"month2 R"}, {"month3 L"}, {"month4 R"},
+                                             {"month5 L"}, {"month6 R"}, {"month7 L"}, {"month8 R"},
+                                             {"month9 L"}, {"month10 R"}, {"month11 L"}, {"month12 R"}};
+    const Case cases[] = {
+        {"months from the left", "L", months, " (7枚必要です)", fromLeft, "月_1_L"},
+        {"months from the right", "R", months, " (6枚必要です)",
+         {{"month1 R"}, {"month2 L"}, {"month3 R"}, {"month4 L"}, {"month5 R"}, {"month6 L"},
+          {"month7 R"}, {"month8 L"}, {"month9 R"}, {"month10 L"}, {"month11 R"}, {"month12 L"}},
+         "月_1_R"},
+        {"the runs by turns", "L", runs, " (7枚必要です)", fromLeft, "月_1_L"},
+        // A week's two pages face each other: the weekend page's leaf
+        // carries the next week's weekday page on its back.
+        {"weeks", "L", weeks, " (3枚必要です)",
+         {{}, {"first1 L"}, {"second1 R"}, {"first2 L"}, {"second2 R"}}, "前_1_L"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDrawingTestState(2018, c.side);
+        settings.printLayout.duplex = true;
+        PrintRig rig;
+        auto context = rig.Context();
+        c.job(context);
+        settings.printLayout = {};
+        EXPECT_EQ(rig.prompter.confirmations,
+                  std::vector<std::string>{SideWord(c.side) + "から両面に印刷します" + Paper + c.paper});
+        ASSERT_EQ(rig.printer.documents.size(), 1u);
+        EXPECT_EQ(rig.printer.documents[0].title, c.title);
+        EXPECT_EQ(rig.printer.documents[0].pages, c.pages);
+        EXPECT_EQ(rig.printer.calls[1], "two-sided long edge");
+        EXPECT_EQ(rig.pauses, std::vector<int>{1000});
+    }
+}
+
+TEST(TwoSidedJob, CancelPrintsNothing) {
+    UseDrawingTestState(2018, "L");
+    settings.printLayout.duplex = true;
+    PrintRig rig({false});
+    auto context = rig.Context();
+    AlternatingJob(context, Months());
+    settings.printLayout = {};
+    EXPECT_EQ(rig.prompter.confirmations.size(), 1u);
+    EXPECT_TRUE(rig.printer.documents.empty());
+}
+
 }  // namespace

@@ -130,7 +130,7 @@ public:
 
     std::string PrinterName() const override { return "Fake"; }
     PaperMargins A5Margins() override { return margins_; }
-    int Submit(const QString& pdf, const std::string& title) override {
+    int Submit(const QString& pdf, const std::string& title, const DocumentForm&) override {
         if (refuseFrom_ > 0 && static_cast<int>(titles.size()) + 1 >= refuseFrom_)
             throw PrintRefused("Fake", "not accepting jobs");
         titles.push_back(title);

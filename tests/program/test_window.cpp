@@ -98,6 +98,8 @@ TEST_F(WindowTest, SettingsMenuItemsCaptionsAndInitialChecks) {
                               {"MMEL", "左ページ(&L)", 1},
                               {"MMER", "右ページ(&R)", 0},
                               {"MMEN", "連続印刷(&N)", 0},
+                              {"MMEA", "A4に2面(&A)", 0},
+                              {"MMEW", "両面印刷(&W)", 0},
                               {"N3", "-", -1},
                               {"MMEM", "月名 日本語(&M)", 1},
                               {"MMED", "曜日 日本語(&D)", 1},
@@ -111,6 +113,8 @@ TEST_F(WindowTest, SettingsMenuItemsCaptionsAndInitialChecks) {
                               {"MMEI", "予定ファイル(&I)…", -1},
                               {"N5", "-", -1},
                               {"MMEH", "祝日・元号 2018年の規則(&H)", 0},
+                              {"N6", "-", -1},
+                              {"MMEP", "プランナーPDFを書き出す…", -1},
                               {"N2", "-", -1},
                               {"MMEX", "終了(&X)", -1}});
 }
@@ -189,15 +193,20 @@ TEST_F(WindowTest, FirstRunShowsNextYearWithDefaultsAndWritesTheFileAtClose) {
 
 TEST_F(WindowTest, SettingsChosenInOneRunAreThereInTheNext) {
     Start();
-    for (const char* name : {"MMER", "MMEN", "MMEM", "MMED", "MMEG", "MME6"}) Action(name)->trigger();
+    for (const char* name : {"MMER", "MMEN", "MMEM", "MMED", "MMEG", "MME6", "MMEA", "MMEW"})
+        Action(name)->trigger();
     calendar.ThisYear = 2050;   // the year is never kept
     Stop();
 
     settings.pageLR = settings.monJE = settings.dayJE = "";
+    settings.printLayout = {};
     Start();
     EXPECT_EQ(calendar.ThisYear, QDate::currentDate().year() + 1);
     EXPECT_FALSE(form->MMEL->isChecked());
-    for (const char* name : {"MMER", "MMEN", "MMEG", "MME6"}) EXPECT_TRUE(Action(name)->isChecked()) << name;
+    for (const char* name : {"MMER", "MMEN", "MMEG", "MME6", "MMEA", "MMEW"})
+        EXPECT_TRUE(Action(name)->isChecked()) << name;
+    EXPECT_EQ(settings.printLayout, (PrintLayout{true, true}));
+    settings.printLayout = {};
     for (const char* name : {"MMEM", "MMED"}) EXPECT_FALSE(Action(name)->isChecked()) << name;
     EXPECT_EQ(FromBlock(form->pParams->block()),
               (Mirror{calendar.ThisYear, "R", "E", "E", "Tahoma", true, true, true, 3, 3, 0, 0, 0x80}));

@@ -24,5 +24,6 @@ inline void UseDrawingTestState(int year = 2018, const char* side = "L") {
     weeks = 0;
     calendar.ThisYear = year;
     calendarRules = CalendarRules::Current;
+    settings.printLayout = {};
     MakeCalendar();
 }

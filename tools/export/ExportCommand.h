@@ -45,3 +45,4 @@ int ExportJob(Args args, std::ostream& out);
 int ExportYear(Args args, std::ostream& out);
 int ExportPrint(Args args, std::ostream& out);
 int ExportCalibration(Args args, std::ostream& out);
+int ExportPlanner(Args args, std::ostream& out);

@@ -26,11 +26,12 @@ struct JobOptions {
     bool continuous = false;
     QString dir;
     SessionOptions session;
+    ParsedOptions parsed;
 };
 
 JobOptions ParseJobOptions(Args args) {
     const ParsedOptions parsed =
-        ParseOptions(args, OptionList({JobOwnOptions, SessionOptionNames, SettingOptionNames}));
+        ParseOptions(args, OptionList({JobOwnOptions, SessionOptionNames, SettingOptionNames, LayoutOptionNames}));
     JobOptions options;
     options.continuous = parsed.Flag("--continuous");
     if (parsed.positional.size() != 1)
@@ -40,6 +41,7 @@ JobOptions ParseJobOptions(Args args) {
     if (!dir || dir->empty()) throw UsageError("job needs --dir DIR");
     options.dir = PathOption(*dir);
     options.session = ParseSessionOptions(parsed);
+    options.parsed = parsed;
     return options;
 }
 
@@ -49,10 +51,13 @@ int ExportJob(Args args, std::ostream& out) {
     CatchInterruptions();   // the files are cleaned up before the signal ends the tool
     const JobOptions options = ParseJobOptions(args);
     const bool continuousMark = ApplySession(options.session);
+    ApplyLayoutOptions(options.parsed);
     const auto app = StartGui();
     const CalendarOfYear calendarOfYear;
 
-    const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark);
+    // Two sheets on A4 print the runs, where the page type has them.
+    const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark ||
+                                                            settings.printLayout.a4TwoUp);
     MakeFolder(options.dir);
     JobFileOptions files;
     files.replacing = JobsOfPageType(options.pageType);

@@ -15,6 +15,7 @@
 #include "PageTypes.h"
 #include "PrintContext.h"
 #include "Prompter.h"
+#include "PrintSettings.h"
 #include "SettingOptions.h"
 #include "Spooler.h"
 #include "SpoolerPrinter.h"
@@ -31,11 +32,12 @@ struct PrintOptions {
     bool continuous = false;
     bool yes = false;
     SessionOptions session;
+    ParsedOptions parsed;
 };
 
 PrintOptions ParsePrintOptions(Args args) {
     const ParsedOptions parsed =
-        ParseOptions(args, OptionList({PrintOwnOptions, SessionOptionNames, SettingOptionNames}));
+        ParseOptions(args, OptionList({PrintOwnOptions, SessionOptionNames, SettingOptionNames, LayoutOptionNames}));
     PrintOptions options;
     if (parsed.positional.size() != 1)
         throw UsageError("print needs exactly one page type (" + PageTypeRange() + ")");
@@ -46,6 +48,7 @@ PrintOptions ParsePrintOptions(Args args) {
     options.continuous = parsed.Flag("--continuous");
     options.yes = parsed.Flag("--yes");
     options.session = ParseSessionOptions(parsed);
+    options.parsed = parsed;
     return options;
 }
 
@@ -95,8 +98,8 @@ public:
 
     std::string PrinterName() const override { return spooler_.PrinterName(); }
     PaperMargins A5Margins() override { return spooler_.A5Margins(); }
-    int Submit(const QString& pdf, const std::string& title) override {
-        const int job = spooler_.Submit(pdf, title);
+    int Submit(const QString& pdf, const std::string& title, const DocumentForm& form) override {
+        const int job = spooler_.Submit(pdf, title, form);
         out_ << spooler_.PrinterName() << '-' << job << ' ' << title << std::endl;
         return job;
     }
@@ -111,7 +114,10 @@ private:
 int ExportPrint(Args args, std::ostream& out) {
     const PrintOptions options = ParsePrintOptions(args);
     const bool continuousMark = ApplySession(options.session);
-    const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark);
+    ApplyLayoutOptions(options.parsed);
+    // Two sheets on A4 print the runs, where the page type has them.
+    const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark ||
+                                                            settings.printLayout.a4TwoUp);
     std::unique_ptr<Spooler> queue;
     try {
         queue = OpenCupsSpooler(options.printer);

@@ -25,6 +25,7 @@
 #include "OutputFile.h"
 #include "PageTypes.h"
 #include "PdfFiles.h"
+#include "PrintSettings.h"
 #include "SettingOptions.h"
 
 namespace {
@@ -33,13 +34,14 @@ struct YearOptions {
     bool continuous = false;
     QString dir;
     SessionOptions session;
+    ParsedOptions parsed;
 };
 
 constexpr AcceptedOption YearOwnOptions[] = {{"--continuous", false}, {"--dir", true}};
 
 YearOptions ParseYearOptions(Args args) {
     const ParsedOptions parsed =
-        ParseOptions(args, OptionList({YearOwnOptions, SessionOptionNames, SettingOptionNames}));
+        ParseOptions(args, OptionList({YearOwnOptions, SessionOptionNames, SettingOptionNames, LayoutOptionNames}));
     YearOptions options;
     options.continuous = parsed.Flag("--continuous");
     if (!parsed.positional.empty())
@@ -48,6 +50,7 @@ YearOptions ParseYearOptions(Args args) {
     if (!dir || dir->empty()) throw UsageError("year needs --dir DIR");
     options.dir = PathOption(*dir);
     options.session = ParseSessionOptions(parsed);
+    options.parsed = parsed;
     return options;
 }
 
@@ -73,7 +76,10 @@ int ExportYear(Args args, std::ostream& out) {
     QElapsedTimer whole;
     whole.start();
     const YearOptions options = ParseYearOptions(args);
-    const bool continuous = ApplySession(options.session) || options.continuous;
+    const bool continuousMark = ApplySession(options.session);
+    ApplyLayoutOptions(options.parsed);
+    // Two sheets on A4 print the runs, where the page type has them.
+    const bool continuous = continuousMark || options.continuous || settings.printLayout.a4TwoUp;
     const auto app = StartGui();
     const CalendarOfYear calendarOfYear;
 

@@ -76,3 +76,15 @@ std::array<int, 3> ParseOffsets(std::string_view text) {
     }
     return offsets;
 }
+
+void ApplyLayoutOptions(const ParsedOptions& parsed) {
+    if (const auto layout = parsed.Value("--layout")) {
+        if (*layout == "a4-2up")
+            settings.printLayout.a4TwoUp = true;
+        else if (*layout == "a5")
+            settings.printLayout.a4TwoUp = false;
+        else
+            throw UsageError("--layout must be a5 or a4-2up, not '" + Shown(*layout) + "'");
+    }
+    if (parsed.Flag("--duplex")) settings.printLayout.duplex = true;
+}

@@ -42,6 +42,16 @@ inline constexpr AcceptedOption SettingOptionNames[] = {
     {"--events", true},
 };
 
+// The print layout of job, year and print: --layout a5|a4-2up (A5 sheets
+// one to a page, or two on A4 landscape) and --duplex (both sides of the
+// paper in one document), over the settings' print layout.
+inline constexpr std::string_view LayoutOptionsUsage = "[--layout a5|a4-2up] [--duplex]";
+inline constexpr AcceptedOption LayoutOptionNames[] = {{"--layout", true}, {"--duplex", false}};
+
+// Sets settings.printLayout from the layout options among the parsed words; a bad
+// value is a UsageError.
+void ApplyLayoutOptions(const ParsedOptions& parsed);
+
 // The setting options among the parsed words.  A bad value is a UsageError.
 SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed);
 

@@ -25,20 +25,24 @@ constexpr ExportCommand Commands[] = {
      "[--settings FILE] [setting options]",
      ExportPage},
     {"job",
-     "job N [--continuous] --dir DIR [--year Y] [--side L|R] [--settings FILE] "
+     "job N [--continuous] [--layout a5|a4-2up] [--duplex] --dir DIR [--year Y] [--side L|R] [--settings FILE] "
      "[setting options]",
      ExportJob},
     {"year",
-     "year --dir DIR [--continuous] [--year Y] [--side L|R] [--settings FILE] "
+     "year --dir DIR [--continuous] [--layout a5|a4-2up] [--duplex] [--year Y] [--side L|R] [--settings FILE] "
      "[setting options]",
      ExportYear},
     {"print",
-     "print N --printer QUEUE [--continuous] [--yes] [--year Y] [--side L|R] [--settings FILE] "
+     "print N --printer QUEUE [--continuous] [--layout a5|a4-2up] [--duplex] [--yes] [--year Y] [--side L|R] [--settings FILE] "
      "[setting options]",
      ExportPrint},
     {"calibration",
      "calibration --out FILE.pdf|FILE.png [--side L|R] [--settings FILE] [setting options]",
      ExportCalibration},
+    {"planner",
+     "planner --out FILE.pdf [--types LIST] [--year Y] [--side L|R] [--settings FILE] "
+     "[setting options]",
+     ExportPlanner},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -64,29 +64,14 @@ const CupsLibrary& Cups() {
 }
 
 constexpr const char* A5Media = "iso_a5_148x210mm";
+constexpr const char* A4Media = "iso_a4_210x297mm";
 
 class CupsSpooler : public Spooler {
 public:
     CupsSpooler(const CupsLibrary& cups, cups_dest_t* dest, const SpoolOptions& options)
-        : cups_(cups), dest_(dest), name_(dest->name) {
-        options_ = cups_.addOption("media", A5Media, options_, &optionList_);
-        // The sheet is laid out for the paper's corner: never shrunk to fit
-        // the printable area.
-        options_ = cups_.addOption("print-scaling", "none", options_, &optionList_);
-        if (options.copies > 1)
-            options_ = cups_.addOption("copies", std::to_string(options.copies).c_str(), options_,
-                                       &optionList_);
-        if (!options.sides.empty())
-            options_ = cups_.addOption("sides", options.sides.c_str(), options_, &optionList_);
-        if (!options.colourMode.empty())
-            options_ = cups_.addOption("print-color-mode", options.colourMode.c_str(), options_,
-                                       &optionList_);
-    }
+        : cups_(cups), dest_(dest), name_(dest->name), chosen_(options) {}
 
-    ~CupsSpooler() override {
-        cups_.freeOptions(options_, optionList_);
-        cups_.freeDests(1, dest_);
-    }
+    ~CupsSpooler() override { cups_.freeDests(1, dest_); }
     CupsSpooler(const CupsSpooler&) = delete;
     CupsSpooler& operator=(const CupsSpooler&) = delete;
 
@@ -106,9 +91,28 @@ public:
         return margins;
     }
 
-    int Submit(const QString& pdf, const std::string& title) override {
+    int Submit(const QString& pdf, const std::string& title, const DocumentForm& form) override {
+        int count = 0;
+        cups_option_t* options = nullptr;
+        const auto add = [&](const char* name, const std::string& value) {
+            count = cups_.addOption(name, value.c_str(), count, &options);
+        };
+        add("media", form.paper == Printer::Paper::A4Landscape ? A4Media : A5Media);
+        // The sheet is laid out for the paper's corner: never shrunk to fit
+        // the printable area.
+        add("print-scaling", "none");
+        if (chosen_.copies > 1) add("copies", std::to_string(chosen_.copies));
+        switch (form.sides) {
+        case Printer::Sides::AsSetUp:
+            if (!chosen_.sides.empty()) add("sides", chosen_.sides);
+            break;
+        case Printer::Sides::LongEdge: add("sides", "two-sided-long-edge"); break;
+        case Printer::Sides::ShortEdge: add("sides", "two-sided-short-edge"); break;
+        }
+        if (!chosen_.colourMode.empty()) add("print-color-mode", chosen_.colourMode);
         const int job = cups_.printFile2(CUPS_HTTP_DEFAULT, name_.c_str(), pdf.toLocal8Bit().constData(),
-                                         title.c_str(), options_, optionList_);
+                                         title.c_str(), count, options);
+        cups_.freeOptions(count, options);
         if (job > 0) return job;
         std::string reason = cups_.lastErrorString();
         const std::string message = StateMessage();
@@ -138,8 +142,7 @@ private:
     const CupsLibrary& cups_;
     cups_dest_t* dest_;
     std::string name_;
-    int options_ = 0;
-    cups_option_t* optionList_ = nullptr;
+    SpoolOptions chosen_;
 };
 
 }  // namespace
