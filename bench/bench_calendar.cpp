@@ -5,10 +5,10 @@
 #include "UnitKyureki.h"
 
 static void BM_MakeCalendar(benchmark::State& state) {
-    ThisYear = 2024;
+    calendar.ThisYear = 2024;
     for (auto _ : state) {
         MakeCalendar();
-        benchmark::DoNotOptimize(ARDAYS.data());
+        benchmark::DoNotOptimize(calendar.ARDAYS.data());
     }
 }
 BENCHMARK(BM_MakeCalendar)->Unit(benchmark::kMicrosecond);
@@ -16,13 +16,11 @@ BENCHMARK(BM_MakeCalendar)->Unit(benchmark::kMicrosecond);
 // One iteration looks up every day of 2000 to 2099; time per call is the
 // reported time divided by the items processed.
 static void BM_GetRokuyoEveryDay(benchmark::State& state) {
-    SetHenkan();
     const int first = daycount::EncodeDate(2000, 1, 1);
     const int last = daycount::EncodeDate(2099, 12, 31);
     for (auto _ : state) {
         for (int d = first; d <= last; ++d) benchmark::DoNotOptimize(GetRokuyo(d));
     }
     state.SetItemsProcessed(state.iterations() * (last - first + 1));
-    ResetHenkan();
 }
 BENCHMARK(BM_GetRokuyoEveryDay)->Unit(benchmark::kMillisecond);

@@ -127,14 +127,14 @@ std::vector<LawHoliday> HolidaysOfYear(std::int32_t year) {
     return holidays;
 }
 
-void SetLawHolidays() {
-    const int first = daycount::EncodeDate(ThisYear, 1, 1);
-    for (const std::int32_t year : {ThisYear, ThisYear + 1}) {
-        for (const LawHoliday& holiday : HolidaysOfYear(year)) {
+void SetLawHolidays(YearCalendar& year) {
+    const int first = daycount::EncodeDate(year.ThisYear, 1, 1);
+    for (const std::int32_t y : {year.ThisYear, year.ThisYear + 1}) {
+        for (const LawHoliday& holiday : HolidaysOfYear(y)) {
             const int i = holiday.serial - first;
-            if (i < 0 || i >= static_cast<int>(ARDAYS.size())) continue;
-            ARDAYS[i].IsHoliday = true;
-            ARDAYS[i].Holiday = holiday.name;
+            if (i < 0 || i >= static_cast<int>(year.ARDAYS.size())) continue;
+            year.ARDAYS[i].IsHoliday = true;
+            year.ARDAYS[i].Holiday = holiday.name;
         }
     }
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "UnitCalendar.h"
+
 enum class LawRule {
     Date,                 // a fixed date: month, day
     Monday,               // the day-th Monday of the month
@@ -44,5 +46,6 @@ struct LawHoliday {
 // days between two holidays included, in date order.
 std::vector<LawHoliday> HolidaysOfYear(std::int32_t year);
 
-// Marks the holidays of ThisYear and of the following January in ARDAYS.
-void SetLawHolidays();
+// Marks the holidays of the calendar's year and of the following January
+// in its ARDAYS.
+void SetLawHolidays(YearCalendar& year);

@@ -18,7 +18,7 @@ constexpr FixedHoliday FixedHolidays[] = {
 };
 
 struct MondayHoliday {
-    int yearsAfter;       // 0 ThisYear, 1 the following year
+    int yearsAfter;       // 0 the calendar's year, 1 the following year
     int month;
     int daysAfterFirst;   // days added to the month's first Monday
     std::string_view name;
@@ -30,11 +30,11 @@ constexpr MondayHoliday MondayHolidays[] = {
 };
 
 // Sets the holiday on a date of ARDAYS; dates outside the list are ignored.
-void Mark(int serial, std::string_view name) {
-    const int i = serial - daycount::EncodeDate(ThisYear, 1, 1);
-    if (i < 0 || i >= static_cast<int>(ARDAYS.size())) return;
-    ARDAYS[i].IsHoliday = true;
-    ARDAYS[i].Holiday = name;
+void Mark(YearCalendar& year, int serial, std::string_view name) {
+    const int i = serial - daycount::EncodeDate(year.ThisYear, 1, 1);
+    if (i < 0 || i >= static_cast<int>(year.ARDAYS.size())) return;
+    year.ARDAYS[i].IsHoliday = true;
+    year.ARDAYS[i].Holiday = name;
 }
 
 template <std::size_t N>
@@ -72,11 +72,11 @@ std::string_view CheckStaticHoliday(TDateTime day) {
     return {};
 }
 
-void SetVariableHoliday() {
+void SetVariableHoliday(YearCalendar& year) {
     for (const auto& h : MondayHolidays) {
-        int d = daycount::EncodeDate(ThisYear + h.yearsAfter, h.month, 1);
+        int d = daycount::EncodeDate(year.ThisYear + h.yearsAfter, h.month, 1);
         for (int step = 0; step < 7 && daycount::DayOfWeek(d) != 1; ++step) ++d;
-        Mark(d + h.daysAfterFirst, h.name);
+        Mark(year, d + h.daysAfterFirst, h.name);
     }
 }
 
@@ -90,39 +90,41 @@ int AutumnEquinoxDay(std::int32_t year) {
     return Lists(Autumn0922, year) ? 22 : Lists(Autumn0923, year) ? 23 : 0;
 }
 
-void SetSpringEquinoxHoliday() {
-    const int day = SpringEquinoxDay(ThisYear);
-    if (day != 0) Mark(daycount::EncodeDate(ThisYear, 3, day), "春分の日");
+void SetSpringEquinoxHoliday(YearCalendar& year) {
+    const int day = SpringEquinoxDay(year.ThisYear);
+    if (day != 0) Mark(year, daycount::EncodeDate(year.ThisYear, 3, day), "春分の日");
 }
 
-void SetAutumnEquinoxHoliday() {
-    const int day = AutumnEquinoxDay(ThisYear);
-    if (day != 0) Mark(daycount::EncodeDate(ThisYear, 9, day), "秋分の日");
+void SetAutumnEquinoxHoliday(YearCalendar& year) {
+    const int day = AutumnEquinoxDay(year.ThisYear);
+    if (day != 0) Mark(year, daycount::EncodeDate(year.ThisYear, 9, day), "秋分の日");
 }
 
-void SetSubstituteHolidays() {
-    const int n = static_cast<int>(ARDAYS.size());
+void SetSubstituteHolidays(YearCalendar& year) {
+    std::vector<RECDAY>& days = year.ARDAYS;
+    const int n = static_cast<int>(days.size());
     for (int i = 0; i < n; ++i) {
-        RECDAY& d = ARDAYS[i];
+        RECDAY& d = days[i];
         d.IsHoliday = !d.Holiday.empty();
         if (!d.IsHoliday || d.DoW != 0) continue;
         for (int j = i + 1; j <= i + 6 && j < n; ++j) {
-            if (ARDAYS[j].Holiday.empty() && ARDAYS[j].DoW != 0) {
-                ARDAYS[j].Holiday = SubstituteHolidayName;
+            if (days[j].Holiday.empty() && days[j].DoW != 0) {
+                days[j].Holiday = SubstituteHolidayName;
                 break;
             }
         }
     }
 }
 
-void SetCitizensHolidays() {
-    const int n = static_cast<int>(ARDAYS.size());
+void SetCitizensHolidays(YearCalendar& year) {
+    std::vector<RECDAY>& days = year.ARDAYS;
+    const int n = static_cast<int>(days.size());
     for (int i = 1; i <= n - 2; ++i) {
-        const RECDAY& before = ARDAYS[i - 1];
-        if (!ARDAYS[i].IsHoliday && before.IsHoliday &&
-            before.Holiday != SubstituteHolidayName && ARDAYS[i + 1].IsHoliday) {
-            ARDAYS[i].Holiday = CitizensHolidayName;
-            ARDAYS[i].IsHoliday = true;
+        const RECDAY& before = days[i - 1];
+        if (!days[i].IsHoliday && before.IsHoliday &&
+            before.Holiday != SubstituteHolidayName && days[i + 1].IsHoliday) {
+            days[i].Holiday = CitizensHolidayName;
+            days[i].IsHoliday = true;
         }
     }
 }

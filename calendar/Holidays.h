@@ -1,5 +1,5 @@
 // Japanese national holidays under the rules of 2018 (CalendarRules::
-// Fixed2018), fixed into ARDAYS while MakeCalendar builds the year.  These
+// Fixed2018), fixed into the ARDAYS of the year BuildCalendar builds.  These
 // rules are the same for every year; the equinox days exist for the years
 // the equinox tables list (2000 to 2099).  The law as it stands for each
 // year is HolidayLaw.h.
@@ -27,10 +27,10 @@ int AutumnEquinoxDay(std::int32_t year);
 
 // Name of the fixed-date holiday on the date's month and day, or empty.
 std::string_view CheckStaticHoliday(TDateTime day);
-void SetVariableHoliday();
-void SetSpringEquinoxHoliday();
-void SetAutumnEquinoxHoliday();
+void SetVariableHoliday(YearCalendar& year);
+void SetSpringEquinoxHoliday(YearCalendar& year);
+void SetAutumnEquinoxHoliday(YearCalendar& year);
 // Gives Sunday holidays their substitute and sets IsHoliday of every day.
-void SetSubstituteHolidays();
+void SetSubstituteHolidays(YearCalendar& year);
 // Marks a day between two holidays (the earlier not a substitute) as one.
-void SetCitizensHolidays();
+void SetCitizensHolidays(YearCalendar& year);

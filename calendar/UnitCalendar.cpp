@@ -8,14 +8,7 @@
 #include "Holidays.h"
 
 CalendarRules calendarRules = CalendarRules::Current;
-std::int32_t ThisYear = 0;
-std::int32_t DaysInYear = 0;
-std::vector<RECDAY> ARDAYS;
-MonthGrids ARMONTHS1;
-MonthGrids ARMONTHS3;
-MonthGrids ARMONTHS;
-RECDAY ARMONTHS2[MonthPositions][31];
-RECDAY ARWEEKS[WeekRows][GridColumns];
+YearCalendar calendar;
 
 namespace {
 
@@ -27,33 +20,85 @@ void ClearIndexes(Cell (&cells)[N]) {
     }
 }
 
-void FillDays() {
-    TDateTime d = daycount::EncodeDate(ThisYear, 1, 1);
+void CheckYear(std::int32_t year) {
+    if (year < FirstCalendarYear || year > LastCalendarYear)
+        throw std::out_of_range("no calendar for the year " + std::to_string(year) +
+                                " (years " + std::to_string(FirstCalendarYear) + " to " +
+                                std::to_string(LastCalendarYear) + ")");
+}
+
+// The day list of the year and the January after it, holidays unmarked
+// but for the fixed dates of the rules of 2018.
+void FillDays(YearCalendar& c, std::int32_t year, CalendarRules rules) {
+    c.ThisYear = year;
+    c.DaysInYear = 396 + (IsLeapYear(year) ? 1 : 0);
+    c.ARDAYS.assign(static_cast<std::size_t>(c.DaysInYear), RECDAY{});
+    TDateTime d = daycount::EncodeDate(year, 1, 1);
     const int w = daycount::DayOfWeek(daycount::WholeDay(d));
-    for (int k = 0; k < DaysInYear; ++k) {
-        RECDAY& r = ARDAYS[k];
+    for (int k = 0; k < c.DaysInYear; ++k) {
+        RECDAY& r = c.ARDAYS[static_cast<std::size_t>(k)];
         r.Index = k;
         r.Day = d;
         r.DoW = (k + w) % 7;
         r.IsHoliday = false;
-        r.Holiday = calendarRules == CalendarRules::Fixed2018 ? CheckStaticHoliday(d)
-                                                              : std::string_view{};
+        r.Holiday = rules == CalendarRules::Fixed2018 ? CheckStaticHoliday(d) : std::string_view{};
         d = NextDay(d);
     }
 }
 
-// Marks the holidays of ThisYear and the following January in ARDAYS
-// under the chosen rules.
-void MarkHolidays() {
-    if (calendarRules == CalendarRules::Fixed2018) {
-        SetVariableHoliday();
-        SetSpringEquinoxHoliday();
-        SetAutumnEquinoxHoliday();
-        SetSubstituteHolidays();
-        SetCitizensHolidays();
+// Marks the holidays of the year and the following January in ARDAYS
+// under the rules.
+void MarkHolidays(YearCalendar& c, CalendarRules rules) {
+    if (rules == CalendarRules::Fixed2018) {
+        SetVariableHoliday(c);
+        SetSpringEquinoxHoliday(c);
+        SetAutumnEquinoxHoliday(c);
+        SetSubstituteHolidays(c);
+        SetCitizensHolidays(c);
     } else {
-        SetLawHolidays();
+        SetLawHolidays(c);
     }
+}
+
+void SetMonths(YearCalendar& c) {
+    ClearIndexes(c.ARMONTHS1);
+    ClearIndexes(c.ARMONTHS3);
+    ClearIndexes(c.ARMONTHS2);
+    if (c.ARDAYS.empty()) return;
+    const int firstYear = daycount::DecodeDate(daycount::WholeDay(c.ARDAYS[0].Day)).year;
+    int s = 0;  // column of day 1 in a Sunday-first row
+    int t = 0;  // column of day 1 in a Monday-first row
+    for (int k = 0; k < c.DaysInYear; ++k) {
+        const RECDAY& r = c.ARDAYS[static_cast<std::size_t>(k)];
+        const auto date = daycount::DecodeDate(daycount::WholeDay(r.Day));
+        const int p = date.year == firstYear ? date.month - 1 : date.month + 11;  // [0, 12]
+        const int dd = date.day;                                                // [1, 31]
+        if (dd == 1) {
+            s = r.DoW;
+            t = (r.DoW + 6) % 7;
+        }
+        c.ARMONTHS1[p][(dd - 1 + s) / 7][(dd - 1 + s) % 7] = r;
+        c.ARMONTHS2[p][dd - 1] = r;
+        c.ARMONTHS3[p][(dd - 1 + t) / 7][(dd - 1 + t) % 7] = r;
+    }
+}
+
+void SetWeeks(YearCalendar& c) {
+    ClearIndexes(c.ARWEEKS);
+    int w = 0;
+    for (int k = 0; k <= c.DaysInYear - 32; ++k) {
+        const RECDAY& r = c.ARDAYS[static_cast<std::size_t>(k)];
+        const int col = (r.DoW + 6) % 7;  // 0 Monday ... 6 Sunday
+        c.ARWEEKS[w][col] = r;
+        if (col == 6) ++w;
+    }
+}
+
+void Build(YearCalendar& c, std::int32_t year, CalendarRules rules) {
+    FillDays(c, year, rules);
+    MarkHolidays(c, rules);
+    SetMonths(c);
+    SetWeeks(c);
 }
 
 }  // namespace
@@ -76,78 +121,24 @@ TDateTime NextDay(TDateTime day) { return day + 1.0; }
 
 TDateTime NextDay(TDateTime day, std::int32_t n) { return day + n; }
 
+YearCalendar BuildCalendar(std::int32_t year, CalendarRules rules) {
+    CheckYear(year);
+    YearCalendar c;
+    Build(c, year, rules);
+    return c;
+}
+
 void MakeCalendar() {
-    if (ThisYear < FirstCalendarYear || ThisYear > LastCalendarYear)
-        throw std::out_of_range("no calendar for the year " + std::to_string(ThisYear) +
-                                " (years " + std::to_string(FirstCalendarYear) + " to " +
-                                std::to_string(LastCalendarYear) + ")");
-    DaysInYear = 396 + (IsLeapYear(ThisYear) ? 1 : 0);
-    ARDAYS.assign(DaysInYear, RECDAY{});
-    FillDays();
-    MarkHolidays();
-    SetMonths();
-    SetWeeks();
+    CheckYear(calendar.ThisYear);
+    Build(calendar, calendar.ThisYear, calendarRules);
 }
 
 std::vector<RECDAY> DaysOfYear(std::int32_t year) {
-    if (year < FirstCalendarYear || year > LastCalendarYear)
-        throw std::out_of_range("no calendar for the year " + std::to_string(year));
-    // The holiday rules work on the day list of ThisYear: build the other
-    // year's list in its place and put the calendar in use back after.
-    struct Restore {
-        std::int32_t year = ThisYear;
-        std::int32_t days = DaysInYear;
-        std::vector<RECDAY> list = std::move(ARDAYS);
-        ~Restore() {
-            ThisYear = year;
-            DaysInYear = days;
-            ARDAYS = std::move(list);
-        }
-    } restore;
-    ThisYear = year;
-    DaysInYear = 396 + (IsLeapYear(year) ? 1 : 0);
-    ARDAYS.assign(DaysInYear, RECDAY{});
-    FillDays();
-    MarkHolidays();
-    std::vector<RECDAY> days(ARDAYS.begin(), ARDAYS.end() - 31);
-    return days;
+    CheckYear(year);
+    YearCalendar c;
+    FillDays(c, year, calendarRules);
+    MarkHolidays(c, calendarRules);
+    return std::vector<RECDAY>(c.ARDAYS.begin(), c.ARDAYS.end() - 31);
 }
 
-void DestroyCalendar() { ARDAYS.clear(); }
-
-void SetMonths() {
-    ClearIndexes(ARMONTHS1);
-    ClearIndexes(ARMONTHS3);
-    ClearIndexes(ARMONTHS2);
-    if (ARDAYS.empty()) return;
-    const int firstYear = daycount::DecodeDate(daycount::WholeDay(ARDAYS[0].Day)).year;
-    int s = 0;  // column of day 1 in a Sunday-first row
-    int t = 0;  // column of day 1 in a Monday-first row
-    for (int k = 0; k < DaysInYear; ++k) {
-        const RECDAY& r = ARDAYS[k];
-        const auto date = daycount::DecodeDate(daycount::WholeDay(r.Day));
-        const int p = date.year == firstYear ? date.month - 1 : date.month + 11;  // [0, 12]
-        const int dd = date.day;                                                // [1, 31]
-        if (dd == 1) {
-            s = r.DoW;
-            t = (r.DoW + 6) % 7;
-        }
-        ARMONTHS1[p][(dd - 1 + s) / 7][(dd - 1 + s) % 7] = r;
-        ARMONTHS2[p][dd - 1] = r;
-        ARMONTHS3[p][(dd - 1 + t) / 7][(dd - 1 + t) % 7] = r;
-    }
-}
-
-void SetWeeks() {
-    ClearIndexes(ARWEEKS);
-    int w = 0;
-    for (int k = 0; k <= DaysInYear - 32; ++k) {
-        const int col = (ARDAYS[k].DoW + 6) % 7;  // 0 Monday ... 6 Sunday
-        ARWEEKS[w][col] = ARDAYS[k];
-        if (col == 6) ++w;
-    }
-}
-
-void CopyARMONTHS1() { std::copy_n(&ARMONTHS1[0][0][0], sizeof(MonthGrids) / sizeof(RECDAY), &ARMONTHS[0][0][0]); }
-
-void CopyARMONTHS3() { std::copy_n(&ARMONTHS3[0][0][0], sizeof(MonthGrids) / sizeof(RECDAY), &ARMONTHS[0][0][0]); }
+void DestroyCalendar() { calendar.ARDAYS.clear(); }

@@ -38,6 +38,7 @@ inline constexpr int WeekRows = 54;
 // for each year (the default), or the rules of 2018 applied to every year
 // (the Emperor's Birthday on 23 December, 体育の日, the era from 2019 written
 // 新元号).  MakeCalendar and GetGengo read it; set it before MakeCalendar.
+// BuildCalendar is told the rules it follows.
 enum class CalendarRules { Current, Fixed2018 };
 extern CalendarRules calendarRules;
 
@@ -54,16 +55,28 @@ inline constexpr std::int32_t LastSupportedYear = 2099;
 inline constexpr std::int32_t FirstCalendarYear = 1;
 inline constexpr std::int32_t LastCalendarYear = 9998;
 
-extern std::int32_t ThisYear;
-extern std::int32_t DaysInYear;   // days of ThisYear + 31
-extern std::vector<RECDAY> ARDAYS;
-
 using MonthGrids = RECDAY[MonthPositions][GridRows][GridColumns];
-extern MonthGrids ARMONTHS1;      // Sunday first
-extern MonthGrids ARMONTHS3;      // Monday first
-extern MonthGrids ARMONTHS;       // working copy that layouts read
-extern RECDAY ARMONTHS2[MonthPositions][31];   // month x (day of month - 1)
-extern RECDAY ARWEEKS[WeekRows][GridColumns];  // Monday first, row 0 holds 1 January
+
+// The calendar of one year as one value.  Nothing in it changes once it is
+// built, so any number of sheets may read one calendar at the same time.
+struct YearCalendar {
+    std::int32_t ThisYear = 0;
+    std::int32_t DaysInYear = 0;   // days of ThisYear + 31
+    std::vector<RECDAY> ARDAYS;
+    MonthGrids ARMONTHS1{};        // Sunday first
+    MonthGrids ARMONTHS3{};        // Monday first
+    RECDAY ARMONTHS2[MonthPositions][31]{};   // month x (day of month - 1)
+    RECDAY ARWEEKS[WeekRows][GridColumns]{};  // Monday first, row 0 holds 1 January
+
+    // The month grids of weeks that start on Monday (ARMONTHS3) or on
+    // Sunday (ARMONTHS1).
+    const MonthGrids& ARMONTHS(bool startMonday) const {
+        return startMonday ? ARMONTHS3 : ARMONTHS1;
+    }
+};
+
+// The program's calendar, of the year the user chose (calendar.ThisYear).
+extern YearCalendar calendar;
 
 extern const std::string_view MonthNameJ1[MonthPositions];
 extern const std::string_view MonthNameJ2[MonthPositions];
@@ -82,22 +95,22 @@ extern const std::string_view DayOfWeekE1M[7];
 extern const std::string_view DayOfWeekE2M[7];
 extern const std::string_view DayOfWeekE3M[7];
 
-// Builds the calendar of ThisYear; std::out_of_range, with nothing
-// changed, for a year outside FirstCalendarYear to LastCalendarYear.
+// The calendar of `year` under `rules`; std::out_of_range for a year
+// outside FirstCalendarYear to LastCalendarYear.
+YearCalendar BuildCalendar(std::int32_t year, CalendarRules rules);
+// Builds the program's calendar of calendar.ThisYear under calendarRules;
+// std::out_of_range, with the days unchanged, for a year outside
+// FirstCalendarYear to LastCalendarYear.
 void MakeCalendar();
 void DestroyCalendar();
 // The days of any calendar year (1 January to 31 December) with their
 // holidays under the chosen rules, as MakeCalendar would mark them; the
-// calendar of ThisYear stays as it is.  std::out_of_range outside
+// program's calendar stays as it is.  std::out_of_range outside
 // FirstCalendarYear to LastCalendarYear.
 std::vector<RECDAY> DaysOfYear(std::int32_t year);
 bool IsLeapYear(std::int32_t year);
 TDateTime NextDay(TDateTime day);
 TDateTime NextDay(TDateTime day, std::int32_t n);
-void CopyARMONTHS1();
-void CopyARMONTHS3();
-void SetMonths();
-void SetWeeks();
 
 // One era: the first Gregorian year it is taken for (the era changes at the
 // start of the year), its name and the letter the age table writes for it

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <optional>
 
-std::vector<HenkanRow> Henkan;
-
 const std::string_view Rokuyo[6] = {"大安", "赤口", "先勝", "友引", "先負", "仏滅"};
 
 namespace {
@@ -35,6 +33,7 @@ std::optional<OldDate> Lookup(daycount::TDateTime day) {
     const int serial = daycount::WholeDay(day);
     const int year = daycount::DecodeDate(serial).year;
     if (year < 2000 || year > 2099) return std::nullopt;
+    const std::vector<HenkanRow>& Henkan = HenkanRows();
     const auto after = std::upper_bound(
         Henkan.begin(), Henkan.end(), serial,
         [](int s, const HenkanRow& row) { return s < row.first; });
@@ -46,15 +45,14 @@ std::optional<OldDate> Lookup(daycount::TDateTime day) {
 
 }  // namespace
 
-void SetHenkan() {
-    Henkan.clear();
-    Henkan.reserve(std::size(HenkanText));
-    for (std::string_view text : HenkanText) Henkan.push_back(ParseRow(text));
-}
-
-void ResetHenkan() {
-    Henkan.clear();
-    Henkan.shrink_to_fit();
+const std::vector<HenkanRow>& HenkanRows() {
+    static const std::vector<HenkanRow> rows = [] {
+        std::vector<HenkanRow> parsed;
+        parsed.reserve(std::size(HenkanText));
+        for (std::string_view text : HenkanText) parsed.push_back(ParseRow(text));
+        return parsed;
+    }();
+    return rows;
 }
 
 std::string GetOldDate(daycount::TDateTime day) {

@@ -21,11 +21,9 @@ struct HenkanRow {
 extern const std::string_view HenkanText[1239];
 extern const std::string_view Rokuyo[6];
 
-// The table in use, built by SetHenkan and freed by ResetHenkan.
-extern std::vector<HenkanRow> Henkan;
-
-void SetHenkan();
-void ResetHenkan();
+// The rows of HenkanText, read on first use and never changed after, so
+// any thread may look a day up at any time.
+const std::vector<HenkanRow>& HenkanRows();
 
 // A lunisolar date: a leap month (閏月) repeats the number of the month
 // before it.

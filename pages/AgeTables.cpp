@@ -9,7 +9,6 @@
 namespace {
 
 // Millimetres from the page origin.
-constexpr int MarginX = 2;
 constexpr int MarginY = 0;
 constexpr double TitleX = 1;
 constexpr double TitleTop = 2;
@@ -57,7 +56,7 @@ struct Design {
     std::span<const RowText> rowTexts;   // each kind in all three groups before the next
 };
 
-int BirthYear(int age) { return ThisYear - age; }
+int BirthYear(int age) { return calendar.ThisYear - age; }
 
 // The era year as GetGengo writes it without the closing " 年": "平成 30".
 std::string EraYearText(int year) {
@@ -171,7 +170,7 @@ constexpr double WideCelebrationX = 30.5;   // a three-character name
 
 struct Mark {
     std::string_view text;
-    int age;   // the age reached during ThisYear: one below the traditional count
+    int age;   // the age reached during calendar.ThisYear: one below the traditional count
     double x;
     TColor colour;
 };
@@ -249,14 +248,14 @@ void DrawMarks(Canvas& canvas, PageOrigin origin) {
 }  // namespace
 
 void Canvas024(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, MarginX, MarginY);
-    DrawTitle(canvas, origin, "年齢早見表 (" + std::to_string(ThisYear) + ")");
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
+    DrawTitle(canvas, origin, "年齢早見表 (" + std::to_string(calendar.ThisYear) + ")");
     DrawGrid(canvas, origin, Design{WesternHeadings, WesternRow});
 }
 
 void Canvas025(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, MarginX, MarginY);
-    DrawTitle(canvas, origin, "年齢早見表 (" + GetGengo(ThisYear) + ")");
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
+    DrawTitle(canvas, origin, "年齢早見表 (" + GetGengo(calendar.ThisYear) + ")");
     DrawGrid(canvas, origin, Design{MarkHeadings, MarkRow});
     DrawColumnSeparators(canvas, origin);
     DrawMarks(canvas, origin);

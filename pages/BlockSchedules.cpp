@@ -11,11 +11,9 @@
 
 namespace {
 
-constexpr int MarginX = 2;
 constexpr int MarginY = 0;
 
 // Millimetres from the page origin.
-constexpr double GridRight = 126;     // right end of every band and grid
 constexpr double TitleTop = 2.5;      // the title band, over the month's name
 constexpr double HeadingBandTop = 10; // the band of weekday headings
 constexpr double HeadingBandBottom = 16;
@@ -67,7 +65,7 @@ constexpr DayColumn SecondFacingColumns[] = {{3, 0}, {4, 42}, {5, 84}, {6, 105}}
 using Columns = std::span<const DayColumn>;
 
 void HorizontalRule(Canvas& canvas, PageOrigin origin, int y) {
-    Line(canvas, origin.X(0), y, origin.X(GridRight), y);
+    Line(canvas, origin.X(0), y, origin.X(FrameWidth), y);
 }
 
 // The pen every block and six-month sheet starts from.
@@ -91,7 +89,7 @@ void DrawBands(Canvas& canvas, PageOrigin origin, Columns columns, bool titleBan
         const int x = origin.X(columns[i].left);
         Line(canvas, x, i == 0 ? outerTop : innerTop, x, bottom);
     }
-    Line(canvas, origin.X(GridRight), outerTop, origin.X(GridRight), bottom);
+    Line(canvas, origin.X(FrameWidth), outerTop, origin.X(FrameWidth), bottom);
 }
 
 void DrawMonthTitle(Canvas& canvas, PageOrigin origin, int mnt) {
@@ -123,7 +121,7 @@ void DrawGrid(Canvas& canvas, PageOrigin origin, Columns columns) {
         const int x = origin.X(column.left);
         Line(canvas, x, top, x, bottom);
     }
-    Line(canvas, origin.X(GridRight), top, origin.X(GridRight), bottom);
+    Line(canvas, origin.X(FrameWidth), top, origin.X(FrameWidth), bottom);
 }
 
 // The day's events in its cell `width` pixels wide, under the texts at its top.
@@ -155,7 +153,7 @@ int DrawCell(Canvas& canvas, PageOrigin cell, int right, const RECDAY& d) {
             TextInWidth(canvas, left, top + numberHeight, right - PixX(NameGap) - left, d.Holiday, 2);
         if (HasEvents(d)) bottom = std::max(bottom, below);
     }
-    if (printRokuyo) {
+    if (settings.printRokuyo) {
         const std::string rokuyo = GetRokuyo(d.Day);
         canvas.Font.Size = 7;
         canvas.Font.Color = RokuyoColor(rokuyo);
@@ -165,15 +163,16 @@ int DrawCell(Canvas& canvas, PageOrigin cell, int right, const RECDAY& d) {
     return bottom;
 }
 
-// The days of the month grid (ARMONTHS, selected first) in these columns.
-void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, int mnt, const CellEvents& events) {
+// The days of the month grids `months` in these columns.
+void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, const MonthGrids& months, int mnt,
+               const CellEvents& events) {
     for (int row = 0; row < GridRows; ++row) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const DayColumn& column = columns[c];
-            const RECDAY& d = ARMONTHS[mnt][row][column.gridColumn];
+            const RECDAY& d = months[mnt][row][column.gridColumn];
             if (d.Index == -1) continue;
             const PageOrigin cell{origin.X(column.left), origin.Y(GridTop, WeekPitch * row)};
-            const double right = c + 1 < columns.size() ? columns[c + 1].left : GridRight;
+            const double right = c + 1 < columns.size() ? columns[c + 1].left : FrameWidth;
             const int textsBottom = DrawCell(canvas, cell, origin.X(right), d);
             if (!HasEvents(d)) continue;
             DrawCellEvents(canvas, cell, origin.X(right) - cell.baseXpix, events, d, textsBottom);
@@ -184,43 +183,40 @@ void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, int mnt, cons
 }  // namespace
 
 void Canvas012(Canvas& canvas, int mnt) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     SolidBlackPen(canvas);
     DrawBands(canvas, origin, BlockColumns, true);
     DrawMonthTitle(canvas, origin, mnt);
     canvas.Font.Size = 10;
-    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(ThisYear));
-    DrawHeadings(canvas, origin, BlockColumns, startMonday);
+    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(calendar.ThisYear));
+    DrawHeadings(canvas, origin, BlockColumns, settings.startMonday);
     DrawGrid(canvas, origin, BlockColumns);
-    SelectMonthGrids();
-    DrawCells(canvas, origin, BlockColumns, mnt, BlockCellEvents);
+    DrawCells(canvas, origin, BlockColumns, calendar.ARMONTHS(settings.startMonday), mnt, BlockCellEvents);
 }
 
 void Canvas018a(Canvas& canvas, int mnt) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     SolidBlackPen(canvas);
     DrawBands(canvas, origin, FirstFacingColumns, true);
     DrawMonthTitle(canvas, origin, mnt);
     DrawHeadings(canvas, origin, FirstFacingColumns, true);
     DrawGrid(canvas, origin, FirstFacingColumns);
-    CopyARMONTHS3();
-    DrawCells(canvas, origin, FirstFacingColumns, mnt, FacingCellEvents);
+    DrawCells(canvas, origin, FirstFacingColumns, calendar.ARMONTHS3, mnt, FacingCellEvents);
 }
 
 void Canvas018b(Canvas& canvas, int mnt) {
     constexpr int YearSize = 11;
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     // The year stands on the heading band.
     canvas.Font.Color = clBlack;
     canvas.Font.Size = YearSize;
-    const std::string year = std::to_string(ThisYear);
+    const std::string year = std::to_string(calendar.ThisYear);
     TextRight(canvas, origin.X(YearRight), origin.Y(YearBottom) - canvas.TextHeight(year), year);
     SolidBlackPen(canvas);
     DrawBands(canvas, origin, SecondFacingColumns, false);
     DrawHeadings(canvas, origin, SecondFacingColumns, true);
     DrawGrid(canvas, origin, SecondFacingColumns);
-    CopyARMONTHS3();
-    DrawCells(canvas, origin, SecondFacingColumns, mnt, FacingCellEvents);
+    DrawCells(canvas, origin, SecondFacingColumns, calendar.ARMONTHS3, mnt, FacingCellEvents);
 }
 
 namespace {
@@ -244,7 +240,7 @@ constexpr int LineTextSize = 5;
 
 void DrawHalfYearRules(Canvas& canvas, PageOrigin origin) {
     const int left = origin.X(0);
-    const int right = origin.X(GridRight);
+    const int right = origin.X(FrameWidth);
     const int top = origin.Y(LinesTop);
     const int bottom = origin.Y(LinesTop, LinePitch * DayLines);
     HeavyLine(canvas, left, top, right, top);
@@ -266,7 +262,7 @@ void DrawMonthColumn(Canvas& canvas, PageOrigin origin, PageOrigin column, int m
     TextAt(canvas, column.X(MonthNameLeft), origin.Y(MonthNameTop),
            MonthName(NumberedMonths, month));
     for (int k = 0; k < DayLines; ++k) {
-        const RECDAY& d = ARMONTHS2[month][k];
+        const RECDAY& d = calendar.ARMONTHS2[month][k];
         if (d.Index == -1) continue;
         const int top = origin.Y(LinesTop, LinePitch * k, LineTextTop);
         canvas.Font.Size = LineTextSize;
@@ -284,13 +280,13 @@ void DrawMonthColumn(Canvas& canvas, PageOrigin origin, PageOrigin column, int m
 }  // namespace
 
 void Canvas013(Canvas& canvas, int mnt) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     SolidBlackPen(canvas);
     DrawHalfYearRules(canvas, origin);
     if (mnt == 0) {
         canvas.Font.Color = clBlack;
         canvas.Font.Size = 8;
-        TextAt(canvas, origin.X(SheetYearLeft), origin.Y(SheetYearTop), std::to_string(ThisYear));
+        TextAt(canvas, origin.X(SheetYearLeft), origin.Y(SheetYearTop), std::to_string(calendar.ThisYear));
     }
     // Columns at whole multiples of the column width in pixels.
     for (int j = 0; j < HalfYear; ++j) {

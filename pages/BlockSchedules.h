@@ -7,7 +7,7 @@
 #include "Canvas.h"
 
 // Month `mnt` (0..11) in seven day columns, weeks starting on Monday when
-// startMonday is set.
+// settings.startMonday is set.
 void Canvas012(Canvas& canvas, int mnt);
 // Month `mnt` on two facing sheets, always Monday first: Monday to
 // Wednesday with the month's name, then Thursday to Sunday with the year.

@@ -56,14 +56,14 @@ void DrawCrosses(Canvas& canvas, const PageOrigin& origin) {
 
 // What the sheet is, the offsets it was printed with, and how to read it.
 void DrawLegend(Canvas& canvas, const PageOrigin& origin) {
-    const bool left = pageLR == "L";
+    const bool left = settings.pageLR == "L";
     const int centre = origin.X(CalibrationWidth / 2);
     canvas.Font.Size = 12;
     TextCentredX(canvas, centre, origin.Y(60), "オフセット確認");
     canvas.Font.Size = 9;
     const std::string used = std::string(left ? "左ページ" : "右ページ") + "  左オフセット " +
-                             std::to_string(left ? pageOffsetXL : pageOffsetXR) + "mm  上オフセット " +
-                             std::to_string(pageOffsetY) + "mm";
+                             std::to_string(left ? settings.pageOffsetXL : settings.pageOffsetXR) + "mm  上オフセット " +
+                             std::to_string(settings.pageOffsetY) + "mm";
     TextCentredX(canvas, centre, origin.Y(70), used);
     TextCentredX(canvas, centre, origin.Y(130), "紙の左端から上の目盛りの「10」の線までが");
     TextCentredX(canvas, centre, origin.Y(135), "10mmより長ければ左オフセットをその差だけ減らし、");
@@ -75,8 +75,8 @@ void DrawLegend(Canvas& canvas, const PageOrigin& origin) {
 }  // namespace
 
 void CanvasCalibration(Canvas& canvas) {
-    const int offsetX = pageLR == "L" ? pageOffsetXL : pageOffsetXR;
-    const PageOrigin origin{PixX(offsetX), PixY(pageOffsetY)};
+    const int offsetX = settings.pageLR == "L" ? settings.pageOffsetXL : settings.pageOffsetXR;
+    const PageOrigin origin{PixX(offsetX), PixY(settings.pageOffsetY)};
     DrawRulers(canvas, origin);
     DrawCrosses(canvas, origin);
     DrawLegend(canvas, origin);

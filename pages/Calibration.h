@@ -1,6 +1,6 @@
 // The offset calibration sheet: a millimetre ruler along each edge of the
 // A5 sheet and crosses at known positions, drawn from the page origin the
-// current offsets give the side of pageLR (without the binder-hole margin of
+// current offsets give the side of settings.pageLR (without the binder-hole margin of
 // right pages: the rulers measure the paper, not a layout on it).  Printed,
 // the distance from a paper edge to a ruler's "10" tells how far the printer
 // moves the page: exactly 10 mm when the offsets are right.

@@ -60,7 +60,7 @@ void DrawDayEvents(Canvas& canvas, const TRect& area, const EventLines& lines, c
     const int savedSize = canvas.Font.Size;
     const TColor savedColor = canvas.Font.Color;
     canvas.Font.Size = lines.size;
-    canvas.Font.Color = eventColor;
+    canvas.Font.Color = settings.eventColor;
     const int shown = std::min<int>(room, static_cast<int>(events.size()));
     const int rest = static_cast<int>(events.size()) - shown;
     const int width = area.Right - area.Left;

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int MarginX = 2;
 constexpr int MarginY = 5;
 
 constexpr bool Near(double a, double b) { return a - b < 1e-9 && b - a < 1e-9; }
@@ -34,7 +33,6 @@ constexpr GyobiMark GyobiMarks[] = {
 constexpr double GyobiCentreY = 97;   // the middle of the fold between the blocks
 
 // 400 characters, millimetres from the page origin.
-constexpr double Grid400Width = 126;
 constexpr double Grid400Bottom = 194;
 constexpr double BandHeight = 2;     // the band above each row of cells
 constexpr double CellHeight = 7.2;
@@ -43,7 +41,7 @@ constexpr double CellWidth = 6.3;
 constexpr int RowsPerBlock = 10;
 constexpr int CellsPerRow = 20;
 static_assert(Near(BandHeight + CellHeight, RowPitch));
-static_assert(Near(CellWidth * CellsPerRow, Grid400Width));
+static_assert(Near(CellWidth * CellsPerRow, FrameWidth));
 
 // Each block of ten rows.  The lower block's rules continue the upper
 // block's row count (i = 10 .. 20) moved down by the fold; its cell
@@ -61,7 +59,6 @@ static_assert(Near(RowPitch * (LowerBlock.firstRule + RowsPerBlock) + BandHeight
                    Grid400Bottom));
 
 // 200 characters, millimetres from the page origin.
-constexpr double Grid200Width = 126;
 constexpr double Grid200Height = 194;
 constexpr double BandWidth = 2;      // the band left of each column of cells
 constexpr double ColumnPitch = 12.4; // band and column
@@ -70,7 +67,7 @@ constexpr double ColumnCellHeight = 9.7;
 constexpr int Columns = 10;
 constexpr int CellsPerColumn = 20;
 static_assert(Near(BandWidth + ColumnCellWidth, ColumnPitch));
-static_assert(Near(ColumnPitch * Columns + BandWidth, Grid200Width));
+static_assert(Near(ColumnPitch * Columns + BandWidth, FrameWidth));
 static_assert(Near(ColumnCellHeight * CellsPerColumn, Grid200Height));
 
 void SetGridPen(Canvas& canvas) {
@@ -80,7 +77,7 @@ void SetGridPen(Canvas& canvas) {
 }
 
 void DrawGyobiMarks(Canvas& canvas, PageOrigin origin) {
-    const bool leftPage = pageLR == "L";
+    const bool leftPage = settings.pageLR == "L";
     canvas.Font.Color = HoganColor;
     canvas.Font.Size = GyobiSize;
     canvas.Font.Style = fsBold;
@@ -98,7 +95,7 @@ void DrawGyobiMarks(Canvas& canvas, PageOrigin origin) {
 // The upper and lower rule of every band of the block, the foot's band included.
 void DrawBlockRules(Canvas& canvas, PageOrigin origin, const Block400& block) {
     const int left = origin.X(0);
-    const int right = origin.X(Grid400Width);
+    const int right = origin.X(FrameWidth);
     for (int i = block.firstRule; i <= block.firstRule + RowsPerBlock; ++i) {
         const int bandTop = origin.Y(RowPitch * i, block.ruleShift);
         const int bandBottom = origin.Y(RowPitch * i, BandHeight, block.ruleShift);
@@ -124,7 +121,7 @@ void DrawBorder(Canvas& canvas, PageOrigin origin, int x) {
 }  // namespace
 
 void Canvas019(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
     DrawGyobiMarks(canvas, origin);
     SetGridPen(canvas);
     DrawBlockRules(canvas, origin, UpperBlock);
@@ -137,18 +134,18 @@ void Canvas019(Canvas& canvas) {
 }
 
 void Canvas020(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
     SetGridPen(canvas);
     const int top = origin.Y(0);
     const int bottom = origin.Y(Grid200Height);
-    Line(canvas, origin.X(0), top, origin.X(Grid200Width), top);
+    Line(canvas, origin.X(0), top, origin.X(FrameWidth), top);
     for (int i = 1; i < CellsPerColumn; ++i) {
         const int y = origin.Y(ColumnCellHeight * i);
         for (int j = 0; j < Columns; ++j)
             Line(canvas, origin.X(BandWidth, ColumnPitch * j), y,
                  origin.X(BandWidth, ColumnPitch * j, ColumnCellWidth), y);
     }
-    Line(canvas, origin.X(0), bottom, origin.X(Grid200Width), bottom);
+    Line(canvas, origin.X(0), bottom, origin.X(FrameWidth), bottom);
     for (int i = 0; i <= Columns; ++i) {
         const int band = origin.X(ColumnPitch * i);
         const int column = origin.X(ColumnPitch * i, BandWidth);

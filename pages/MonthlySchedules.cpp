@@ -10,11 +10,9 @@
 
 namespace {
 
-constexpr int MarginX = 2;
 constexpr int MarginY = 0;
 
 // Millimetres from the page origin.
-constexpr double RuleRight = 126;     // right end of the rules
 constexpr double RulesTop = 10;       // the top rule, under the heading
 constexpr double NumberCentre = 8;    // month number of the heading
 constexpr double NumberTop = 3;
@@ -24,8 +22,8 @@ constexpr double HeadingRight = 124;  // year (and name on a second sheet) end h
 constexpr double DayCentre = 3;       // day of the month in its row
 constexpr double WeekdayLeft = 10;
 
-// Cells of ARMONTHS2 per month.
-constexpr int DaysInMonthTable = static_cast<int>(std::size(ARMONTHS2[0]));
+// Cells of calendar.ARMONTHS2 per month.
+constexpr int DaysInMonthTable = static_cast<int>(std::size(calendar.ARMONTHS2[0]));
 
 // A sheet of day rows: its rules and where a day's texts sit in a row
 // (tops from the row's top; sizes in points).
@@ -52,7 +50,7 @@ constexpr DayRows HalfMonthRows{.rows = 16, .pitch = 12, .dottedX = 8, .solidX =
                                 .weekdaySize = 11, .weekdayTop = 2.7,
                                 .holidaySize = 8, .holidayTop = 1,
                                 .rokuyoSize = 8, .rokuyoTop = 7, .finalSize = 12,
-                                .events = {.left = 17, .top = 1, .right = RuleRight, .bottom = 11.5,
+                                .events = {.left = 17, .top = 1, .right = FrameWidth, .bottom = 11.5,
                                            .gap = 1.5, .lines = {.size = 7, .pitch = 3.5}}};
 // A whole month: 31 rows of 6 mm, y 10 to 196.
 constexpr DayRows MonthRows{.rows = 31, .pitch = 6, .dottedX = 7, .solidX = 15,
@@ -60,7 +58,7 @@ constexpr DayRows MonthRows{.rows = 31, .pitch = 6, .dottedX = 7, .solidX = 15,
                             .weekdaySize = 7, .weekdayTop = 1.5,
                             .holidaySize = 6, .holidayTop = 0.4,
                             .rokuyoSize = 5, .rokuyoTop = 3, .finalSize = 8,
-                            .events = {.left = 16, .top = 0.6, .right = RuleRight, .bottom = 5.8,
+                            .events = {.left = 16, .top = 0.6, .right = FrameWidth, .bottom = 5.8,
                                        .gap = 1, .lines = {.size = 5, .pitch = 2.6}}};
 
 // First sheet's heading, and the whole month's: the month number and name
@@ -75,14 +73,14 @@ void DrawMonthAtLeft(Canvas& canvas, PageOrigin origin, int mnt) {
 
 void DrawYearRight(Canvas& canvas, PageOrigin origin, double top) {
     canvas.Font.Size = 10;
-    TextRight(canvas, origin.X(HeadingRight), origin.Y(top), std::to_string(ThisYear));
+    TextRight(canvas, origin.X(HeadingRight), origin.Y(top), std::to_string(calendar.ThisYear));
 }
 
 // The rules: heavy at the top and bottom, thin between, and the two column
 // lines down the whole height.
 void DrawRules(Canvas& canvas, PageOrigin origin, const DayRows& rows) {
     const int left = origin.X(0);
-    const int right = origin.X(RuleRight);
+    const int right = origin.X(FrameWidth);
     HeavyLine(canvas, left, origin.Y(RulesTop), right, origin.Y(RulesTop));
     for (int k = 1; k < rows.rows; ++k) {
         const int y = origin.Y(RulesTop, rows.pitch * k);
@@ -103,14 +101,14 @@ void DrawEvents(Canvas& canvas, PageOrigin origin, const DayRows& rows, double r
         canvas.Font.Size = rows.holidaySize;
         rightTexts = canvas.TextWidth(d.Holiday);
     }
-    if (printRokuyo) {
+    if (settings.printRokuyo) {
         canvas.Font.Size = rows.rokuyoSize;
         rightTexts = std::max(rightTexts, canvas.TextWidth(GetRokuyo(d.Day)));
     }
     canvas.Font.Size = savedSize;
     const EventArea& area = rows.events;
     int right = origin.X(area.right);
-    if (rightTexts > 0) right = std::min(right, origin.X(RuleRight) - rightTexts - PixX(area.gap));
+    if (rightTexts > 0) right = std::min(right, origin.X(FrameWidth) - rightTexts - PixX(area.gap));
     const TRect box{origin.X(area.left), origin.Y(RulesTop, rowTop, area.top), right,
                     origin.Y(RulesTop, rowTop, area.bottom)};
     DrawDayEvents(canvas, box, area.lines, d);
@@ -128,15 +126,15 @@ void DrawDay(Canvas& canvas, PageOrigin origin, const DayRows& rows, int row, co
            WeekdayNameOf(WeekdayInitials, d.DoW));
     if (!d.Holiday.empty()) {
         canvas.Font.Size = rows.holidaySize;
-        TextRight(canvas, origin.X(RuleRight), origin.Y(RulesTop, rowTop, rows.holidayTop),
+        TextRight(canvas, origin.X(FrameWidth), origin.Y(RulesTop, rowTop, rows.holidayTop),
                   d.Holiday);
         canvas.Font.Size = rows.numberSize;
     }
-    if (printRokuyo) {
+    if (settings.printRokuyo) {
         const std::string rokuyo = GetRokuyo(d.Day);
         canvas.Font.Size = rows.rokuyoSize;
         canvas.Font.Color = RokuyoColor(rokuyo);
-        TextRight(canvas, origin.X(RuleRight), origin.Y(RulesTop, rowTop, rows.rokuyoTop), rokuyo);
+        TextRight(canvas, origin.X(FrameWidth), origin.Y(RulesTop, rowTop, rows.rokuyoTop), rokuyo);
     }
     if (HasEvents(d)) DrawEvents(canvas, origin, rows, rowTop, d);
 }
@@ -146,7 +144,7 @@ void DrawDay(Canvas& canvas, PageOrigin origin, const DayRows& rows, int row, co
 void DrawDays(Canvas& canvas, PageOrigin origin, const DayRows& rows, int mnt, int first) {
     for (int row = 0; row < rows.rows && first + row < DaysInMonthTable; ++row) {
         if (first + row < 0) continue;
-        const RECDAY& d = ARMONTHS2[mnt][first + row];
+        const RECDAY& d = calendar.ARMONTHS2[mnt][first + row];
         if (d.Index == -1) continue;
         DrawDay(canvas, origin, rows, row, d);
     }
@@ -157,7 +155,7 @@ void DrawDays(Canvas& canvas, PageOrigin origin, const DayRows& rows, int mnt, i
 }  // namespace
 
 void Canvas003(Canvas& canvas, int mnt, int dayfm) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     canvas.Font.Color = clBlack;
     if (dayfm == 0) {
         DrawMonthAtLeft(canvas, origin, mnt);
@@ -175,7 +173,7 @@ void Canvas003(Canvas& canvas, int mnt, int dayfm) {
 
 void Canvas004(Canvas& canvas, int mnt) {
     constexpr double YearTop = 4.2;
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     canvas.Font.Color = clBlack;
     DrawMonthAtLeft(canvas, origin, mnt);
     canvas.Font.Color = clBlack;

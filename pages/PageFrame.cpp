@@ -14,7 +14,7 @@ std::int32_t day = 0;
 std::int32_t weeks = 0;
 
 void SetDrawingTools(Canvas& canvas) {
-    canvas.Font.Name = fontName;
+    canvas.Font.Name = settings.fontName;
     canvas.Font.Size = 8;
     canvas.Pen.Width = 1;
     canvas.Pen.Style = PenStyle::Solid;

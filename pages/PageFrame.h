@@ -19,10 +19,17 @@ extern double pixYmm;            // vertical pixels per millimetre
 
 // Run state.
 extern std::string wkPageLR;     // side of the sheet of an alternating run
-extern std::int32_t day;         // ARDAYS index of the next weekly sheet's first day
+extern std::int32_t day;         // calendar.ARDAYS index of the next weekly sheet's first day
 extern std::int32_t weeks;       // upper bound of a weekly print run
 
 inline constexpr double inch = 25.4;               // millimetres per inch
+
+// The sheet's frame: the writing area of a sheet starts FrameMarginX
+// millimetres right of the binder-adjusted offset and is FrameWidth wide.
+// Rules, grids, bands and tables run from x = 0 to FrameWidth of the origin
+// a layout takes with FrameMarginX.
+inline constexpr int FrameMarginX = 2;             // mm
+inline constexpr double FrameWidth = 126;          // mm
 inline constexpr int HoleX = 10;                   // binder-hole margin of right pages, mm
 inline constexpr std::string_view CRLF = "\r\n";   // line break of the confirmations
 inline constexpr int Sleeper = 1000;               // pause after a printed document, ms

@@ -1,5 +1,5 @@
 // Month and weekday names as the settings ask for them: the Japanese table
-// when monJE (dayJE) is "J", the English one otherwise.  Each page names the
+// when settings.monJE (settings.dayJE) is "J", the English one otherwise.  Each page names the
 // pair of tables it prints; the pairs live here once.
 #pragma once
 
@@ -34,11 +34,11 @@ inline constexpr WeekdayNames WeekdayInitials{DayOfWeekJ1, DayOfWeekE3, DayOfWee
 inline constexpr WeekdayNames WeekdayShortNames{DayOfWeekJ1, DayOfWeekE1, DayOfWeekJ1M,
                                                 DayOfWeekE1M};
 
-// Month position 0..12 (12 is January of the next year), by monJE.
+// Month position 0..12 (12 is January of the next year), by settings.monJE.
 std::string_view MonthName(const MonthNames& names, int month);
 
-// Name of grid column 0..6 of a Sunday-first or Monday-first row, by dayJE.
+// Name of grid column 0..6 of a Sunday-first or Monday-first row, by settings.dayJE.
 std::string_view WeekdayName(const WeekdayNames& names, int column, bool mondayFirst);
 
-// Name of the weekday `dow` (0 Sunday .. 6 Saturday), by dayJE.
+// Name of the weekday `dow` (0 Sunday .. 6 Saturday), by settings.dayJE.
 std::string_view WeekdayNameOf(const WeekdayNames& names, int dow);

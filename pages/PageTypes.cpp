@@ -130,7 +130,7 @@ constexpr Row Rows[] = {
 constexpr std::size_t RowCount = std::size(Rows);
 
 // The job of a single-sheet row: paper set-up, the notice where there is
-// one, one confirmation and the first sheet, on the side of pageLR.
+// one, one confirmation and the first sheet, on the side of settings.pageLR.
 template <std::size_t At>
 void PrintSingleSheet(PrintContext& context) {
     const Row& row = Rows[At];

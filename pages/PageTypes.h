@@ -15,13 +15,13 @@
 // What a preview sets before it draws the first sheet.
 enum class PreviewRunState {
     None,
-    SideFromPageLR,   // wkPageLR := pageLR: sheets of an alternating run
+    SideFromPageLR,   // wkPageLR := settings.pageLR: sheets of an alternating run
     FirstDay,         // day := 0: the first week of a weekly run
 };
 
 using DrawFirstSheet = void (*)(Canvas& canvas);
 
-// The job of a type printed as one sheet, on the side of pageLR: its first
+// The job of a type printed as one sheet, on the side of settings.pageLR: its first
 // sheet after a confirmation naming `subject`, in a document titled
 // `titlePrefix` and the side, after an information box with `notice` where
 // the row has one.

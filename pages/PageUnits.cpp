@@ -55,8 +55,8 @@ PageOrigin GetPageOrigin(std::string_view side, int marginX, int marginY) {
     // The offsets within their limits whoever set them (the settings file
     // and the options are limited already), so that no layout's sum on the
     // origin overflows.
-    const std::int64_t xMm = side == "L" ? std::int64_t{LimitedPageOffset(pageOffsetXL)} + marginX
-                                         : std::int64_t{LimitedPageOffset(pageOffsetXR)} + HoleX + marginX;
-    const std::int64_t yMm = std::int64_t{LimitedPageOffset(pageOffsetY)} + marginY;
+    const std::int64_t xMm = side == "L" ? std::int64_t{LimitedPageOffset(settings.pageOffsetXL)} + marginX
+                                         : std::int64_t{LimitedPageOffset(settings.pageOffsetXR)} + HoleX + marginX;
+    const std::int64_t yMm = std::int64_t{LimitedPageOffset(settings.pageOffsetY)} + marginY;
     return PageOrigin{PixX(static_cast<double>(xMm)), PixY(static_cast<double>(yMm))};
 }

@@ -7,10 +7,8 @@
 namespace {
 
 // Ruled sheets: millimetres from the page origin.
-constexpr int RuledMarginX = 2;
 constexpr int RuledMarginY = 0;
 constexpr double RuleLeft = 0;
-constexpr double RuleRight = 126;
 constexpr double DateBlanksX = 6;
 constexpr double DateBlanksY = 1;
 constexpr int DateBlanksSize = 11;
@@ -58,15 +56,15 @@ constexpr bool SpansTheGrid(const GraphSheet& sheet) {
 static_assert(SpansTheGrid(Grid5mm) && SpansTheGrid(Grid10mm));
 
 void DrawRuledSheet(Canvas& canvas, const RuledSheet& sheet) {
-    const PageOrigin origin = GetPageOrigin(pageLR, RuledMarginX, RuledMarginY);
-    canvas.Pen.Color = userColor1;
-    canvas.Font.Color = userColor1;
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, RuledMarginY);
+    canvas.Pen.Color = settings.userColor1;
+    canvas.Font.Color = settings.userColor1;
     if (sheet.dateBlanks) {
         canvas.Font.Size = DateBlanksSize;
         TextAt(canvas, origin.X(DateBlanksX), origin.Y(DateBlanksY), DateBlanks);
     }
     const int left = origin.X(RuleLeft);
-    const int right = origin.X(RuleRight);
+    const int right = origin.X(FrameWidth);
     const int top = origin.Y(sheet.topLine);
     HeavyLine(canvas, left, top, right, top);
     for (int i = 1; i <= sheet.writingLines; ++i) {
@@ -84,7 +82,7 @@ void DrawRuledSheet(Canvas& canvas, const RuledSheet& sheet) {
 // Every grid position is converted on its own, so the squares may differ by
 // a pixel but the grid does not drift.
 void DrawGraphSheet(Canvas& canvas, const GraphSheet& sheet) {
-    const PageOrigin origin = GetPageOrigin(pageLR, GridMarginX, GridMarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, GridMarginX, GridMarginY);
     canvas.Pen.Width = 1;
     canvas.Pen.Style = PenStyle::Solid;
     canvas.Pen.Color = HoganColor;

@@ -7,11 +7,10 @@
 
 namespace {
 
-// Millimetres from the page origin.  Every sheet is a table 126 mm wide
-// under a title in the top-left corner.
+// Millimetres from the page origin.  Every sheet is a table as wide as the
+// frame under a title in the top-left corner.
 constexpr int MarginY = 0;
 constexpr double TableLeft = 0;
-constexpr double TableRight = 126;
 constexpr double TitleX = 1;
 constexpr int TitleSize = 8;   // points
 constexpr int TextSize = 7;    // points: labels and every other text
@@ -19,8 +18,8 @@ constexpr double LabelDrop = 1;  // a block's label below the top of its row
 
 // The record-sheet colour for every line and text, titles included.
 void UseSheetColour(Canvas& canvas) {
-    canvas.Pen.Color = userColor2;
-    canvas.Font.Color = userColor2;
+    canvas.Pen.Color = settings.userColor2;
+    canvas.Font.Color = settings.userColor2;
 }
 
 void StyledLine(Canvas& canvas, PenStyle style, int x1, int y1, int x2, int y2) {
@@ -110,10 +109,10 @@ constexpr BlockLabel CardLabels[] = {
 };
 
 // Each run of blocks ends 202 mm below the origin.
-constexpr BlockSheet Accounts{"ユーザーアカウント", 2, 5, 10, 8, 24, 4, 6, AccountLines, AccountLabels};
-constexpr BlockSheet Applications{"アプリケーション", 2, 5, 10, 8, 24, 4, 6, ApplicationLines,
+constexpr BlockSheet Accounts{"ユーザーアカウント", FrameMarginX, 5, 10, 8, 24, 4, 6, AccountLines, AccountLabels};
+constexpr BlockSheet Applications{"アプリケーション", FrameMarginX, 5, 10, 8, 24, 4, 6, ApplicationLines,
                                   ApplicationLabels};
-constexpr BlockSheet Addresses{"アドレス帳", 2, 5, 10, 8, 24, 4, 6, AddressLines, AddressLabels};
+constexpr BlockSheet Addresses{"アドレス帳", FrameMarginX, 5, 10, 8, 24, 4, 6, AddressLines, AddressLabels};
 constexpr BlockSheet Cards{"クレジットカード管理", 1, 1, 6, 7, 28, 5, 5.6, CardLines, CardLabels};
 
 // A y inside the run of blocks: the run's top and the offset within the
@@ -126,7 +125,7 @@ void DrawBlock(Canvas& canvas, PageOrigin origin, const BlockSheet& sheet, int i
     const double blockTop = i * sheet.blockHeight;
     const auto rowTop = [&](int row) { return RunY(origin, sheet, blockTop + (row - 1) * sheet.pitch); };
     const int left = origin.X(TableLeft);
-    const int right = origin.X(TableRight);
+    const int right = origin.X(FrameWidth);
     const int top = RunY(origin, sheet, blockTop);
     const int bottom = RunY(origin, sheet, blockTop + sheet.blockHeight);
 
@@ -148,20 +147,19 @@ void DrawBlock(Canvas& canvas, PageOrigin origin, const BlockSheet& sheet, int i
 }
 
 void DrawBlockSheet(Canvas& canvas, const BlockSheet& sheet) {
-    const PageOrigin origin = GetPageOrigin(pageLR, sheet.marginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, sheet.marginX, MarginY);
     UseSheetColour(canvas);
     canvas.Font.Size = TitleSize;
     TextAt(canvas, origin.X(TitleX), origin.Y(sheet.titleTop), sheet.title);
     canvas.Font.Size = TextSize;
     const int top = origin.Y(sheet.top);
-    HeavyLine(canvas, origin.X(TableLeft), top, origin.X(TableRight), top);
+    HeavyLine(canvas, origin.X(TableLeft), top, origin.X(FrameWidth), top);
     for (int i = 0; i < sheet.blocks; ++i) DrawBlock(canvas, origin, sheet, i);
 }
 
 // ---------------------------------------------------------------------------
 // Meeting minutes: one form.  Every position is a single term.
 
-constexpr int MinutesMarginX = 2;
 constexpr double MinutesTitleTop = 5;
 constexpr double FrameTop = 10;
 constexpr double FrameBottom = 190;
@@ -183,7 +181,7 @@ constexpr double IssueGapRight = 33;
 
 void RuleAcross(Canvas& canvas, PageOrigin origin, double yMm, PenStyle style = Solid) {
     const int y = origin.Y(yMm);
-    StyledLine(canvas, style, origin.X(TableLeft), y, origin.X(TableRight), y);
+    StyledLine(canvas, style, origin.X(TableLeft), y, origin.X(FrameWidth), y);
 }
 
 // Dotted writing lines one pitch apart below the rule at `aboveMm`.
@@ -202,14 +200,14 @@ void Canvas016(Canvas& canvas) { DrawBlockSheet(canvas, Addresses); }
 void Canvas022(Canvas& canvas) { DrawBlockSheet(canvas, Cards); }
 
 void Canvas017(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, MinutesMarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
     UseSheetColour(canvas);
     canvas.Font.Size = TitleSize;
     TextAt(canvas, origin.X(TitleX), origin.Y(MinutesTitleTop), "会議録");
     canvas.Font.Size = TextSize;
 
     const int left = origin.X(TableLeft);
-    const int right = origin.X(TableRight);
+    const int right = origin.X(FrameWidth);
     const int top = origin.Y(FrameTop);
     const int bottom = origin.Y(FrameBottom);
     HeavyLine(canvas, left, top, right, top);

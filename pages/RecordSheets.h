@@ -1,5 +1,5 @@
 // Blank forms for writing records by hand, drawn in the record-sheet colour
-// (userColor2): user accounts, applications, an address book and credit
+// (settings.userColor2): user accounts, applications, an address book and credit
 // cards as stacks of identical ruled blocks, and one meeting-minutes form.
 #pragma once
 

@@ -28,9 +28,9 @@ void DrawLabels(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabe
 void DrawWeekdayHeadings(Canvas& canvas, PageOrigin grid, bool colourSaturday) {
     canvas.Font.Size = CellSize;
     for (int j = 0; j < GridColumns; ++j) {
-        canvas.Font.Color = WeekdayHeadingColor(j, startMonday, colourSaturday);
+        canvas.Font.Color = WeekdayHeadingColor(j, settings.startMonday, colourSaturday);
         TextCentred(canvas, grid.X(COffsetX, ColumnX * j), grid.Y(COffsetY),
-                    WeekdayName(WeekdayInitials, j, startMonday));
+                    WeekdayName(WeekdayInitials, j, settings.startMonday));
     }
 }
 
@@ -39,14 +39,15 @@ void DrawDot(Canvas& canvas, int cx, int cy, const std::string& number, const Ev
     const int half = PixX(dots.size) / 2;
     const int top = cy + canvas.TextHeight(number) / 2 + PixY(dots.gap);
     FilledBar(canvas, TRect{cx - half, top, cx - half + std::max(1, PixX(dots.size)), top + std::max(1, PixY(dots.size))},
-              eventColor);
+              settings.eventColor);
 }
 
 void DrawDays(Canvas& canvas, PageOrigin grid, int month, bool colourSaturday, const EventDots* dots) {
     canvas.Font.Size = CellSize;
+    const MonthGrids& months = calendar.ARMONTHS(settings.startMonday);
     for (int w = 0; w < GridRows; ++w) {
         for (int k = 0; k < GridColumns; ++k) {
-            const RECDAY& cell = ARMONTHS[month][w][k];
+            const RECDAY& cell = months[month][w][k];
             if (cell.Index == -1) continue;
             canvas.Font.Color = DayColor(cell, colourSaturday);
             const int cx = grid.X(COffsetX, ColumnX * k);
@@ -59,13 +60,6 @@ void DrawDays(Canvas& canvas, PageOrigin grid, int month, bool colourSaturday, c
 }
 
 }  // namespace
-
-void SelectMonthGrids() {
-    if (startMonday)
-        CopyARMONTHS3();
-    else
-        CopyARMONTHS1();
-}
 
 void DrawSmallMonth(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels,
                     bool colourSaturday, const EventDots* dots) {

@@ -22,12 +22,9 @@ struct EventDots {
     double gap;    // mm between the number's bottom and the dot
 };
 
-// The Monday-first month grids when startMonday is set, else the
-// Sunday-first ones, into ARMONTHS.
-void SelectMonthGrids();
-
 // Month position `month` (0..12; 12 is January of the next year, labelled
-// 1) of ARMONTHS with the grid's top-left corner at `grid`.
+// 1) of the month grids of the weeks' first day (the Monday-first ones when
+// settings.startMonday is set) with the grid's top-left corner at `grid`.
 // With `dots`, days with events (printEvents) get their dot.
 void DrawSmallMonth(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels,
                     bool colourSaturday, const EventDots* dots = nullptr);

@@ -11,11 +11,9 @@
 
 namespace {
 
-constexpr int MarginX = 2;
 constexpr int MarginY = 0;
 
 // Millimetres from the page origin.
-constexpr double FrameWidth = 126;
 constexpr double FrameTop = 10;          // top of the first day row
 constexpr double RowHeight = 36;         // a day row: six lines of 6 mm
 constexpr double LinePitch = 6;
@@ -24,7 +22,7 @@ constexpr double DayColumnRight = 8;     // the vertical line right of the dates
 
 constexpr int WeekdayRows = 5;           // Monday .. Friday
 constexpr int WeekendRows = 2;           // Saturday, Sunday
-constexpr int SaturdayCell = 5;          // columns of ARWEEKS
+constexpr int SaturdayCell = 5;          // columns of calendar.ARWEEKS
 constexpr int SundayCell = 6;
 
 // The three fields of a line: two hour fields and the to-do field.
@@ -80,7 +78,7 @@ constexpr SmallMonthLabels CalendarLabels{10, 1.5, 0.2, 8, 3.5, 0.5};
 
 const RECDAY* DayOf(int wek, int cell) {
     if (wek < 0 || wek >= WeekRows) return nullptr;
-    const RECDAY& d = ARWEEKS[wek][cell];
+    const RECDAY& d = calendar.ARWEEKS[wek][cell];
     return d.Index >= 0 ? &d : nullptr;
 }
 
@@ -180,7 +178,6 @@ void PrintLines(Canvas& canvas, PageOrigin origin) {
 // Month `mm` 1..13 (13 is January of the next year) as a block of 35 mm
 // whose top-left corner is (x, y) from the page origin, its label above it.
 void PrintCalendar(Canvas& canvas, PageOrigin origin, int mm, double x, double y) {
-    SelectMonthGrids();
     DrawSmallMonth(canvas, PageOrigin{origin.X(x), origin.Y(y)}, mm - 1, CalendarLabels, true);
 }
 
@@ -189,7 +186,7 @@ void PrintCalendar(Canvas& canvas, PageOrigin origin, int mm, double x, double y
 }  // namespace
 
 void Canvas021a(Canvas& canvas, int wek) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     weekday_page::PrintLines(canvas, origin);
     if (const RECDAY* first = FirstDayOf(wek)) DrawWeekHeading(canvas, origin, *first);
     for (int cell = 0; cell < WeekdayRows; ++cell) DayTexts(canvas, origin, cell, DayOf(wek, cell));
@@ -197,7 +194,7 @@ void Canvas021a(Canvas& canvas, int wek) {
 }
 
 void Canvas021b(Canvas& canvas, int wek) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     weekend_page::PrintLines(canvas, origin);
     const RECDAY* first = FirstDayOf(wek);
     if (first != nullptr) {

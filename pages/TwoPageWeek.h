@@ -1,8 +1,8 @@
 // One week on two facing pages: Monday to Friday with hour fields and a
 // to-do list on the first, Saturday and Sunday with memo lines and the
 // calendars of the week's month and the next on the second.  Both pages
-// run Monday first whatever startMonday says; only the small calendars
-// follow it.  `wek` is a row of ARWEEKS (0 holds 1 January).
+// run Monday first whatever settings.startMonday says; only the small calendars
+// follow it.  `wek` is a row of calendar.ARWEEKS (0 holds 1 January).
 #pragma once
 
 #include "Canvas.h"

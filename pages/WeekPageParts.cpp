@@ -25,7 +25,7 @@ daycount::CivilDate DateOf(const RECDAY& d) {
 void DrawWeekHeading(Canvas& canvas, PageOrigin origin, const RECDAY& first) {
     const daycount::CivilDate date = DateOf(first);
     // Only a week of January of the next year is headed by month position 12.
-    const int position = date.year == ThisYear ? date.month - 1 : MonthPositions - 1;
+    const int position = date.year == calendar.ThisYear ? date.month - 1 : MonthPositions - 1;
     canvas.Font.Color = clBlack;
     canvas.Font.Size = HeaderSize;
     const std::string number = std::to_string(date.month);
@@ -35,7 +35,7 @@ void DrawWeekHeading(Canvas& canvas, PageOrigin origin, const RECDAY& first) {
            MonthName(TraditionalMonths, position));
     canvas.Font.Size = YearSize;
     TextRight(canvas, origin.X(YearRight), origin.Y(YearTop),
-              std::to_string(DateOf(ARDAYS.front()).year));
+              std::to_string(DateOf(calendar.ARDAYS.front()).year));
 }
 
 void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
@@ -92,7 +92,7 @@ TRect RowTextRect(Canvas& canvas, PageOrigin origin, double rowTop, double rowHe
 
 void DrawRowRokuyo(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
                    const RowText& place, const RECDAY& d) {
-    if (!printRokuyo) return;
+    if (!settings.printRokuyo) return;
     const std::string rokuyo = GetRokuyo(d.Day);
     if (rokuyo.empty()) return;
     canvas.Font.Color = RokuyoColor(rokuyo);

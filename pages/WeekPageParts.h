@@ -35,7 +35,7 @@ struct RowText {
 void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
                  const RowText& place, std::string_view text);
 
-// The size of `place` at which each weekday name of `names` (by dayJE)
+// The size of `place` at which each weekday name of `names` (by settings.dayJE)
 // fits the cell of `place`: the names of a sheet share one size.
 int WeekdayNameSize(Canvas& canvas, PageOrigin origin, const RowText& place,
                     const WeekdayNames& names);
@@ -44,7 +44,7 @@ int WeekdayNameSize(Canvas& canvas, PageOrigin origin, const RowText& place,
 TRect RowTextRect(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
                   const RowText& place, std::string_view text);
 
-// The rokuyo of the day in its colour where printRokuyo asks for it; a day
+// The rokuyo of the day in its colour where settings.printRokuyo asks for it; a day
 // outside 2000 to 2099 has none and draws nothing.
 void DrawRowRokuyo(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
                    const RowText& place, const RECDAY& d);

@@ -9,11 +9,9 @@
 
 namespace {
 
-constexpr int MarginX = 2;
 constexpr int MarginY = 0;
 
 // Millimetres from the page origin.
-constexpr double FrameWidth = 126;     // the rulings run from x = 0 to here
 constexpr double FrameTop = 10;        // top of the first day row
 constexpr double RowHeight = 27;
 constexpr int DayRows = 7;
@@ -129,8 +127,8 @@ void PrintLines(Canvas& canvas, PageOrigin origin, Rulings rulings) {
     FrameLine(canvas, origin, DayRows);
 }
 
-// Row of a day on the page: Sunday first, or Monday first with startMonday.
-int RowOf(const RECDAY& d) { return startMonday ? (d.DoW + 6) % 7 : d.DoW; }
+// Row of a day on the page: Sunday first, or Monday first with settings.startMonday.
+int RowOf(const RECDAY& d) { return settings.startMonday ? (d.DoW + 6) % 7 : d.DoW; }
 
 void DrawDay(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, const RECDAY& d,
              int row) {
@@ -166,7 +164,7 @@ void DrawEvents(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, con
     if (!d.Holiday.empty()) {
         AvoidText(area, RowTextRect(canvas, origin, FrameTop, RowHeight, row, layout.holiday, d.Holiday), gap);
     }
-    if (printRokuyo) {
+    if (settings.printRokuyo) {
         AvoidText(area,
                   RowTextRect(canvas, origin, FrameTop, RowHeight, row,
                               {RokuyoSize, Align::Left, RokuyoLeft, RokuyoDown}, GetRokuyo(d.Day)),
@@ -175,23 +173,23 @@ void DrawEvents(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, con
     DrawDayEvents(canvas, area, e.lines, d);
 }
 
-// The week from ARDAYS[day] to the end of its week or of the day list;
+// The week from calendar.ARDAYS[day] to the end of its week or of the day list;
 // `day` ends on the day after the last one drawn.  A `day` outside the day
 // list leaves the rulings alone on the page.
 void DrawWeek(Canvas& canvas, const WeekLayout& layout) {
-    const PageOrigin origin = GetPageOrigin(pageLR, MarginX, MarginY);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
     PrintLines(canvas, origin, layout.rulings);
-    const int count = static_cast<int>(ARDAYS.size());
+    const int count = static_cast<int>(calendar.ARDAYS.size());
     if (day < 0 || day >= count) return;
-    DrawWeekHeading(canvas, origin, ARDAYS[static_cast<std::size_t>(day)]);
-    int row = RowOf(ARDAYS[static_cast<std::size_t>(day)]);
+    DrawWeekHeading(canvas, origin, calendar.ARDAYS[static_cast<std::size_t>(day)]);
+    int row = RowOf(calendar.ARDAYS[static_cast<std::size_t>(day)]);
     for (;;) {
-        DrawDay(canvas, origin, layout, ARDAYS[static_cast<std::size_t>(day)], row);
-        if (HasEvents(ARDAYS[static_cast<std::size_t>(day)]))
-            DrawEvents(canvas, origin, layout, ARDAYS[static_cast<std::size_t>(day)], row);
+        DrawDay(canvas, origin, layout, calendar.ARDAYS[static_cast<std::size_t>(day)], row);
+        if (HasEvents(calendar.ARDAYS[static_cast<std::size_t>(day)]))
+            DrawEvents(canvas, origin, layout, calendar.ARDAYS[static_cast<std::size_t>(day)], row);
         ++day;
         if (day == count) return;
-        row = RowOf(ARDAYS[static_cast<std::size_t>(day)]);
+        row = RowOf(calendar.ARDAYS[static_cast<std::size_t>(day)]);
         if (row == 0) return;
     }
 }

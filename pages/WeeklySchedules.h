@@ -1,6 +1,6 @@
 // One week on one page: seven day rows of 27 mm under a heading with the
 // month and the year.  Each sheet draws the week that begins with
-// ARDAYS[day] (the day in its own weekday row, the rows above it empty) and
+// calendar.ARDAYS[day] (the day in its own weekday row, the rows above it empty) and
 // leaves `day` on the first day of the next week, so that consecutive calls
 // draw consecutive weeks; the week of 31 December runs on into January of
 // the next year with its real dates.

@@ -38,9 +38,9 @@ struct Style {
 void DrawHeading(Canvas& canvas, PageOrigin origin) {
     const int cx = origin.X(RectOffsetX, TitleX / 2);
     canvas.Font.Size = 18;
-    TextCentredX(canvas, cx, origin.Y(YearTop), std::to_string(ThisYear) + " DIARY");
+    TextCentredX(canvas, cx, origin.Y(YearTop), std::to_string(calendar.ThisYear) + " DIARY");
     canvas.Font.Size = 14;
-    TextCentredX(canvas, cx, origin.Y(EraTop), GetGengo(ThisYear));
+    TextCentredX(canvas, cx, origin.Y(EraTop), GetGengo(calendar.ThisYear));
 }
 
 void DrawGrayBar(Canvas& canvas, PageOrigin origin, double topMm) {
@@ -59,17 +59,15 @@ void DrawMonth(Canvas& canvas, PageOrigin origin, int month, Style style) {
 }  // namespace
 
 void Canvas001(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, 0, 0);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, 0, 0);
     DrawHeading(canvas, origin);
-    SelectMonthGrids();
     for (int month = 0; month < 12; ++month) DrawMonth(canvas, origin, month, Style{true, false});
 }
 
 void Canvas002(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(pageLR, 0, 0);
+    const PageOrigin origin = GetPageOrigin(settings.pageLR, 0, 0);
     DrawHeading(canvas, origin);
     DrawGrayBar(canvas, origin, UpperBarTop);
-    SelectMonthGrids();
     for (int month = 0; month < 12; ++month) DrawMonth(canvas, origin, month, Style{false, true});
     DrawGrayBar(canvas, origin, LowerBarTop);
 }

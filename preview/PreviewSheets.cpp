@@ -90,7 +90,7 @@ private:
 // The side a title ends in: "予定表２_3_R" is on the right.
 std::string SideOfTitle(const std::string& title) {
     const std::size_t cut = title.rfind('_');
-    return cut == std::string::npos ? pageLR : title.substr(cut + 1);
+    return cut == std::string::npos ? settings.pageLR : title.substr(cut + 1);
 }
 
 // What a confirmation asks to print, without its "を": the words before the
@@ -106,9 +106,9 @@ std::string SubjectOf(const std::string& confirmation) {
 
 // A week named after the day it begins with: "1月5日からの週".
 std::string WeekName(int firstDay) {
-    if (firstDay < 0 || firstDay >= static_cast<int>(ARDAYS.size())) return {};
+    if (firstDay < 0 || firstDay >= static_cast<int>(calendar.ARDAYS.size())) return {};
     const auto date =
-        daycount::DecodeDate(daycount::WholeDay(ARDAYS[static_cast<std::size_t>(firstDay)].Day));
+        daycount::DecodeDate(daycount::WholeDay(calendar.ARDAYS[static_cast<std::size_t>(firstDay)].Day));
     return std::to_string(date.month) + "月" + std::to_string(date.day) + "日からの週";
 }
 

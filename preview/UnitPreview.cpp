@@ -122,10 +122,10 @@ void SetPreviewValues(Canvas& canvas) {
 
 void PreviewPage(int number, Canvas& canvas) {
     const PageType* type = FindPageType(number);
-    if (type != nullptr && type->runState == PreviewRunState::SideFromPageLR) wkPageLR = pageLR;
+    if (type != nullptr && type->runState == PreviewRunState::SideFromPageLR) wkPageLR = settings.pageLR;
     SetPreviewValues(canvas);
     if (type == nullptr) return;
     if (type->runState == PreviewRunState::FirstDay) day = 0;
-    if (printLayout.a4TwoUp) return PreviewFirstA4Page(*type, canvas);
+    if (settings.printLayout.a4TwoUp) return PreviewFirstA4Page(*type, canvas);
     type->drawFirst(canvas);
 }

@@ -14,6 +14,6 @@ inline constexpr int PreviewHeight = 744;   // Trunc(210 / 25.4 * 90)
 void SetPreviewValues(Canvas& canvas);
 
 // The preview of page type `number`: the prepared page, the run state its
-// sheets read (the side of pageLR, the first day), and its first sheet.  A
+// sheets read (the side of settings.pageLR, the first day), and its first sheet.  A
 // number without a page type leaves the blank page.
 void PreviewPage(int number, Canvas& canvas);

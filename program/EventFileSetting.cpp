@@ -14,11 +14,11 @@
 
 QString LoadEventFile() {
     printEvents.clear();
-    if (eventFile.empty()) return {};
-    EventFileResult read = ReadEventFile(eventFile, FirstPrintedDay(ThisYear), LastPrintedDay(ThisYear));
+    if (settings.eventFile.empty()) return {};
+    EventFileResult read = ReadEventFile(settings.eventFile, FirstPrintedDay(calendar.ThisYear), LastPrintedDay(calendar.ThisYear));
     printEvents = std::move(read.days);
     if (read.state == EventFileState::Read) return {};
-    const QString named = QDir::toNativeSeparators(QString::fromStdString(eventFile));
+    const QString named = QDir::toNativeSeparators(QString::fromStdString(settings.eventFile));
     const QString problem = QString::fromStdString(read.problem);
     if (read.state == EventFileState::Unreadable)
         return QStringLiteral("予定ファイル %1 を読めません: %2").arg(named, problem);

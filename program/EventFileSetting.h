@@ -8,7 +8,7 @@
 
 class QLineEdit;
 
-// Reads eventFile (none: no events) for ThisYear into printEvents.  The
+// Reads settings.eventFile (none: no events) for calendar.ThisYear into printEvents.  The
 // message naming the file and its first problem when it could not be read
 // whole; empty otherwise.
 QString LoadEventFile();

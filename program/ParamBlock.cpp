@@ -13,19 +13,19 @@ ParamBlock::ParamBlock(Canvas* canvas) {
 
 void ParamBlock::StoreYear(std::int32_t year) { host_.block.ThisYear = year; }
 
-void ParamBlock::StoreSettings(bool continuous) {
-    StoreText(host_.block.pageLR, pageLR_, pageLR);
-    host_.block.printCon = continuous;
-    StoreText(host_.block.monJE, monJE_, monJE);
-    StoreText(host_.block.dayJE, dayJE_, dayJE);
-    host_.block.startMonday = startMonday;
-    host_.block.pageOffsetXL = pageOffsetXL;
-    host_.block.pageOffsetXR = pageOffsetXR;
-    host_.block.pageOffsetY = pageOffsetY;
-    StoreText(host_.block.fontName, fontName_, fontName);
-    host_.block.printRokuyo = printRokuyo;
-    host_.block.userColor1 = userColor1;
-    host_.block.userColor2 = userColor2;
+void ParamBlock::StoreSettings(const PrintSettings& s) {
+    StoreText(host_.block.pageLR, pageLR_, s.pageLR);
+    host_.block.printCon = s.printCon;
+    StoreText(host_.block.monJE, monJE_, s.monJE);
+    StoreText(host_.block.dayJE, dayJE_, s.dayJE);
+    host_.block.startMonday = s.startMonday;
+    host_.block.pageOffsetXL = s.pageOffsetXL;
+    host_.block.pageOffsetXR = s.pageOffsetXR;
+    host_.block.pageOffsetY = s.pageOffsetY;
+    StoreText(host_.block.fontName, fontName_, s.fontName);
+    host_.block.printRokuyo = s.printRokuyo;
+    host_.block.userColor1 = s.userColor1;
+    host_.block.userColor2 = s.userColor2;
 }
 
 void ParamBlock::StoreText(const ShiorigoChar*& field, std::u16string& storage,

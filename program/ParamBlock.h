@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "PrintSettings.h"
 #include "plugin/ShiorigoPlugin.h"
 
 class ParamBlock {
@@ -21,8 +22,8 @@ public:
     const TParamList& block() const { return host_.block; }
 
     void StoreYear(std::int32_t year);
-    // Copies the print settings of PrintSettings.h and the continuous mark.
-    void StoreSettings(bool continuous);
+    // Copies the print settings, the continuous-printing mark among them.
+    void StoreSettings(const PrintSettings& s);
 
 private:
     // Points `field` at a UTF-16 copy of `utf8`, or null for an empty text.

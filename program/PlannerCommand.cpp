@@ -13,7 +13,7 @@ QString ChoosePlannerFile(QWidget* parent, const QString& suggested) {
 }
 
 void ExportPlannerCommand(QWidget* parent, const PlannerFileChooser& choose) {
-    const QString suggested = QDir::home().filePath(QStringLiteral("planner-%1.pdf").arg(ThisYear));
+    const QString suggested = QDir::home().filePath(QStringLiteral("planner-%1.pdf").arg(calendar.ThisYear));
     const QString file = choose(parent, suggested);
     if (file.isEmpty()) return;
     BusyCursor busy;

@@ -100,7 +100,7 @@ ShiorigoCanvas SHIORIGO_CALL BeginPreviewC(const TParamList* block) {
 }
 
 void SHIORIGO_CALL SetFontNameC(ShiorigoCanvas c, const char* name) {
-    OnCanvas(c, [&](Canvas& canvas) { canvas.Font.Name = name ? std::string(name) : fontName; });
+    OnCanvas(c, [&](Canvas& canvas) { canvas.Font.Name = name ? std::string(name) : settings.fontName; });
 }
 
 void SHIORIGO_CALL SetFontSizeC(ShiorigoCanvas c, int32_t points) {

@@ -142,7 +142,7 @@ void PauseResponsively(int milliseconds) {
 void RunPrintCommand(int pageType, bool continuous, QPrinter& printer, QWidget* parent,
                      bool guided) {
     // Two sheets on A4 print the runs, where the page type has them.
-    const PrintJob job = FindPrintJob(pageType, continuous || printLayout.a4TwoUp);
+    const PrintJob job = FindPrintJob(pageType, continuous || settings.printLayout.a4TwoUp);
     if (!job) throw std::logic_error("no page type " + std::to_string(pageType));
     if (!guided) {
         MessageBoxPrompter prompter(parent);

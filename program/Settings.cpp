@@ -212,18 +212,18 @@ void WriteKeys(IniFile& ini, bool continuous) {
     const auto number = [&](const char* key, std::int64_t value) {
         ini.Write(Section, QLatin1String(key), QString::number(value));
     };
-    text("PageLR", pageLR);
+    text("PageLR", settings.pageLR);
     number("Continuous", continuous ? 1 : 0);
-    text("MonJE", monJE);
-    text("DayJE", dayJE);
-    text("FontName", fontName);
-    number("PageOffsetXL", pageOffsetXL);
-    number("PageOffsetXR", pageOffsetXR);
-    number("PageOffsetY", pageOffsetY);
-    number("PrintRokuyo", printRokuyo ? 1 : 0);
-    number("UserColor1", static_cast<std::int32_t>(userColor1));
-    number("UserColor2", static_cast<std::int32_t>(userColor2));
-    number("StartMonday", startMonday ? 1 : 0);
+    text("MonJE", settings.monJE);
+    text("DayJE", settings.dayJE);
+    text("FontName", settings.fontName);
+    number("PageOffsetXL", settings.pageOffsetXL);
+    number("PageOffsetXR", settings.pageOffsetXR);
+    number("PageOffsetY", settings.pageOffsetY);
+    number("PrintRokuyo", settings.printRokuyo ? 1 : 0);
+    number("UserColor1", static_cast<std::int32_t>(settings.userColor1));
+    number("UserColor2", static_cast<std::int32_t>(settings.userColor2));
+    number("StartMonday", settings.startMonday ? 1 : 0);
 }
 
 // The settings file parsed, if it is one that may be read; empty otherwise.
@@ -262,33 +262,34 @@ SettingsRead ReadSettingsFile(const QString& path) {
     const IniFile file = LoadIni(path, result);
     result.hasSettings = file.HasSection(Section) || file.HasSection(CalendarSection);
     const Reader read(file);
-    pageLR = read.Text("PageLR", DefaultPageLR);
+    settings.pageLR = read.Text("PageLR", DefaultPageLR);
     result.continuous = read.Boolean("Continuous", false);
-    monJE = read.Text("MonJE", DefaultJE);
-    dayJE = read.Text("DayJE", DefaultJE);
-    fontName = read.Text("FontName", DefaultFontName);
-    pageOffsetXL = LimitedPageOffset(read.Integer("PageOffsetXL", DefaultOffsetX));
-    pageOffsetXR = LimitedPageOffset(read.Integer("PageOffsetXR", DefaultOffsetX));
-    pageOffsetY = LimitedPageOffset(read.Integer("PageOffsetY", DefaultOffsetY));
-    printRokuyo = read.Boolean("PrintRokuyo", false);
-    userColor1 = static_cast<TColor>(read.Integer("UserColor1", DefaultUserColor1));
-    userColor2 = static_cast<TColor>(read.Integer("UserColor2", DefaultUserColor2));
-    startMonday = read.Boolean("StartMonday", false);
+    settings.printCon = result.continuous;
+    settings.monJE = read.Text("MonJE", DefaultJE);
+    settings.dayJE = read.Text("DayJE", DefaultJE);
+    settings.fontName = read.Text("FontName", DefaultFontName);
+    settings.pageOffsetXL = LimitedPageOffset(read.Integer("PageOffsetXL", DefaultOffsetX));
+    settings.pageOffsetXR = LimitedPageOffset(read.Integer("PageOffsetXR", DefaultOffsetX));
+    settings.pageOffsetY = LimitedPageOffset(read.Integer("PageOffsetY", DefaultOffsetY));
+    settings.printRokuyo = read.Boolean("PrintRokuyo", false);
+    settings.userColor1 = static_cast<TColor>(read.Integer("UserColor1", DefaultUserColor1));
+    settings.userColor2 = static_cast<TColor>(read.Integer("UserColor2", DefaultUserColor2));
+    settings.startMonday = read.Boolean("StartMonday", false);
     // A file without the key, or with a word this version does not know,
     // follows the current law.
     const auto rules = file.Value(CalendarSection, RulesKey);
     calendarRules = rules ? ParseCalendarRules(rules->toStdString()).value_or(CalendarRules::Current)
                           : CalendarRules::Current;
     const auto events = file.Value(EventsSection, EventFileKey);
-    eventFile = events ? events->toStdString() : std::string();
+    settings.eventFile = events ? events->toStdString() : std::string();
     const auto eventColorText = file.Value(EventsSection, EventColorKey);
     const auto eventColorValue = eventColorText ? ParseInteger(*eventColorText) : std::nullopt;
-    eventColor = static_cast<TColor>(eventColorValue.value_or(static_cast<std::int32_t>(DefaultEventColor)));
-    printLayout = {};
+    settings.eventColor = static_cast<TColor>(eventColorValue.value_or(static_cast<std::int32_t>(DefaultEventColor)));
+    settings.printLayout = {};
     for (const LayoutKey& key : LayoutKeys) {
         const auto value = file.Value(LayoutSection, QLatin1String(key.key));
         const auto number = value ? ParseInteger(*value) : std::nullopt;
-        printLayout.*key.option = number.value_or(0) != 0;
+        settings.printLayout.*key.option = number.value_or(0) != 0;
     }
     windowOptions = {};
     for (const WindowKey& key : WindowKeys) {
@@ -316,16 +317,16 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
                                 static_cast<qsizetype>(CalendarRulesName(calendarRules).size())));
     // Without events chosen the file stays as it was before they existed.
     ini.EraseSection(EventsSection);
-    if (!eventFile.empty() || eventColor != DefaultEventColor) {
-        ini.Write(EventsSection, EventFileKey, QString::fromStdString(eventFile));
-        ini.Write(EventsSection, EventColorKey, QString::number(static_cast<std::int32_t>(eventColor)));
+    if (!settings.eventFile.empty() || settings.eventColor != DefaultEventColor) {
+        ini.Write(EventsSection, EventFileKey, QString::fromStdString(settings.eventFile));
+        ini.Write(EventsSection, EventColorKey, QString::number(static_cast<std::int32_t>(settings.eventColor)));
     }
     // Written only while one is on, as the window options.
     ini.EraseSection(LayoutSection);
-    if (printLayout != PrintLayout{}) {
+    if (settings.printLayout != PrintLayout{}) {
         for (const LayoutKey& key : LayoutKeys)
             ini.Write(LayoutSection, QLatin1String(key.key),
-                      QString::number(printLayout.*key.option ? 1 : 0));
+                      QString::number(settings.printLayout.*key.option ? 1 : 0));
     }
     ini.EraseSection(WindowSection);
     if (windowOptions != WindowOptions{}) {

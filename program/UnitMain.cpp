@@ -283,9 +283,8 @@ void TFormMain::FormShow() {
     ININame = SettingsFileName();
     INIPath = SettingsFolder();
     ReadIni();
-    SetHenkan();
-    ThisYear = QDate::currentDate().year() + 1;
-    pParams->StoreYear(ThisYear);
+    calendar.ThisYear = QDate::currentDate().year() + 1;
+    pParams->StoreYear(calendar.ThisYear);
     MakeCalendar();
     LoadEvents();
     LoadDLL();
@@ -302,7 +301,6 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 
 void TFormMain::FormClose() {
     WriteIni();
-    ResetHenkan();
     DestroyCalendar();
 }
 
@@ -310,23 +308,23 @@ void TFormMain::ReadIni() {
     const SettingsRead read = ReadSettingsFile(INIPath + ININame);
     keepSettingsFile_ = read.state == SettingsRead::State::Refused;
     if (keepSettingsFile_) Boxes().Error(this, SettingsNotReadText(INIPath + ININame, read));
-    MMEN->setChecked(read.continuous);
-    MMEA->setChecked(printLayout.a4TwoUp);
-    MMEW->setChecked(printLayout.duplex);
-    MMEL->setChecked(pageLR == "L");
-    MMER->setChecked(pageLR != "L");
-    MMEM->setChecked(monJE == "J");
-    MMED->setChecked(dayJE == "J");
-    MME6->setChecked(printRokuyo);
-    MMEG->setChecked(startMonday);
+    MMEN->setChecked(settings.printCon);
+    MMEA->setChecked(settings.printLayout.a4TwoUp);
+    MMEW->setChecked(settings.printLayout.duplex);
+    MMEL->setChecked(settings.pageLR == "L");
+    MMER->setChecked(settings.pageLR != "L");
+    MMEM->setChecked(settings.monJE == "J");
+    MMED->setChecked(settings.dayJE == "J");
+    MME6->setChecked(settings.printRokuyo);
+    MMEG->setChecked(settings.startMonday);
     MMEH->setChecked(calendarRules == CalendarRules::Fixed2018);
-    pParams->StoreSettings(MMEN->isChecked());
+    pParams->StoreSettings(settings);
     ApplyWindowOptions();
 }
 
 void TFormMain::WriteIni() {
     if (keepSettingsFile_) return;   // the user was told at start
-    if (const auto failure = WriteSettingsFile(INIPath, ININame, MMEN->isChecked()))
+    if (const auto failure = WriteSettingsFile(INIPath, ININame, settings.printCon))
         boxes_->Abort(this, SettingsNotSavedText(INIPath, *failure));
 }
 
@@ -411,7 +409,7 @@ void TFormMain::ShowSheetStatus() {
     MMWB->setEnabled(shownType_ != 0 && shownSheet_.sheet > 1);
     MMWN->setEnabled(shownType_ != 0 && shownSheet_.sheet < shownSheet_.sheets);
     if (SheetStatus && shownType_ != 0)
-        SheetStatus->setText(QString::fromStdString(SheetStatusText(shownType_, shownSheet_, ThisYear)));
+        SheetStatus->setText(QString::fromStdString(SheetStatusText(shownType_, shownSheet_, calendar.ThisYear)));
 }
 
 void TFormMain::SettingChanged() {
@@ -536,7 +534,7 @@ QPrintDialog& TFormMain::PrinterDialog() {
 void TFormMain::PrintClick(int pageType) {
     if (PrinterDialog().exec() != QDialog::Accepted) return;
     BusyCursor busy;
-    runPrint_(pageType, MMEN->isChecked(), *printer_, this);
+    runPrint_(pageType, settings.printCon, *printer_, this);
 }
 
 void TFormMain::MMNClick() { boxes_->Information(this, QString::fromUtf8(VersionText)); }
@@ -549,7 +547,7 @@ void TFormMain::MMEXClick() { close(); }
 
 void TFormMain::MMEYClick() {
     if (FormYear) FormYear->exec();
-    pParams->StoreYear(ThisYear);
+    pParams->StoreYear(calendar.ThisYear);
     MakeCalendar();
     LoadEvents();
     SettingChanged();
@@ -558,68 +556,71 @@ void TFormMain::MMEYClick() {
 void TFormMain::MMELClick() {
     MMEL->setChecked(true);
     MMER->setChecked(false);
-    pageLR = "L";
-    pParams->StoreSettings(MMEN->isChecked());
+    settings.pageLR = "L";
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MMERClick() {
     MMEL->setChecked(false);
     MMER->setChecked(true);
-    pageLR = "R";
-    pParams->StoreSettings(MMEN->isChecked());
+    settings.pageLR = "R";
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
-void TFormMain::MMENClick() { pParams->StoreSettings(MMEN->isChecked()); }
+void TFormMain::MMENClick() {
+    settings.printCon = MMEN->isChecked();
+    pParams->StoreSettings(settings);
+}
 
 void TFormMain::MMEAClick() {
-    printLayout.a4TwoUp = MMEA->isChecked();
+    settings.printLayout.a4TwoUp = MMEA->isChecked();
     SettingChanged();
 }
 
-void TFormMain::MMEWClick() { printLayout.duplex = MMEW->isChecked(); }
+void TFormMain::MMEWClick() { settings.printLayout.duplex = MMEW->isChecked(); }
 
 void TFormMain::MMEMClick() {
-    monJE = MMEM->isChecked() ? "J" : "E";
-    pParams->StoreSettings(MMEN->isChecked());
+    settings.monJE = MMEM->isChecked() ? "J" : "E";
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MMEDClick() {
-    dayJE = MMED->isChecked() ? "J" : "E";
-    pParams->StoreSettings(MMEN->isChecked());
+    settings.dayJE = MMED->isChecked() ? "J" : "E";
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MMEGClick() {
-    startMonday = MMEG->isChecked();
-    pParams->StoreSettings(MMEN->isChecked());
+    settings.startMonday = MMEG->isChecked();
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MMEOClick() {
     if (FormOffset) FormOffset->exec();
-    pParams->StoreSettings(MMEN->isChecked());
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MMEFClick() {
-    FontDialog1->SetTypeface(QString::fromStdString(fontName));
-    if (FontDialog1->exec() == QDialog::Accepted) fontName = FontDialog1->Typeface().toStdString();
-    pParams->StoreSettings(MMEN->isChecked());
+    FontDialog1->SetTypeface(QString::fromStdString(settings.fontName));
+    if (FontDialog1->exec() == QDialog::Accepted) settings.fontName = FontDialog1->Typeface().toStdString();
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MME6Click() {
-    printRokuyo = MME6->isChecked();
-    pParams->StoreSettings(MMEN->isChecked());
+    settings.printRokuyo = MME6->isChecked();
+    pParams->StoreSettings(settings);
     SettingChanged();
 }
 
-void TFormMain::MMECClick() { ChooseColor(userColor1, QStringLiteral("罫線の色")); }
+void TFormMain::MMECClick() { ChooseColor(settings.userColor1, QStringLiteral("罫線の色")); }
 
-void TFormMain::MMEKClick() { ChooseColor(userColor2, QStringLiteral("記録用紙の色")); }
+void TFormMain::MMEKClick() { ChooseColor(settings.userColor2, QStringLiteral("記録用紙の色")); }
 
 // The holidays live in the calendar's day list: a change of rules rebuilds it.
 void TFormMain::MMEHClick() {
@@ -632,9 +633,9 @@ void TFormMain::MMEHClick() {
 void TFormMain::MMEPClick() { ExportPlannerCommand(this, choosePlannerFile_); }
 
 void TFormMain::MMEIClick() {
-    EventFileDialog dialog(QString::fromStdString(eventFile), this);
+    EventFileDialog dialog(QString::fromStdString(settings.eventFile), this);
     if (dialog.exec() != QDialog::Accepted) return;
-    eventFile = dialog.File().toStdString();
+    settings.eventFile = dialog.File().toStdString();
     LoadEvents();
     SettingChanged();
 }
@@ -651,6 +652,6 @@ void TFormMain::ChooseColor(TColor& color, const QString& title) {
     ColorDialog1->setWindowTitle(title);
     ColorDialog1->setCurrentColor(ToQColor(color));
     if (ColorDialog1->exec() == QDialog::Accepted) color = FromQColor(ColorDialog1->selectedColor());
-    pParams->StoreSettings(MMEN->isChecked());
+    pParams->StoreSettings(settings);
     SettingChanged();
 }

@@ -123,30 +123,30 @@ void TFormOffset::showEvent(QShowEvent* event) {
 
 void TFormOffset::FormShow() {
     CentreOnScreen(*this);
-    SpinEditOffsetXL->setValue(pageOffsetXL);
-    SpinEditOffsetXR->setValue(pageOffsetXR);
-    SpinEditOffsetY->setValue(pageOffsetY);
+    SpinEditOffsetXL->setValue(settings.pageOffsetXL);
+    SpinEditOffsetXR->setValue(settings.pageOffsetXR);
+    SpinEditOffsetY->setValue(settings.pageOffsetY);
     SpinEditOffsetXL->setFocus();
 }
 
 void TFormOffset::ButtonOKClick() {
-    pageOffsetXL = SpinEditOffsetXL->Commit();
-    pageOffsetXR = SpinEditOffsetXR->Commit();
-    pageOffsetY = SpinEditOffsetY->Commit();
+    settings.pageOffsetXL = SpinEditOffsetXL->Commit();
+    settings.pageOffsetXR = SpinEditOffsetXR->Commit();
+    settings.pageOffsetY = SpinEditOffsetY->Commit();
     accept();
 }
 
 void TFormOffset::ButtonCalibrationClick() {
-    const int savedXL = pageOffsetXL;
-    const int savedXR = pageOffsetXR;
-    const int savedY = pageOffsetY;
+    const int savedXL = settings.pageOffsetXL;
+    const int savedXR = settings.pageOffsetXR;
+    const int savedY = settings.pageOffsetY;
     const auto restore = qScopeGuard([&] {
-        pageOffsetXL = savedXL;
-        pageOffsetXR = savedXR;
-        pageOffsetY = savedY;
+        settings.pageOffsetXL = savedXL;
+        settings.pageOffsetXR = savedXR;
+        settings.pageOffsetY = savedY;
     });
-    pageOffsetXL = SpinEditOffsetXL->Commit();
-    pageOffsetXR = SpinEditOffsetXR->Commit();
-    pageOffsetY = SpinEditOffsetY->Commit();
+    settings.pageOffsetXL = SpinEditOffsetXL->Commit();
+    settings.pageOffsetXR = SpinEditOffsetXR->Commit();
+    settings.pageOffsetY = SpinEditOffsetY->Commit();
     if (printCalibration) printCalibration(this);
 }

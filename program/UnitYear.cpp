@@ -45,12 +45,12 @@ void TFormYear::showEvent(QShowEvent* event) {
 
 void TFormYear::FormShow() {
     CentreOnScreen(*this);
-    SpinEditYear->setValue(std::clamp(ThisYear, FirstSupportedYear, LastSupportedYear));
+    SpinEditYear->setValue(std::clamp(calendar.ThisYear, FirstSupportedYear, LastSupportedYear));
     SpinEditYear->setFocus();
     SpinEditYear->selectAll();
 }
 
 void TFormYear::ButtonOKClick() {
-    ThisYear = SpinEditYear->Commit();
+    calendar.ThisYear = SpinEditYear->Commit();
     accept();
 }

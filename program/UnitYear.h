@@ -18,7 +18,7 @@ public:
     QPushButton* ButtonOK;
 
     void FormShow();
-    // ThisYear := the typed year; closes the dialog.
+    // calendar.ThisYear := the typed year; closes the dialog.
     void ButtonOKClick();
 
 protected:

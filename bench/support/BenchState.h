@@ -13,8 +13,7 @@
 
 inline void UseBenchState(int year = 2027) {
     ReadSettingsFile(QString());   // no file: the defaults of a first start
-    printRokuyo = true;
-    ThisYear = year;
-    SetHenkan();
+    settings.printRokuyo = true;
+    calendar.ThisYear = year;
     MakeCalendar();
 }

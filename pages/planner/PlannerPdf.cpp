@@ -71,7 +71,7 @@ struct Sheet {
     SheetKind kind = SheetKind::Other;
     int month = -1;          // month position 0..11 of a monthly sheet
     int week = -1;           // a weekly sheet's week, from 0 in its type
-    std::vector<int> days;   // ARDAYS indexes a weekly sheet's week holds
+    std::vector<int> days;   // calendar.ARDAYS indexes a weekly sheet's week holds
 };
 
 // Every page of every job in one PDF, each sheet a document of its own as
@@ -177,10 +177,10 @@ std::optional<int> NumberInTitle(const std::string& title) {
 }
 
 int MonthOfDay(int index) {
-    return daycount::DecodeDate(daycount::WholeDay(ARDAYS[static_cast<std::size_t>(index)].Day)).month;
+    return daycount::DecodeDate(daycount::WholeDay(calendar.ARDAYS[static_cast<std::size_t>(index)].Day)).month;
 }
 int YearOfDay(int index) {
-    return daycount::DecodeDate(daycount::WholeDay(ARDAYS[static_cast<std::size_t>(index)].Day)).year;
+    return daycount::DecodeDate(daycount::WholeDay(calendar.ARDAYS[static_cast<std::size_t>(index)].Day)).year;
 }
 
 // What each sheet shows, from its type and its place in the job.
@@ -199,11 +199,11 @@ void Identify(std::vector<Sheet>& sheets) {
                 continue;
             }
             sheet.week = *row - 1;
-            for (const RECDAY& d : ARWEEKS[*row - 1])
+            for (const RECDAY& d : calendar.ARWEEKS[*row - 1])
                 if (d.Index >= 0) sheet.days.push_back(d.Index);
         } else if (sheet.kind == SheetKind::Week) {
             sheet.week = sheet.document;
-            const int count = static_cast<int>(ARDAYS.size());
+            const int count = static_cast<int>(calendar.ARDAYS.size());
             for (int k = sheet.firstDay; k >= 0 && k < count && k < sheet.firstDay + 7; ++k)
                 sheet.days.push_back(k);
         }
@@ -214,12 +214,12 @@ void Identify(std::vector<Sheet>& sheets) {
 // The month (0..11) a week is filed under: that of its first day in the year.
 int MonthOfWeek(const Sheet& sheet) {
     for (const int d : sheet.days)
-        if (YearOfDay(d) == ThisYear) return MonthOfDay(d) - 1;
+        if (YearOfDay(d) == calendar.ThisYear) return MonthOfDay(d) - 1;
     return MonthOfDay(sheet.days.front()) == 1 ? 0 : 11;
 }
 
 QString MonthLabel(int month) {
-    return QString("%1-%2").arg(ThisYear).arg(month + 1, 2, 10, QChar('0'));
+    return QString("%1-%2").arg(calendar.ThisYear).arg(month + 1, 2, 10, QChar('0'));
 }
 
 QString WeekLabel(const Sheet& sheet) { return QString("W%1").arg(sheet.week + 1); }
@@ -232,7 +232,7 @@ QString Caption(int type) {
 
 QString LabelOf(const Sheet& sheet) {
     switch (sheet.kind) {
-        case SheetKind::Year: return QString::number(ThisYear);
+        case SheetKind::Year: return QString::number(calendar.ThisYear);
         case SheetKind::Month: return MonthLabel(sheet.month);
         case SheetKind::Week: return WeekLabel(sheet);
         case SheetKind::Other: break;
@@ -244,7 +244,7 @@ QString LabelOf(const Sheet& sheet) {
 struct Targets {
     std::optional<int> year;
     std::map<int, int> months;   // month position → its first monthly page
-    std::map<int, int> days;     // ARDAYS index → the first weekly page holding it
+    std::map<int, int> days;     // calendar.ARDAYS index → the first weekly page holding it
 
     std::optional<int> Month(int month) const {
         const auto found = months.find(month);
@@ -358,8 +358,8 @@ private:
                     continue;
                 MmBox box = Union(BoxOf(texts[i]), BoxOf(texts[i + 1]));
                 std::optional<int> target = month < 12 ? targets_.Month(month) : std::nullopt;
-                if (yearCalendar && !target && month < 12 && ARMONTHS2[month][0].Index >= 0)
-                    target = targets_.Day(ARMONTHS2[month][0].Index);
+                if (yearCalendar && !target && month < 12 && calendar.ARMONTHS2[month][0].Index >= 0)
+                    target = targets_.Day(calendar.ARMONTHS2[month][0].Index);
                 if (!yearCalendar) {
                     const int cells = texts[i + 2].size;
                     for (std::size_t k = i + 2; k < texts.size() && texts[k].size == cells; ++k)
@@ -395,7 +395,7 @@ private:
         if (static_cast<int>(best.size()) < ShortestDayColumn) return;
         for (const std::size_t i : best) {
             const int dayOfMonth = *DayNumber(texts[i].text);
-            const RECDAY& d = ARMONTHS2[sheet_.month][dayOfMonth - 1];
+            const RECDAY& d = calendar.ARMONTHS2[sheet_.month][dayOfMonth - 1];
             if (d.Index >= 0) Link(BoxOf(texts[i]), targets_.Day(d.Index));
         }
     }
@@ -476,7 +476,7 @@ PlannerPdf MakePlannerPdf(const PlannerOptions& options) {
             throw std::invalid_argument("page type " + std::to_string(type) + " given twice");
     }
 
-    const QString title = QString("%1 プランナー").arg(ThisYear);
+    const QString title = QString("%1 プランナー").arg(calendar.ThisYear);
     PlannerPrinter printer(options.checkpoint);
     AnswerOk answers;
     for (const int type : options.types) {

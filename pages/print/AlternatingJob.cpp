@@ -19,9 +19,9 @@ namespace {
 // The sheets in binder order with the sides the job gives them.
 std::vector<SidedSheet> PagesOf(const std::vector<SheetPair>& units, PairSides pairSides) {
     std::vector<SidedSheet> pages;
-    std::string side = pageLR;
+    std::string side = settings.pageLR;
     for (const SheetPair& unit : units) {
-        if (pairSides == PairSides::StartFromPageLR) side = pageLR;
+        if (pairSides == PairSides::StartFromPageLR) side = settings.pageLR;
         pages.push_back({&unit.first, side});
         side = FlippedSide(side);
         if (!unit.second) continue;
@@ -35,11 +35,11 @@ std::vector<SidedSheet> PagesOf(const std::vector<SheetPair>& units, PairSides p
 
 void AlternatingJob(PrintContext& context, const std::vector<SheetPair>& units,
                     PairSides pairSides) {
-    if (printLayout.duplex) return TwoSidedJob(context, PagesOf(units, pairSides));
+    if (settings.printLayout.duplex) return TwoSidedJob(context, PagesOf(units, pairSides));
     SetUpPaper(context);
-    wkPageLR = pageLR;
+    wkPageLR = settings.pageLR;
     for (const SheetPair& unit : units) {
-        if (pairSides == PairSides::StartFromPageLR) wkPageLR = pageLR;
+        if (pairSides == PairSides::StartFromPageLR) wkPageLR = settings.pageLR;
         SheetThenFlip(context, unit.first);
         if (!unit.second) continue;
         if (ConfirmSide(context, unit.second->subject, wkPageLR))

@@ -21,7 +21,7 @@ void Print012b(PrintContext& context) {
 }
 
 void Print013(PrintContext& context) {
-    // One unit: January to June on the side of pageLR, July to December on
+    // One unit: January to June on the side of settings.pageLR, July to December on
     // the other, and the side not flipped back after it.
     const Sheet firstHalf{"上旬を", "予定表４_上旬_", [](Canvas& canvas) { Canvas013(canvas, 0); }};
     const Sheet secondHalf{"下旬を", "予定表４_下旬_", [](Canvas& canvas) { Canvas013(canvas, 6); }};

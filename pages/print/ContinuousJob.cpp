@@ -27,10 +27,10 @@ void ConfirmedRun(PrintContext& context, const SheetRun& run, std::string_view p
 
 void ContinuousJob(PrintContext& context, const SheetRun& first, const SheetRun& second,
                    std::string_view paperLine) {
-    if (printLayout.duplex) {
+    if (settings.printLayout.duplex) {
         // The binder order: the runs' sheets by turns (the first half of a
         // month, then its second half; January, then February).
-        const std::string side = pageLR, other = FlippedSide(pageLR);
+        const std::string side = settings.pageLR, other = FlippedSide(settings.pageLR);
         std::vector<SidedSheet> pages;
         for (std::size_t i = 0; i < std::max(first.sheets.size(), second.sheets.size()); ++i) {
             if (i < first.sheets.size()) pages.push_back({&first.sheets[i], side});
@@ -39,7 +39,7 @@ void ContinuousJob(PrintContext& context, const SheetRun& first, const SheetRun&
         return TwoSidedJob(context, pages);
     }
     SetUpPaper(context);
-    wkPageLR = pageLR;
+    wkPageLR = settings.pageLR;
     ConfirmedRun(context, first, paperLine);
     wkPageLR = FlippedSide(wkPageLR);
     ConfirmedRun(context, second, paperLine);

@@ -34,8 +34,8 @@ void PrintSheet(PrintContext& context, const std::string& title, const DrawSheet
 
 void SingleSheetJob(PrintContext& context, const Sheet& sheet) {
     SetUpPaper(context);
-    if (ConfirmSide(context, sheet.subject, pageLR))
-        PrintSheet(context, sheet.titlePrefix + pageLR, sheet.draw);
+    if (ConfirmSide(context, sheet.subject, settings.pageLR))
+        PrintSheet(context, sheet.titlePrefix + settings.pageLR, sheet.draw);
 }
 
 void SingleSheetJobAfterNotice(PrintContext& context, std::string_view notice, const Sheet& sheet) {
@@ -51,7 +51,7 @@ void TwoSidedJob(PrintContext& context, const std::vector<SidedSheet>& pages) {
     const std::vector<Leaf> leaves = LeavesOf(sides);
     const std::string paperLine =
         std::string(PaperLine) + " (" + std::to_string(leaves.size()) + "枚必要です)";
-    if (!context.prompter.Confirm(ConfirmationText("", pageLR, paperLine, TwoSidedPrintVerb)))
+    if (!context.prompter.Confirm(ConfirmationText("", settings.pageLR, paperLine, TwoSidedPrintVerb)))
         return;
     const std::vector<int> order = TwoSidedPages(leaves);
     context.printer.SetSides(Printer::Sides::LongEdge);

@@ -39,7 +39,7 @@ void PrintDocument(Printer& printer, const std::function<bool(Canvas& canvas)>& 
 // One sheet as a document of its own: title, the document, pause.
 void PrintSheet(PrintContext& context, const std::string& title, const DrawSheet& draw);
 
-// Paper set-up, one confirmation and one sheet, all on the side of pageLR.
+// Paper set-up, one confirmation and one sheet, all on the side of settings.pageLR.
 void SingleSheetJob(PrintContext& context, const Sheet& sheet);
 
 // An information box with `notice`, whatever the user then answers, and
@@ -56,11 +56,11 @@ struct SheetPair {
 // What happens to the side around a two-sheet unit.
 enum class PairSides {
     FlipBack,        // flip again after the second sheet
-    StartFromPageLR, // every unit starts again on the side of pageLR
+    StartFromPageLR, // every unit starts again on the side of settings.pageLR
 };
 
 // Paper set-up, then each unit with a confirmation before every sheet; the
-// side starts at pageLR and flips after every sheet, printed or cancelled.
+// side starts at settings.pageLR and flips after every sheet, printed or cancelled.
 void AlternatingJob(PrintContext& context, const std::vector<SheetPair>& units,
                     PairSides pairSides = PairSides::FlipBack);
 
@@ -70,7 +70,7 @@ struct SheetRun {
     std::vector<Sheet> sheets;
 };
 
-// Paper set-up, then the first run on the side of pageLR and the second on
+// Paper set-up, then the first run on the side of settings.pageLR and the second on
 // the other side, each after a confirmation with `paperLine`.  A document
 // is named after its first sheet.
 void ContinuousJob(PrintContext& context, const SheetRun& first, const SheetRun& second,
@@ -82,7 +82,7 @@ struct SidedSheet {
     std::string side;
 };
 
-// With two-sided printing (printLayout.duplex), the alternating and the
+// With two-sided printing (settings.printLayout.duplex), the alternating and the
 // continuous jobs print this way instead: paper set-up, one confirmation
 // naming the leaves needed ("左ページから両面に印刷します" …), and on OK one
 // document, named after its first page, asking the printer for both sides

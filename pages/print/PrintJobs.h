@@ -17,7 +17,7 @@ void Print021b(PrintContext& context);
 void Print023a(PrintContext& context);
 void Print023b(PrintContext& context);
 
-// The offset calibration sheet, on the side of pageLR; no page type's.
+// The offset calibration sheet, on the side of settings.pageLR; no page type's.
 void PrintCalibration(PrintContext& context);
 
 // Monthly schedules: a month on two sheets, a month on one sheet.

@@ -54,7 +54,7 @@ void RunSpoolJob(PrintJob job, Spooler& spooler, Prompter& prompter,
                  const std::function<void(int)>& pause) {
     SpoolerPrinter printer(spooler);
     PaperMargins margins = spooler.A5Margins();
-    if (printLayout.a4TwoUp) {
+    if (settings.printLayout.a4TwoUp) {
         // The print system may turn the landscape page either way onto the
         // paper: every edge keeps the larger margin it could meet.
         const double across = std::max(margins.top, margins.bottom);

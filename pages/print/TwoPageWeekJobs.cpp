@@ -1,5 +1,5 @@
 // The jobs of the week on two pages: the present rows of the week table,
-// each week's weekday page on the side of pageLR and its weekend page on the
+// each week's weekday page on the side of settings.pageLR and its weekend page on the
 // other side; sheet by sheet, or all weekday pages in one document and all
 // weekend pages in another.
 #include <string>

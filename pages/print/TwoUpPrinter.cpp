@@ -168,7 +168,7 @@ Canvas& TwoUpPrinter::PageCanvas() {
 }
 
 void RunInPrintLayout(PrintJob job, PrintContext& context) {
-    if (!printLayout.a4TwoUp) return job(context);
+    if (!settings.printLayout.a4TwoUp) return job(context);
     TwoUpPrinter twoUp(context.printer);
     PrintContext laidOut{twoUp, context.prompter, context.pause};
     job(laidOut);

@@ -52,5 +52,5 @@ private:
 };
 
 // Runs `job` on the context's printer, through a TwoUpPrinter when the
-// print layout puts two sheets on A4 (printLayout.a4TwoUp).
+// print layout puts two sheets on A4 (settings.printLayout.a4TwoUp).
 void RunInPrintLayout(PrintJob job, PrintContext& context);

@@ -15,7 +15,7 @@ namespace {
 int SheetsOfTheYear() {
     int sheets = 0;
     for (int k = 0; DayInThisYear(k); ++k)
-        if (k == 0 || ARDAYS[static_cast<std::size_t>(k)].DoW == (startMonday ? 1 : 0)) ++sheets;
+        if (k == 0 || calendar.ARDAYS[static_cast<std::size_t>(k)].DoW == (settings.startMonday ? 1 : 0)) ++sheets;
     return sheets;
 }
 
@@ -51,24 +51,24 @@ void SheetsAsOneDocument(PrintContext& context, const DrawSheet& draw) {
 }  // namespace
 
 int WeeksTouched() {
-    if (ARDAYS.empty()) return 0;
-    const int touched = ARDAYS.front().DoW + static_cast<int>(ARDAYS.size());
+    if (calendar.ARDAYS.empty()) return 0;
+    const int touched = calendar.ARDAYS.front().DoW + static_cast<int>(calendar.ARDAYS.size());
     return (touched + 6) / 7;
 }
 
 bool DayInThisYear(int index) {
-    if (index < 0 || index >= static_cast<int>(ARDAYS.size())) return false;
-    const TDateTime date = ARDAYS[static_cast<std::size_t>(index)].Day;
-    return daycount::DecodeDate(daycount::WholeDay(date)).year == ThisYear;
+    if (index < 0 || index >= static_cast<int>(calendar.ARDAYS.size())) return false;
+    const TDateTime date = calendar.ARDAYS[static_cast<std::size_t>(index)].Day;
+    return daycount::DecodeDate(daycount::WholeDay(date)).year == calendar.ThisYear;
 }
 
 void WeeklyJob(PrintContext& context, bool continuous, const DrawSheet& draw) {
     SetUpPaper(context);
     weeks = WeeksTouched();
     const std::string text =
-        ConfirmationText("週次予定表を", pageLR, WeeklyPaperLine(), ContinuousPrintVerb);
+        ConfirmationText("週次予定表を", settings.pageLR, WeeklyPaperLine(), ContinuousPrintVerb);
     if (!context.prompter.Confirm(text)) return;
-    context.printer.SetTitle("予定表週_" + pageLR);
+    context.printer.SetTitle("予定表週_" + settings.pageLR);
     day = 0;
     if (continuous)
         SheetsAsOneDocument(context, draw);
@@ -79,7 +79,7 @@ void WeeklyJob(PrintContext& context, bool continuous, const DrawSheet& draw) {
 
 int PresentWeekRows() {
     int rows = 0;
-    while (rows < WeekRows && (ARWEEKS[rows][0].Index >= 0 || ARWEEKS[rows][6].Index >= 0))
+    while (rows < WeekRows && (calendar.ARWEEKS[rows][0].Index >= 0 || calendar.ARWEEKS[rows][6].Index >= 0))
         ++rows;
     return rows;
 }

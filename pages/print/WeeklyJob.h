@@ -8,7 +8,7 @@
 // weekly run.
 int WeeksTouched();
 
-// Whether ARDAYS[index] exists and lies in ThisYear.
+// Whether calendar.ARDAYS[index] exists and lies in calendar.ThisYear.
 bool DayInThisYear(int index);
 
 // Paper set-up, one confirmation naming the most sheets needed (Cancel ends
@@ -17,6 +17,6 @@ bool DayInThisYear(int index);
 // drawing routine advances `day` to the first day of its next sheet.
 void WeeklyJob(PrintContext& context, bool continuous, const DrawSheet& draw);
 
-// Rows of ARWEEKS from row 0 up to the first row with neither a Monday nor
+// Rows of calendar.ARWEEKS from row 0 up to the first row with neither a Monday nor
 // a Sunday: the weeks of the two-page weekly layout.
 int PresentWeekRows();

@@ -40,7 +40,7 @@ std::string IsoDate(double day) {
 }
 
 const RECDAY& DayOf(int y, int m, int d) {
-    return ARDAYS.at(daycount::EncodeDate(y, m, d) - daycount::EncodeDate(ThisYear, 1, 1));
+    return calendar.ARDAYS.at(daycount::EncodeDate(y, m, d) - daycount::EncodeDate(calendar.ThisYear, 1, 1));
 }
 
 struct HolidayCase {
@@ -49,7 +49,7 @@ struct HolidayCase {
 };
 
 void ExpectHolidays(int year, std::initializer_list<HolidayCase> cases) {
-    ThisYear = year;
+    calendar.ThisYear = year;
     MakeCalendar();
     for (const auto& c : cases) {
         const RECDAY& day = DayOf(c.y, c.m, c.d);
@@ -112,10 +112,10 @@ TEST_F(Holidays2018, EquinoxTablesFollowTheFormula) {
 
 TEST_F(Holidays2018, EveryYearHasItsEquinoxesInRangeOnly) {
     for (int year : {1999, 2000, 2099, 2100, 2150}) {
-        ThisYear = year;
+        calendar.ThisYear = year;
         MakeCalendar();
         int equinoxes = 0;
-        for (const RECDAY& d : ARDAYS)
+        for (const RECDAY& d : calendar.ARDAYS)
             equinoxes += d.Holiday == "春分の日" || d.Holiday == "秋分の日";
         EXPECT_EQ(equinoxes, year >= 2000 && year <= 2099 ? 2 : 0) << year;
     }
@@ -124,11 +124,11 @@ TEST_F(Holidays2018, EveryYearHasItsEquinoxesInRangeOnly) {
 TEST_F(Holidays2018, CitizensHolidaysFallOnlyInTheseSeptembers) {
     std::set<int> years;
     for (int year = 2000; year <= 2099; ++year) {
-        ThisYear = year;
+        calendar.ThisYear = year;
         MakeCalendar();
-        for (int k = 0; k < DaysInYear - 31; ++k) {
-            if (ARDAYS[k].Holiday != CitizensHolidayName) continue;
-            EXPECT_EQ(daycount::DecodeDate(static_cast<int>(ARDAYS[k].Day)).month, 9) << year;
+        for (int k = 0; k < calendar.DaysInYear - 31; ++k) {
+            if (calendar.ARDAYS[k].Holiday != CitizensHolidayName) continue;
+            EXPECT_EQ(daycount::DecodeDate(static_cast<int>(calendar.ARDAYS[k].Day)).month, 9) << year;
             years.insert(year);
         }
     }
@@ -153,11 +153,11 @@ TEST_F(HolidayLawTest, HolidaysOf2000To2050AreTheOfficialOnes) {
     ASSERT_EQ(official.size(), 51u);
 
     for (int year = 2000; year <= 2050; ++year) {
-        ThisYear = year;
+        calendar.ThisYear = year;
         MakeCalendar();
         std::vector<std::string> built;
-        for (int k = 0; k < DaysInYear - 31; ++k) {
-            const RECDAY& d = ARDAYS[k];
+        for (int k = 0; k < calendar.DaysInYear - 31; ++k) {
+            const RECDAY& d = calendar.ARDAYS[k];
             EXPECT_EQ(d.IsHoliday, !d.Holiday.empty()) << IsoDate(d.Day);
             if (d.IsHoliday) built.push_back(IsoDate(d.Day) + "," + std::string(d.Holiday));
         }
@@ -238,7 +238,7 @@ TEST_F(HolidayLawTest, DaysBetweenTwoHolidaysAndEquinoxesOfTheCentury) {
 }
 
 TEST_F(HolidayLawTest, SwitchingTheRulesRebuildsFromTheChosenOnes) {
-    ThisYear = 2027;
+    calendar.ThisYear = 2027;
     calendarRules = CalendarRules::Fixed2018;
     MakeCalendar();
     EXPECT_EQ(DayOf(2027, 12, 23).Holiday, "天皇誕生日");

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "UnitKyureki.h"
 
@@ -36,15 +38,12 @@ std::string OldDateByWalkingRows(int serial) {
     return {};
 }
 
-class Kyureki : public testing::Test {
-protected:
-    void SetUp() override { SetHenkan(); }
-    void TearDown() override { ResetHenkan(); }
-};
+class Kyureki : public testing::Test {};
 
 }  // namespace
 
 TEST_F(Kyureki, TableShape) {
+    const std::vector<HenkanRow>& Henkan = HenkanRows();
     ASSERT_EQ(Henkan.size(), 1239u);
     EXPECT_EQ(HenkanText[0], "1999/11/01,1999/12/08");
     EXPECT_EQ(HenkanText[1], "1999/12/01,2000/01/07");
@@ -133,12 +132,24 @@ TEST_F(Kyureki, EveryDayMatchesTheRowWalk) {
     }
 }
 
-TEST(KyurekiLifecycle, NothingBeforeTheTableIsBuilt) {
-    ResetHenkan();
-    EXPECT_EQ(GetOldDate(Serial(2020, 1, 1)), "");
-    SetHenkan();
-    SetHenkan();  // a second build replaces the first
-    EXPECT_EQ(Henkan.size(), 1239u);
-    EXPECT_EQ(GetOldDate(Serial(2020, 1, 1)), "2019/12/07");
-    ResetHenkan();
+// The table needs no set-up and stays as it is: threads that look days up
+// at the same time, the first look-up among them, find what one thread finds.
+TEST(KyurekiTable, ReadyOnEveryThreadWithoutSetUp) {
+    const int first = Serial(1999, 12, 25);
+    const int last = Serial(2100, 1, 5);
+    const auto lookUp = [&] {
+        std::vector<std::string> dates;
+        for (int s = first; s <= last; ++s) dates.push_back(GetOldDate(s) + GetRokuyo(s));
+        return dates;
+    };
+    std::vector<std::string> a, b;
+    std::thread one([&] { a = lookUp(); });
+    std::thread two([&] { b = lookUp(); });
+    one.join();
+    two.join();
+    const std::vector<std::string> alone = lookUp();
+    EXPECT_EQ(a, alone);
+    EXPECT_EQ(b, alone);
+    EXPECT_EQ(alone[static_cast<std::size_t>(Serial(2020, 1, 1) - first)], "2019/12/07" + std::string(Rokuyo[(12 + 7) % 6]));
+    EXPECT_EQ(HenkanRows().size(), 1239u);
 }

@@ -104,7 +104,6 @@ constexpr Settings AllSettings[] = {
 };
 
 std::vector<Sheet> DrawEverySheet() {
-    SetHenkan();
     std::vector<Sheet> sheets;
     for (const Settings& s : AllSettings) {
         for (const PageType& type : PageTypes) {
@@ -112,10 +111,10 @@ std::vector<Sheet> DrawEverySheet() {
                 const PrintJob job = continuous ? type.continuous : type.sheets;
                 if (!job) continue;
                 UseDrawingTestState(s.year, s.side);
-                startMonday = s.monday;
-                monJE = s.names;
-                dayJE = s.names;
-                printRokuyo = true;
+                settings.startMonday = s.monday;
+                settings.monJE = s.names;
+                settings.dayJE = s.names;
+                settings.printRokuyo = true;
                 char prefix[64];
                 std::snprintf(prefix, sizeof prefix, "%d %s %s %s type %02d %s", s.year, s.side,
                               s.monday ? "mon" : "sun", s.names, type.number,
@@ -128,7 +127,6 @@ std::vector<Sheet> DrawEverySheet() {
             }
         }
     }
-    ResetHenkan();
     return sheets;
 }
 

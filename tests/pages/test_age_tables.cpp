@@ -211,7 +211,7 @@ TEST_F(AgeTableTest, UnluckyYearsAndCelebrationsStandOnTheirAges) {
 TEST_F(AgeTableTest, RightPageAndOtherSideValues) {
     for (const char* side : {"R", "X"}) {
         SCOPED_TRACE(side);
-        pageLR = side;
+        settings.pageLR = side;
         canvas.ops.clear();
         Canvas024(canvas);
         EXPECT_TRUE(TextRightAt(canvas, "120", {48, 13.7}));

@@ -18,7 +18,7 @@ namespace {
 constexpr Draw BlockJanuary = [](Canvas& c) { Canvas012(c, 0); };
 constexpr Draw BlockApril = [](Canvas& c) { Canvas012(c, 3); };
 constexpr Draw BlockAprilMonday = [](Canvas& c) {
-    startMonday = true;
+    settings.startMonday = true;
     Canvas012(c, 3);
 };
 constexpr Draw FirstFacing = [](Canvas& c) { Canvas018a(c, 3); };
@@ -127,7 +127,7 @@ TEST_F(BlockScheduleTest, BlockMonthTitlesHeadingsAndDays) {
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.text);
-        startMonday = false;
+        settings.startMonday = false;
         DrawFresh(c.draw);
         EXPECT_TRUE(TextPlaced(canvas, c.place, c.text, c.at, c.ink));
     }
@@ -179,9 +179,9 @@ TEST_F(BlockScheduleTest, FacingSheetsIgnoreStartMonday) {
     for (const Draw draw : {FirstFacing, SecondFacing}) {
         RecordingCanvas sunday{10};
         RecordingCanvas monday{10};
-        startMonday = false;
+        settings.startMonday = false;
         draw(sunday);
-        startMonday = true;
+        settings.startMonday = true;
         draw(monday);
         EXPECT_EQ(monday.Dump(), sunday.Dump());
     }
@@ -252,7 +252,7 @@ TEST_F(BlockScheduleTest, RokuyoInTheBlockCellsOnly) {
         {"1 April", SecondFacing, "赤口", {2 + 84 + 11.7, 20.7}, {7, clGray}},
         {"3 April", FirstFacing, "友引", {2 + 11.7, 48.7}, {7, clGray}},
     };
-    printRokuyo = true;
+    settings.printRokuyo = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DrawFresh(c.draw);
@@ -271,14 +271,14 @@ TEST_F(BlockScheduleTest, RokuyoInTheBlockCellsOnly) {
     RecordingCanvas with{10};
     RecordingCanvas without{10};
     Canvas013(with, 0);
-    printRokuyo = false;
+    settings.printRokuyo = false;
     Canvas013(without, 0);
     EXPECT_EQ(with.Dump(), without.Dump());
 }
 
 TEST_F(BlockScheduleTest, EnglishNames) {
-    monJE = "E";
-    dayJE = "E";
+    settings.monJE = "E";
+    settings.dayJE = "E";
     using enum Place;
     const TextCase cases[] = {
         {"month name", BlockApril, "April", TopLeft, {16, 3.3}, {12, clBlack}},
@@ -292,22 +292,22 @@ TEST_F(BlockScheduleTest, EnglishNames) {
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.text);
-        startMonday = false;
+        settings.startMonday = false;
         DrawFresh(c.draw);
         EXPECT_TRUE(TextPlaced(canvas, c.place, c.text, c.at, c.ink));
     }
 }
 
 TEST_F(BlockScheduleTest, TheSideComesFromTheRunNotFromPageLR) {
-    // Every element of a right page lies 10 mm further right; pageLR plays
+    // Every element of a right page lies 10 mm further right; settings.pageLR plays
     // no part.
     for (const Draw draw : {BlockApril, FirstFacing, SecondFacing, FirstHalfYear}) {
         RecordingCanvas left{10};
         RecordingCanvas right{10};
-        pageLR = "R";
+        settings.pageLR = "R";
         wkPageLR = "L";
         draw(left);
-        pageLR = "L";
+        settings.pageLR = "L";
         wkPageLR = "R";
         draw(right);
         EXPECT_TRUE(ShiftedRight(left, right, 100));

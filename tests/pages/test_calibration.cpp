@@ -33,9 +33,9 @@ protected:
     void SetUp() override {
         const OffsetCase& c = GetParam();
         UseDrawingTestState(2027, c.side);
-        pageOffsetXL = c.offsetXL;
-        pageOffsetXR = c.offsetXR;
-        pageOffsetY = c.offsetY;
+        settings.pageOffsetXL = c.offsetXL;
+        settings.pageOffsetXR = c.offsetXR;
+        settings.pageOffsetY = c.offsetY;
         SetPrintValues(canvas);
         CanvasCalibration(canvas);
     }

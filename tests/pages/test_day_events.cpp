@@ -23,7 +23,7 @@ namespace {
 constexpr TColor EventInk = 0x00123456;
 
 int Day(int y, int m, int d) { return daycount::EncodeDate(y, m, d); }
-int IndexOf(int y, int m, int d) { return Day(y, m, d) - Day(ThisYear, 1, 1); }
+int IndexOf(int y, int m, int d) { return Day(y, m, d) - Day(calendar.ThisYear, 1, 1); }
 
 class DayEventsTest : public ScheduleSheetTest {
 protected:
@@ -31,8 +31,8 @@ protected:
 
     void SetUp() override {
         ScheduleSheetTest::SetUp();
-        pageLR = "L";
-        eventColor = EventInk;
+        settings.pageLR = "L";
+        settings.eventColor = EventInk;
         const EventFileResult read =
             ReadEventFile(std::string(TEST_DATA_DIR) + "/events.ics", FirstPrintedDay(2026), LastPrintedDay(2026));
         ASSERT_EQ(read.state, EventFileState::Read) << read.problem;
@@ -40,8 +40,7 @@ protected:
     }
     void TearDown() override {
         printEvents.clear();
-        printRokuyo = false;
-        ResetHenkan();
+        settings.printRokuyo = false;
     }
 };
 
@@ -54,7 +53,7 @@ constexpr Draw JuneFacing = [](Canvas& c) { Canvas018a(c, 5); };
 constexpr Draw PlainWeekOfJune10 = [](Canvas& c) { day = IndexOf(2026, 6, 7); Canvas009(c); };
 constexpr Draw LinedWeekOfJune10 = [](Canvas& c) { day = IndexOf(2026, 6, 7); Canvas010(c); };
 constexpr Draw HourlyWeekOfJune10 = [](Canvas& c) { day = IndexOf(2026, 6, 7); Canvas023(c); };
-// Row 23 of ARWEEKS holds 8 to 14 June (row 0: 29 December to 4 January).
+// Row 23 of calendar.ARWEEKS holds 8 to 14 June (row 0: 29 December to 4 January).
 constexpr Draw TwoPageWeekOfJune10 = [](Canvas& c) { Canvas021a(c, 23); };
 
 struct EventCase {
@@ -120,7 +119,7 @@ TEST_F(DayEventsTest, TooManyAndTooLongOnAHoliday) {
 // Every day full of long events, rokuyo on: no event text touches a text
 // of the sheet (day number, weekday, holiday name, rokuyo, labels).
 TEST_F(DayEventsTest, EventsNeverCoverTheSheetsOwnTexts) {
-    printRokuyo = true;
+    settings.printRokuyo = true;
     printEvents.clear();
     for (int d = FirstPrintedDay(2026); d <= LastPrintedDay(2026); ++d) {
         for (int i = 0; i < 12; ++i) printEvents.Add(d, DayEvent{i * 60, "予定がとても長い名前の会議" + std::to_string(i)});

@@ -21,8 +21,8 @@ protected:
     void SetUp() override {
         UseDrawingTestState(2027);
         // Neither user colour touches the manuscript paper.
-        userColor1 = 0x00A05020;
-        userColor2 = 0x00123456;
+        settings.userColor1 = 0x00A05020;
+        settings.userColor2 = 0x00123456;
     }
 
     void Draw(void (*layout)(Canvas&)) {
@@ -102,7 +102,7 @@ class GyobiMarkTest : public ManuscriptPaperTest, public testing::WithParamInter
 
 TEST_P(GyobiMarkTest, BoldMarksInTheFoldMirroredBySide) {
     const GyobiCase c = GetParam();
-    pageLR = c.side;
+    settings.pageLR = c.side;
     Draw(Canvas019);
     // Centred down on 97 mm, between the blocks.
     EXPECT_TRUE(MarkAt(canvas, c.first, c.endsAt, {c.gridLeft + c.firstX, 5 + 97}));
@@ -184,7 +184,7 @@ TEST_F(ManuscriptPaperTest, TwoHundredColumnsOfCellsBesideTheirBands) {
 TEST_F(ManuscriptPaperTest, BothGridsMoveByTheHoleMarginOnARightPage) {
     for (const char* side : {"R", "X"}) {
         SCOPED_TRACE(side);
-        pageLR = side;
+        settings.pageLR = side;
         for (auto layout : {Canvas019, Canvas020}) {
             canvas.ops.clear();
             Draw(layout);

@@ -124,7 +124,7 @@ TEST_F(MonthlyScheduleTest, HeadingsAndDays) {
 std::size_t DayTexts(int month, int first, int last) {
     std::size_t texts = 0;
     for (int d = first; d <= last; ++d) {
-        const RECDAY& day = ARMONTHS2[month][d];
+        const RECDAY& day = calendar.ARMONTHS2[month][d];
         if (day.Index == -1) continue;
         texts += day.Holiday.empty() ? 2 : 3;
     }
@@ -171,10 +171,10 @@ TEST_F(MonthlyScheduleTest, RokuyoOnlyWhenAskedFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        printRokuyo = false;
+        settings.printRokuyo = false;
         DrawFresh(c.draw);
         EXPECT_EQ(RokuyoTexts(), 0) << canvas.Dump();
-        printRokuyo = true;
+        settings.printRokuyo = true;
         DrawFresh(c.draw);
         EXPECT_EQ(RokuyoTexts(), c.count) << canvas.Dump();
         if (c.text) {
@@ -184,8 +184,8 @@ TEST_F(MonthlyScheduleTest, RokuyoOnlyWhenAskedFor) {
 }
 
 TEST_F(MonthlyScheduleTest, EnglishNames) {
-    monJE = "E";
-    dayJE = "E";
+    settings.monJE = "E";
+    settings.dayJE = "E";
     using enum Place;
     const TextCase cases[] = {
         {"month name", JanuaryFirstHalf, "January", TopLeft, {16, 3.5}, {12, clBlack}},
@@ -204,14 +204,14 @@ TEST_F(MonthlyScheduleTest, EnglishNames) {
 
 TEST_F(MonthlyScheduleTest, TheSideComesFromTheRunNotFromPageLR) {
     // A right page lies 10 mm further right, the second sheet's heading
-    // included; pageLR plays no part.
+    // included; settings.pageLR plays no part.
     for (const Draw draw : {JanuaryFirstHalf, JanuarySecondHalf, January}) {
         RecordingCanvas left{10};
         RecordingCanvas right{10};
-        pageLR = "R";
+        settings.pageLR = "R";
         wkPageLR = "L";
         draw(left);
-        pageLR = "L";
+        settings.pageLR = "L";
         for (const char* side : {"R", "X"}) {
             SCOPED_TRACE(side);
             wkPageLR = side;

@@ -21,9 +21,9 @@ class PageOriginTest : public testing::TestWithParam<OriginCase> {};
 TEST_P(PageOriginTest, OriginOnATenPixelPerMillimetreDevice) {
     const OriginCase c = GetParam();
     UseDrawingTestState();
-    pageOffsetXL = c.offsetXL;
-    pageOffsetXR = c.offsetXR;
-    pageOffsetY = c.offsetY;
+    settings.pageOffsetXL = c.offsetXL;
+    settings.pageOffsetXR = c.offsetXR;
+    settings.pageOffsetY = c.offsetY;
     RecordingCanvas canvas(10);
     SetPrintValues(canvas);
     const PageOrigin origin = GetPageOrigin(c.side, c.marginX, c.marginY);
@@ -48,8 +48,8 @@ TEST(PageFrame, NegativeOffsetTruncatesTowardZero) {
     RecordingCanvas canvas;
     canvas.SetDeviceCaps(148, 210, 524, 744);   // 3.5405... pixels per mm
     SetPrintValues(canvas);
-    pageOffsetXL = -20;
-    pageOffsetY = -3;
+    settings.pageOffsetXL = -20;
+    settings.pageOffsetY = -3;
     const PageOrigin origin = GetPageOrigin("L", 0, 0);
     EXPECT_EQ(origin.baseXpix, -70);   // -70.81
     EXPECT_EQ(origin.baseYpix, -10);   // -10.63
@@ -103,18 +103,18 @@ TEST(PageUnits, OffsetsAreHeldWithinAMetreAndConversionsSaturate) {
     SetPrintValues(canvas);
     constexpr int Max = std::numeric_limits<int>::max();
     constexpr int Min = std::numeric_limits<int>::min();
-    pageOffsetXR = Max;
-    pageOffsetXL = Min;
-    pageOffsetY = Max;
+    settings.pageOffsetXR = Max;
+    settings.pageOffsetXL = Min;
+    settings.pageOffsetY = Max;
     const PageOrigin right = GetPageOrigin("R", 2, 5);
     EXPECT_EQ(right.baseXpix, (PageOffsetLimit + 10 + 2) * 10);
     EXPECT_EQ(right.baseYpix, (PageOffsetLimit + 5) * 10);
     EXPECT_EQ(right.X(4, 43), (PageOffsetLimit + 10 + 2 + 4 + 43) * 10);
     const PageOrigin left = GetPageOrigin("L", 2, 0);
     EXPECT_EQ(left.baseXpix, (-PageOffsetLimit + 2) * 10);
-    pageOffsetXL = PageOffsetLimit;
+    settings.pageOffsetXL = PageOffsetLimit;
     EXPECT_EQ(GetPageOrigin("L", 0, 0).baseXpix, PageOffsetLimit * 10);
-    pageOffsetXL = -PageOffsetLimit + 1;
+    settings.pageOffsetXL = -PageOffsetLimit + 1;
     EXPECT_EQ(GetPageOrigin("L", 0, 0).baseXpix, (-PageOffsetLimit + 1) * 10);
     EXPECT_EQ(PixX(1e300), Max);
     EXPECT_EQ(PixY(-1e300), Min);
@@ -140,7 +140,7 @@ TEST(PageFrame, SetPrintValuesMeasuresThePrintableArea) {
 
 TEST(PageFrame, SetPrintValuesSetsTheStartingToolsWithoutClearing) {
     UseDrawingTestState();
-    fontName = "Some Face";
+    settings.fontName = "Some Face";
     RecordingCanvas canvas;
     canvas.Font = CanvasFont{"Other", 20, fsBold, HolidayColor};
     canvas.Pen = CanvasPen{3, PenStyle::Dot, HolidayColor};
@@ -284,17 +284,17 @@ TEST(PageNames, TablesChosenBySettingAndWeekStart) {
         {"", false, 1, "January", "January", "M", "MON"},   // anything but "J" is English
     };
     for (const Case& c : cases) {
-        monJE = c.je;
-        dayJE = c.je;
+        settings.monJE = c.je;
+        settings.dayJE = c.je;
         SCOPED_TRACE(std::string(c.je) + (c.mondayFirst ? " Monday first" : " Sunday first"));
         EXPECT_EQ(MonthName(TraditionalMonths, 0), c.month0);
         EXPECT_EQ(MonthName(TraditionalMonths, 12), c.month12);
         EXPECT_EQ(WeekdayName(WeekdayInitials, c.column, c.mondayFirst), c.initial);
         EXPECT_EQ(WeekdayName(WeekdayShortNames, c.column, c.mondayFirst), c.shortName);
     }
-    monJE = "J";
+    settings.monJE = "J";
     EXPECT_EQ(MonthName(NumberedMonths, 11), "12月");
-    dayJE = "E";
+    settings.dayJE = "E";
     EXPECT_EQ(WeekdayNameOf(WeekdayShortNames, 3), "WED");
 }
 

@@ -24,8 +24,8 @@ class PaperTest : public testing::Test {
 protected:
     void SetUp() override {
         UseDrawingTestState(2027);
-        userColor1 = RuledColor;
-        userColor2 = 0x00123456;
+        settings.userColor1 = RuledColor;
+        settings.userColor2 = 0x00123456;
     }
 
     // 23.79... pixels per millimetre across and down.
@@ -79,9 +79,9 @@ TEST_P(RuledSheetTest, HeavyTopAndBottomLinesWithWritingLinesBetween) {
 
 TEST_P(RuledSheetTest, DateBlanksAndLinesFollowTheSideAndTheOffsets) {
     const RuledCase c = GetParam();
-    pageLR = "R";
-    pageOffsetXR = 3;
-    pageOffsetY = 4;
+    settings.pageLR = "R";
+    settings.pageOffsetXR = 3;
+    settings.pageOffsetY = 4;
     Draw(c.layout);
     // Right page: 3 mm offset + 10 mm binder hole + 2 mm margin; 4 mm down.
     EXPECT_TRUE(LineBetween(canvas, {15, 4 + c.top}, {141, 4 + c.top}, Pen{2}));
@@ -200,7 +200,7 @@ TEST_P(GraphPaperTest, RightPageMovesTheGridByTheHoleMargin) {
     const GraphCase c = GetParam();
     for (const char* side : {"R", "X"}) {
         SCOPED_TRACE(side);
-        pageLR = side;
+        settings.pageLR = side;
         canvas.ops.clear();
         Draw(c.layout);
         EXPECT_TRUE(LineBetween(canvas, {15, 5}, {135, 5}));

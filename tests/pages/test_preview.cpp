@@ -14,7 +14,7 @@ namespace {
 
 TEST(Preview, SetPreviewValuesFixesAnA5PageAtNinetyDotsPerInch) {
     UseDrawingTestState();
-    fontName = "Some Face";
+    settings.fontName = "Some Face";
     RecordingCanvas canvas(10);
     canvas.Pen.Width = 3;
     SetPreviewValues(canvas);
@@ -34,7 +34,7 @@ TEST(Preview, SetPreviewValuesFixesAnA5PageAtNinetyDotsPerInch) {
 
 TEST(Preview, RoutinesSetTheRunStateTheirSheetsRead) {
     UseDrawingTestState();
-    pageLR = "R";
+    settings.pageLR = "R";
     const int setsSide[] = {3, 4, 12, 13, 18, 21};
     const int resetsDay[] = {9, 10, 23};
     for (int type = 1; type <= PageTypeCount; ++type) {
@@ -55,7 +55,7 @@ TEST(Preview, RoutinesSetTheRunStateTheirSheetsRead) {
 
 TEST(Preview, YearCalendarsDrawOnThePreviewScale) {
     UseDrawingTestState();
-    pageOffsetXL = 3;
+    settings.pageOffsetXL = 3;
     RecordingCanvas canvas(10);
     PreviewPage(1, canvas);
     // Heading centre Trunc(3 x 3.5405) + Trunc(4 x 3.5405) + Trunc(60 x 3.5405)

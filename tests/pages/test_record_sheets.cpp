@@ -23,7 +23,7 @@ class RecordSheetTest : public testing::Test {
 protected:
     void SetUp() override {
         UseDrawingTestState(2027);
-        userColor2 = SheetColour;
+        settings.userColor2 = SheetColour;
         SetPrintValues(canvas);
     }
 
@@ -53,10 +53,10 @@ TEST_F(RecordSheetTest, BlocksStackWithoutGapsDownTo202Millimetres) {
     for (const char* side : {"L", "R", "X"}) {
         for (const BlockSheetCase& sheet : BlockSheets) {
             SCOPED_TRACE(std::string(sheet.name) + ", side " + side);
-            pageLR = side;
+            settings.pageLR = side;
             canvas.ops.clear();
             sheet.draw(canvas);
-            const double left = sheet.margin + (pageLR == "L" ? 0 : 10);
+            const double left = sheet.margin + (settings.pageLR == "L" ? 0 : 10);
             const double right = left + 126;
             const Pen heavy{2, PenStyle::Solid, SheetColour};
             EXPECT_TRUE(LineBetween(canvas, {left, sheet.top}, {right, sheet.top}, heavy));
@@ -181,7 +181,7 @@ TEST_F(RecordSheetTest, VerticalLinesCloseLabelColumnsAndSplitFields) {
 
 TEST_F(RecordSheetTest, EveryLineAndTextInTheRecordSheetColour) {
     for (const TColor colour : {SheetColour, TColor{0x0000A000}}) {
-        userColor2 = colour;
+        settings.userColor2 = colour;
         for (const Layout draw : {Canvas014, Canvas015, Canvas016, Canvas017, Canvas022}) {
             canvas.ops.clear();
             draw(canvas);
@@ -236,17 +236,17 @@ TEST_F(RecordSheetTest, MeetingMinutesForm) {
 }
 
 TEST_F(RecordSheetTest, RightPageShiftsTheMinutesByTheHoleMargin) {
-    pageLR = "R";
-    pageOffsetXR = 3;
-    pageOffsetY = 4;
+    settings.pageLR = "R";
+    settings.pageOffsetXR = 3;
+    settings.pageOffsetY = 4;
     Canvas017(canvas);
     EXPECT_TRUE(LineBetween(canvas, {15, 14}, {141, 14}, Pen{2}));
     EXPECT_TRUE(TextAt(canvas, "会議録", {16, 9}));
 }
 
 TEST_F(RecordSheetTest, NegativeOffsetsDrawBeyondTheEdgeWithoutClipping) {
-    pageOffsetXL = -20;
-    pageOffsetY = -20;
+    settings.pageOffsetXL = -20;
+    settings.pageOffsetY = -20;
     Canvas014(canvas);
     // The origin lies at (-18, -20): the title and the first block fall off
     // the top, the table's left part off the side, and nothing moves.

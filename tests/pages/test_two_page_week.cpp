@@ -27,10 +27,8 @@ double RowTop(int row) { return 10 + 36.0 * row; }
 class TwoPageWeekTest : public testing::Test {
 protected:
     void SetUp() override {
-        SetHenkan();
         Use(2026);
     }
-    void TearDown() override { ResetHenkan(); }
     void Use(int year) {
         UseDrawingTestState(year);
         wkPageLR = "L";
@@ -249,7 +247,7 @@ TEST_F(TwoPageWeekTest, WeekendPageNamesTheMonthAndShowsItAndTheNext) {
 }
 
 TEST_F(TwoPageWeekTest, OnlyTheSmallCalendarsFollowMondayStart) {
-    startMonday = true;
+    settings.startMonday = true;
     DrawWeekdays(0);
     // The pages stay Monday first: 1 January, a Thursday, in row 3.
     EXPECT_TRUE(TextCentredXAt(canvas, "1", {Left + 3, RowTop(3) + 0.8}));
@@ -263,8 +261,8 @@ TEST_F(TwoPageWeekTest, OnlyTheSmallCalendarsFollowMondayStart) {
 }
 
 TEST_F(TwoPageWeekTest, EnglishNames) {
-    monJE = "E";
-    dayJE = "E";
+    settings.monJE = "E";
+    settings.dayJE = "E";
     DrawWeekdays(0);
     EXPECT_TRUE(TextAt(canvas, "January", {Left + 14, 3}));
     EXPECT_TRUE(TextCentredXAt(canvas, "THU", {Left + 3, RowTop(3) + 6.8}));
@@ -279,10 +277,10 @@ TEST_F(TwoPageWeekTest, RokuyoOnlyWhenAskedFor) {
     const char* names[] = {"大安", "赤口", "先勝", "友引", "先負", "仏滅"};
     DrawWeekdays(1);
     for (const char* name : names) EXPECT_TRUE(canvas.FindTexts(name).empty()) << name;
-    printRokuyo = true;
+    settings.printRokuyo = true;
     DrawWeekdays(1);
     for (int cell = 0; cell < 5; ++cell) {
-        const std::string rokuyo = GetRokuyo(ARWEEKS[1][cell].Day);
+        const std::string rokuyo = GetRokuyo(calendar.ARWEEKS[1][cell].Day);
         SCOPED_TRACE(rokuyo);
         EXPECT_TRUE(StyledText(TextAt, canvas, rokuyo, {Left + 0.2, RowTop(cell) + 30.8},
                                rokuyo == "大安" ? TaianColor : clGray, 8));
@@ -292,7 +290,7 @@ TEST_F(TwoPageWeekTest, RokuyoOnlyWhenAskedFor) {
 TEST_F(TwoPageWeekTest, SideComesFromTheRunsSide) {
     for (const char* side : {"R", ""}) {
         wkPageLR = side;
-        pageLR = "L";
+        settings.pageLR = "L";
         DrawWeekend(1);
         EXPECT_TRUE(LineBetween(canvas, {12, 10}, {138, 10}, Pen{2})) << side;
     }

@@ -23,15 +23,13 @@ constexpr double Right = 128;  // right end of the frame
 
 double RowTop(int row) { return 10 + 27.0 * row; }
 
-// Index in ARDAYS of a date, which may lie in January of the next year.
+// Index in calendar.ARDAYS of a date, which may lie in January of the next year.
 int IndexOf(int year, int month, int dayOfMonth) {
-    return daycount::EncodeDate(year, month, dayOfMonth) - daycount::EncodeDate(ThisYear, 1, 1);
+    return daycount::EncodeDate(year, month, dayOfMonth) - daycount::EncodeDate(calendar.ThisYear, 1, 1);
 }
 
 class WeeklyScheduleTest : public testing::Test {
 protected:
-    void SetUp() override { SetHenkan(); }
-    void TearDown() override { ResetHenkan(); }
     void Use(int year) {
         UseDrawingTestState(year);
         SetPrintValues(canvas);
@@ -177,7 +175,7 @@ TEST_F(WeeklyScheduleTest, AWeekInItsRowsWithRealDatesAndColours) {
     for (const WeekCase& c : cases) {
         SCOPED_TRACE(c.name);
         Use(c.year);
-        startMonday = c.monday;
+        settings.startMonday = c.monday;
         day = IndexOf(c.from[0], c.from[1], c.from[2]);
         Draw(Canvas009);
         EXPECT_EQ(day, IndexOf(c.next[0], c.next[1], c.next[2]));
@@ -252,12 +250,12 @@ TEST_F(WeeklyScheduleTest, RokuyoOnlyWhenAskedForAndNoneAfter2099) {
     for (const char* name : {"大安", "赤口", "先勝", "友引", "先負", "仏滅"})
         EXPECT_TRUE(canvas.FindTexts(name).empty()) << name;
 
-    printRokuyo = true;
+    settings.printRokuyo = true;
     day = IndexOf(2099, 12, 27);
     Draw(Canvas010);
     // 27 to 31 December in rows 0 to 4; 1 and 2 January 2100 have none.
     for (int row = 0; row < 5; ++row) {
-        const RECDAY& d = ARDAYS[static_cast<std::size_t>(IndexOf(2099, 12, 27 + row))];
+        const RECDAY& d = calendar.ARDAYS[static_cast<std::size_t>(IndexOf(2099, 12, 27 + row))];
         const std::string rokuyo = GetRokuyo(d.Day);
         ASSERT_FALSE(rokuyo.empty());
         SCOPED_TRACE(rokuyo);
@@ -273,8 +271,8 @@ TEST_F(WeeklyScheduleTest, EnglishNamesForAnythingButJ) {
     for (const char* value : {"E", "X"}) {
         SCOPED_TRACE(value);
         Use(2026);
-        monJE = value;
-        dayJE = value;
+        settings.monJE = value;
+        settings.dayJE = value;
         day = 0;
         Draw(Canvas009);
         EXPECT_TRUE(TextAt(canvas, "January", {Left + 14, 3}));
@@ -286,7 +284,7 @@ TEST_F(WeeklyScheduleTest, EnglishNamesForAnythingButJ) {
 
 TEST_F(WeeklyScheduleTest, RightPageMovesByTheHoleMargin) {
     Use(2026);
-    pageLR = "R";
+    settings.pageLR = "R";
     Draw(Canvas023);
     EXPECT_TRUE(LineBetween(canvas, {12, 10}, {138, 10}, Pen{2}));
     EXPECT_TRUE(TextCentredXAt(canvas, "1", {15, RowTop(4) + 1.5}));
@@ -294,7 +292,7 @@ TEST_F(WeeklyScheduleTest, RightPageMovesByTheHoleMargin) {
 
 TEST_F(WeeklyScheduleTest, ADayOutsideTheDayListLeavesOnlyTheRulings) {
     Use(2026);
-    for (int outside : {-1, DaysInYear}) {
+    for (int outside : {-1, calendar.DaysInYear}) {
         day = outside;
         Draw(Canvas009);
         EXPECT_EQ(day, outside);
@@ -305,9 +303,9 @@ TEST_F(WeeklyScheduleTest, ADayOutsideTheDayListLeavesOnlyTheRulings) {
 
 TEST_F(WeeklyScheduleTest, TheLastDayOfTheListEndsTheSheet) {
     Use(2026);
-    day = DaysInYear - 1;   // 31 January 2027, a Sunday
+    day = calendar.DaysInYear - 1;   // 31 January 2027, a Sunday
     Draw(Canvas009);
-    EXPECT_EQ(day, DaysInYear);
+    EXPECT_EQ(day, calendar.DaysInYear);
     EXPECT_TRUE(TextCentredXAt(canvas, "31", {Left + 3, RowTop(0) + 1.5}));
     EXPECT_TRUE(TextAt(canvas, "睦月", {Left + 14, 3}));
 }

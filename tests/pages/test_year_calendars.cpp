@@ -26,8 +26,8 @@ class YearCalendarTest : public testing::Test {
 protected:
     void SetUp() override {
         UseDrawingTestState(2018);
-        pageOffsetXL = 3;
-        pageOffsetXR = 3;
+        settings.pageOffsetXL = 3;
+        settings.pageOffsetXR = 3;
         SetPrintValues(canvas);
     }
 
@@ -123,7 +123,7 @@ TEST_F(YearCalendarTest, EmptyCellsDrawNothing) {
 TEST_F(YearCalendarTest, RightPageAndOtherSideValuesShiftByTheHoleMargin) {
     for (const char* side : {"R", "X"}) {
         SCOPED_TRACE(side);
-        pageLR = side;
+        settings.pageLR = side;
         canvas.ops.clear();
         Canvas001(canvas);
         EXPECT_TRUE(TextCentredXAt(canvas, "2018 DIARY", {77, 5.5}));
@@ -132,7 +132,7 @@ TEST_F(YearCalendarTest, RightPageAndOtherSideValuesShiftByTheHoleMargin) {
 }
 
 TEST_F(YearCalendarTest, MondayStartPutsSundayLast) {
-    startMonday = true;
+    settings.startMonday = true;
     Canvas001(canvas);
     ExpectCell("月", CellCentre(0, 0, 0), clBlack);
     ExpectCell("日", CellCentre(0, 0, 6), HolidayColor);
@@ -140,14 +140,14 @@ TEST_F(YearCalendarTest, MondayStartPutsSundayLast) {
 }
 
 TEST_F(YearCalendarTest, EnglishNames) {
-    monJE = "E";
-    dayJE = "E";
+    settings.monJE = "E";
+    settings.dayJE = "E";
     Canvas001(canvas);
     EXPECT_TRUE(TextAt(canvas, "January", {9.2, 27.9}));
     EXPECT_TRUE(TextAt(canvas, "December", {93 + 2.4 + 1, 159 - 1.6 - 0.5}));
     ExpectCell("S", CellCentre(0, 0, 0), HolidayColor);
     ExpectCell("M", CellCentre(0, 0, 1), clBlack);
-    startMonday = true;
+    settings.startMonday = true;
     canvas.ops.clear();
     Canvas001(canvas);
     ExpectCell("M", CellCentre(0, 0, 0), clBlack);
@@ -179,7 +179,7 @@ TEST_F(YearCalendarTest, SecondDesignHasBarsNoBoxesAndColoursSaturdays) {
 }
 
 TEST_F(YearCalendarTest, SecondDesignMondayStartColoursColumnFive) {
-    startMonday = true;
+    settings.startMonday = true;
     Canvas002(canvas);
     ExpectCell("土", CellCentre(0, 0, 5), SaturdayColor);
     ExpectCell("日", CellCentre(0, 0, 6), HolidayColor);
@@ -220,7 +220,7 @@ TEST_F(YearCalendarTest, ChosenRulesGiveTheHolidaysAndTheEra) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.era);
         calendarRules = c.rules;
-        ThisYear = 2027;
+        calendar.ThisYear = 2027;
         MakeCalendar();
         canvas.ops.clear();
         Canvas001(canvas);

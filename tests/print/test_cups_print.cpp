@@ -492,9 +492,7 @@ TEST_F(PrintPathCupsTest, TheWindowsPrintCommandDeliversTheExportedDocuments) {
     TFormMain form;
     form.SetMessageBoxes(std::make_unique<RecordedErrors>(errors));
     UseDrawingTestState(2027);
-    printRokuyo = true;
-    SetHenkan();   // the rokuyo's table, as the window builds it at start
-    const auto henkan = qScopeGuard([] { ResetHenkan(); });
+    settings.printRokuyo = true;
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run + 1));
         const std::set<int> before = JobIdsOf(PathQueue.name, "all");

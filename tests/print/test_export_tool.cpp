@@ -219,10 +219,10 @@ TEST_F(ExportToolTest, CalendarRulesFromTheSettingsFileOrTheOption) {
     for (const Case& c : cases) {
         std::string words = c.words;
         if (*c.file) {
-            QFile settings(Path("rules.ini"));
-            ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            settings.write(c.file);
-            settings.close();
+            QFile iniFile(Path("rules.ini"));
+            ASSERT_TRUE(iniFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            iniFile.write(c.file);
+            iniFile.close();
             words += " --settings rules.ini";
         }
         const ToolRun run = Export(words);
@@ -354,7 +354,7 @@ struct TypeInSet {
 
 std::vector<TypeInSet> ExpectedSet(bool continuous) {
     ReadSettingsFile(QString());
-    ThisYear = 2018;
+    calendar.ThisYear = 2018;
     MakeCalendar();
     std::vector<TypeInSet> set;
     for (int number = 1; number <= PageTypeCount; ++number) {
@@ -907,8 +907,8 @@ TEST_F(ExportToolTest, PathsAreTheBytesGiven) {
         EXPECT_EQ(entry.path().filename().string().find(".shiorigo-print-"), std::string::npos);
 
     std::ofstream(base / ("ext" + bad + ".ini")) << "[CONFIG]\nMonJE=E\n";
-    const ToolRun settings = Export("page 2 --year 2018 --out e.pdf --settings 'ext" + bad + ".ini'");
-    ASSERT_EQ(settings.status, 0) << settings.err;
+    const ToolRun exported = Export("page 2 --year 2018 --out e.pdf --settings 'ext" + bad + ".ini'");
+    ASSERT_EQ(exported.status, 0) << exported.err;
     EXPECT_GE(WordLeft(Path("e.pdf"), "January"), 0) << "the settings file was read";
 }
 

@@ -37,9 +37,9 @@ TEST(ExtremeOffsets, EveryPageTypeDrawsEverySheet) {
                                      ", page type " + std::to_string(number);
             SCOPED_TRACE(name);
             UseDrawingTestState(2027, c.side);
-            pageOffsetXL = c.xl;
-            pageOffsetXR = c.xr;
-            pageOffsetY = c.y;
+            settings.pageOffsetXL = c.xl;
+            settings.pageOffsetXR = c.xr;
+            settings.pageOffsetY = c.y;
             const PrintJob job = FindPrintJob(number, false);
             ASSERT_NE(job, nullptr);
             // The second sheet where there is one: the weekend page, the

@@ -91,7 +91,7 @@ TEST(AlternatingJob, PairsPrintTheirFirstSheetOnTheSideOfPageLR) {
 
 TEST(AlternatingJob, UnitsStartingFromPageLRKeepItsValue) {
     // Flipping back would turn an unusual side into "R"; starting every
-    // unit again from pageLR keeps "X" on every first sheet.
+    // unit again from settings.pageLR keeps "X" on every first sheet.
     UseDrawingTestState(2018, "X");
     PrintRig rig;
     auto context = rig.Context();
@@ -189,11 +189,11 @@ TEST(TwoSidedJob, EveryLeafIsItsFrontThenItsBackInOneDocument) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UseDrawingTestState(2018, c.side);
-        printLayout.duplex = true;
+        settings.printLayout.duplex = true;
         PrintRig rig;
         auto context = rig.Context();
         c.job(context);
-        printLayout = {};
+        settings.printLayout = {};
         EXPECT_EQ(rig.prompter.confirmations,
                   std::vector<std::string>{SideWord(c.side) + "から両面に印刷します" + Paper + c.paper});
         ASSERT_EQ(rig.printer.documents.size(), 1u);
@@ -206,11 +206,11 @@ TEST(TwoSidedJob, EveryLeafIsItsFrontThenItsBackInOneDocument) {
 
 TEST(TwoSidedJob, CancelPrintsNothing) {
     UseDrawingTestState(2018, "L");
-    printLayout.duplex = true;
+    settings.printLayout.duplex = true;
     PrintRig rig({false});
     auto context = rig.Context();
     AlternatingJob(context, Months());
-    printLayout = {};
+    settings.printLayout = {};
     EXPECT_EQ(rig.prompter.confirmations.size(), 1u);
     EXPECT_TRUE(rig.printer.documents.empty());
 }

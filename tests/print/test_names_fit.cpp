@@ -150,7 +150,7 @@ class NamesFitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseDrawingTestState(2027);
-        fontName = "Tahoma";   // the settings' default
+        settings.fontName = "Tahoma";   // the settings' default
     }
 
     // Every sheet of every page type's job that draws names, the texts
@@ -205,9 +205,9 @@ TEST_F(NamesFitTest, HolidayNamesStayInsideTheirCells) {
     for (const int year : {2019}) {
         SCOPED_TRACE(year);
         UseDrawingTestState(year);
-        fontName = "Tahoma";
+        settings.fontName = "Tahoma";
         std::set<std::string> holidays;
-        for (const RECDAY& d : ARDAYS)
+        for (const RECDAY& d : calendar.ARDAYS)
             if (!d.Holiday.empty()) holidays.emplace(d.Holiday);
         // A name, or a line of one broken in two.
         const auto holiday = [&](const std::string& text) {
@@ -227,10 +227,10 @@ TEST_F(NamesFitTest, EnglishNamesStayInsideTheirCells) {
     for (const bool monday : {false, true}) {
         SCOPED_TRACE(monday ? "weeks from Monday" : "weeks from Sunday");
         UseDrawingTestState(2027);
-        fontName = "Tahoma";
-        monJE = "E";
-        dayJE = "E";
-        startMonday = monday;
+        settings.fontName = "Tahoma";
+        settings.monJE = "E";
+        settings.dayJE = "E";
+        settings.startMonday = monday;
         const std::vector<std::string> faults = Faults(english);
         EXPECT_TRUE(faults.empty()) << Lines(faults);
     }

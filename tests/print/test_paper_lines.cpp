@@ -164,7 +164,7 @@ SheetRules RulesOf(const RecordingCanvas& canvas) {
 // Draws the first sheet of a page type as its preview would, in black.
 void DrawFirstSheet(const PageType& type, Canvas& canvas) {
     SetPrintValues(canvas);
-    if (type.runState == PreviewRunState::SideFromPageLR) wkPageLR = pageLR;
+    if (type.runState == PreviewRunState::SideFromPageLR) wkPageLR = settings.pageLR;
     if (type.runState == PreviewRunState::FirstDay) day = 0;
     type.drawFirst(canvas);
 }
@@ -174,8 +174,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         UseDrawingTestState(2027);
-        userColor1 = clBlack;
-        userColor2 = clBlack;
+        settings.userColor1 = clBlack;
+        settings.userColor2 = clBlack;
     }
 
     // The first sheet of `type` as a one-page PDF, and the drawing recorded

@@ -35,7 +35,7 @@ namespace {
 constexpr double PointsPerPixel = 72.0 / PdfPrinter::Resolution;
 
 // Two words at known millimetres from the page origin of the side of
-// pageLR, the canvas's device capabilities noted.
+// settings.pageLR, the canvas's device capabilities noted.
 DeviceCaps capsSeen;
 constexpr double MarkX = 20, MarkY = 30, EdgeX = 100, EdgeY = 180;
 
@@ -44,7 +44,7 @@ void Marks(PrintContext& context) {
     PrintSheet(context, "marks", [](Canvas& canvas) {
         capsSeen = {canvas.GetDeviceCaps(HORZSIZE), canvas.GetDeviceCaps(VERTSIZE),
                     canvas.GetDeviceCaps(HORZRES), canvas.GetDeviceCaps(VERTRES)};
-        const PageOrigin origin = GetPageOrigin(pageLR, 0, 0);
+        const PageOrigin origin = GetPageOrigin(settings.pageLR, 0, 0);
         canvas.Font.Size = 12;
         canvas.TextOut(origin.X(MarkX), origin.Y(MarkY), "Mark");
         canvas.TextOut(origin.X(EdgeX), origin.Y(EdgeY), "Edge");
@@ -112,10 +112,10 @@ TEST_F(PdfPrintTest, PositionsOfThePageFrameLandOnThePaperAtTheirPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("side ") + c.side + " offsets " + std::to_string(c.xl) + "," +
                      std::to_string(c.xr) + "," + std::to_string(c.y));
-        pageLR = c.side;
-        pageOffsetXL = c.xl;
-        pageOffsetXR = c.xr;
-        pageOffsetY = c.y;
+        settings.pageLR = c.side;
+        settings.pageOffsetXL = c.xl;
+        settings.pageOffsetXR = c.xr;
+        settings.pageOffsetY = c.y;
         const QString file = Path(QString("%1%2%3%4.pdf").arg(c.side).arg(c.xl).arg(c.xr).arg(c.y));
         ASSERT_EQ(WriteSheetPdf(Marks, 1, file), 1);
         const PageOrigin origin = GetPageOrigin(c.side, 0, 0);   // as the sheet had it

@@ -72,7 +72,7 @@ TEST_F(PdfTextTest, SearchingFindsTheCharactersDrawn) {
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("case ") + std::to_string(n) + ", font " + c.font);
-        fontName = c.font;
+        settings.fontName = c.font;
         const QString folder = dir.filePath(QString::number(n++));
         ASSERT_TRUE(QDir().mkpath(folder));
         QStringList files;

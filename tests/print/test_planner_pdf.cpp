@@ -113,7 +113,7 @@ private:
     std::unique_ptr<Poppler::Document> document_;
 };
 
-// The week row of ARWEEKS (Monday first, row 0 holds 1 January) that holds
+// The week row of calendar.ARWEEKS (Monday first, row 0 holds 1 January) that holds
 // a date of the year, counted independently of the calendar model.
 int WeekRowOf(const QDate& date) {
     const QDate first(date.year(), 1, 1);
@@ -378,9 +378,9 @@ TEST(PlannerPages, CountFollowsTheYearsWeeks) {
 // the settings choose.
 TEST(PlannerPages, LinksFollowEnglishNamesMondayWeeksAndTheRightSide) {
     UseDrawingTestState(2027, "R");
-    monJE = "E";
-    dayJE = "E";
-    startMonday = true;
+    settings.monJE = "E";
+    settings.dayJE = "E";
+    settings.startMonday = true;
     PlannerOptions options;
     options.types = {1, 4, 21};
     const Planner planner(MakePlannerPdf(options).bytes);

@@ -151,8 +151,8 @@ private:
 // margins would move it), the print to a file (chosen on that printer),
 // and the print system that takes PDF documents.
 TEST_F(PrintPathTest, EveryPathPutsTheSheetWhereTheExportDoes) {
-    pageOffsetXL = 5;
-    pageOffsetY = 3;
+    settings.pageOffsetXL = 5;
+    settings.pageOffsetY = 3;
     const QString exported = Path("export.pdf");
     ASSERT_EQ(WriteSheetPdf(FindPrintJob(2, false), 1, exported), 1);
     const std::vector<PdfWord> expected = PdfWords(exported);
@@ -217,9 +217,9 @@ TEST_F(PrintPathTest, ASheetThePrinterWouldCutIsAskedAboutBeforeItIsSent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        pageOffsetY = c.offsetY;
-        pageOffsetXL = 10;   // right pages start 10 mm further in, at the binder holes
-        pageOffsetXR = 0;
+        settings.pageOffsetY = c.offsetY;
+        settings.pageOffsetXL = 10;   // right pages start 10 mm further in, at the binder holes
+        settings.pageOffsetXR = 0;
         FakeSpooler spooler(dir.path(), c.margins);
         PrintRig rig(c.answers);
         RunSpoolJob(Print004a, spooler, rig.prompter, [](int) {});

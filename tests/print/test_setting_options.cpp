@@ -8,17 +8,17 @@
 namespace {
 
 TEST(SettingOptions, OverrideOnlyTheSettingsGiven) {
-    pageLR = "L";
-    monJE = "J";
-    dayJE = "J";
-    startMonday = false;
-    printRokuyo = false;
-    fontName = "Tahoma";
-    pageOffsetXL = 3;
-    pageOffsetXR = 3;
-    pageOffsetY = 0;
-    userColor1 = 0;
-    userColor2 = 0x80;
+    settings.pageLR = "L";
+    settings.monJE = "J";
+    settings.dayJE = "J";
+    settings.startMonday = false;
+    settings.printRokuyo = false;
+    settings.fontName = "Tahoma";
+    settings.pageOffsetXL = 3;
+    settings.pageOffsetXR = 3;
+    settings.pageOffsetY = 0;
+    settings.userColor1 = 0;
+    settings.userColor2 = 0x80;
     const std::vector<std::string_view> words = {
         "1", "--ruled-color", "123456", "--out", "a.pdf", "--rokuyo", "--english-days",
         "--offsets", "-20,20,-3", "--font", "IPAexMincho"};
@@ -27,16 +27,16 @@ TEST(SettingOptions, OverrideOnlyTheSettingsGiven) {
     ApplySettingOverrides(SettingOverridesFrom(parsed));
 
     EXPECT_EQ(parsed.positional, (std::vector<std::string_view>{"1"}));
-    EXPECT_EQ(userColor1, 0x00563412u) << "RRGGBB becomes 0x00BBGGRR";
-    EXPECT_EQ(userColor2, 0x80u);
-    EXPECT_TRUE(printRokuyo);
-    EXPECT_EQ(dayJE, "E");
-    EXPECT_EQ(monJE, "J");
-    EXPECT_FALSE(startMonday);
-    EXPECT_EQ(fontName, "IPAexMincho");
-    EXPECT_EQ(pageOffsetXL, -20);
-    EXPECT_EQ(pageOffsetXR, 20);
-    EXPECT_EQ(pageOffsetY, -3);
+    EXPECT_EQ(settings.userColor1, 0x00563412u) << "RRGGBB becomes 0x00BBGGRR";
+    EXPECT_EQ(settings.userColor2, 0x80u);
+    EXPECT_TRUE(settings.printRokuyo);
+    EXPECT_EQ(settings.dayJE, "E");
+    EXPECT_EQ(settings.monJE, "J");
+    EXPECT_FALSE(settings.startMonday);
+    EXPECT_EQ(settings.fontName, "IPAexMincho");
+    EXPECT_EQ(settings.pageOffsetXL, -20);
+    EXPECT_EQ(settings.pageOffsetXR, 20);
+    EXPECT_EQ(settings.pageOffsetY, -3);
 }
 
 TEST(SettingOptions, ColoursAreSixHexDigits) {

@@ -1,5 +1,5 @@
 // The single-sheet print jobs, held in their page-type rows, on a fake
-// printer: each asks for paper for the side of pageLR (the credit-card sheet
+// printer: each asks for paper for the side of settings.pageLR (the credit-card sheet
 // after its warning), then prints one titled sheet and pauses; Cancel sets
 // up the paper and prints nothing.
 #include <gtest/gtest.h>

@@ -87,13 +87,13 @@ protected:
         ASSERT_TRUE(a5.isValid() && a4.isValid());
         UseDrawingTestState(2027);
     }
-    void TearDown() override { printLayout = {}; }
+    void TearDown() override { settings.printLayout = {}; }
 
     // The job's files with the layout given.
     QStringList Write(PrintJob job, const QTemporaryDir& dir, PrintLayout layout) {
-        printLayout = layout;
+        settings.printLayout = layout;
         const QStringList files = WriteJobDocuments(job, dir.path());
-        printLayout = {};
+        settings.printLayout = {};
         return files;
     }
 

@@ -10,7 +10,7 @@ namespace {
 
 void WeekSheet(Canvas& canvas) {
     canvas.TextOut(0, 0, "week from " + std::to_string(day));
-    day += 7 - ARDAYS[static_cast<std::size_t>(day)].DoW;
+    day += 7 - calendar.ARDAYS[static_cast<std::size_t>(day)].DoW;
 }
 
 struct WeeksCase {

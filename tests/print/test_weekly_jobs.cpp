@@ -137,7 +137,7 @@ TEST(WeeklyJobs, MondayStartsNeverPrintMoreSheetsThanTheConfirmationNames) {
     // 2040 is a leap year from a Sunday: with Monday starts 1 January stands
     // alone and 31 December, a Monday, begins a 54th sheet.
     UseDrawingTestState(2040);
-    startMonday = true;
+    settings.startMonday = true;
     PrintRig rig;
     auto context = rig.Context();
     Print009a(context);

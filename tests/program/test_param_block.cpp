@@ -20,15 +20,15 @@ TEST(ParamBlock, TextsBecomeZeroTerminatedUtf16OrNull) {
     };
     ParamBlock block(nullptr);
     for (const auto& c : cases) {
-        fontName = c.utf8;
-        block.StoreSettings(false);
+        settings.fontName = c.utf8;
+        block.StoreSettings(settings);
         const ShiorigoChar* stored = block.block().fontName;
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(std::u16string(stored), c.utf16);
         EXPECT_EQ(stored[c.utf16.size()], u'\0');
     }
-    fontName.clear();
-    block.StoreSettings(false);
+    settings.fontName.clear();
+    block.StoreSettings(settings);
     EXPECT_EQ(block.block().fontName, nullptr);
 }
 

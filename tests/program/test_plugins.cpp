@@ -447,12 +447,10 @@ class PluginHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseDrawingTestState(2027);
-        SetHenkan();
         current = this;
     }
     void TearDown() override {
         current = nullptr;
-        ResetHenkan();
     }
 
     const ShiorigoCanvasApi& Api() { return *ShiorigoCanvasApiOf(block.get()); }
@@ -502,9 +500,9 @@ TEST_F(PluginHostTest, BoldTextUntilSetBackAndEverySheetStartsRegular) {
 // offset, the 10 mm binder margin of a right page and the page type's
 // margins, at the canvas's own scale (10 pixels a millimetre here).
 TEST_F(PluginHostTest, SheetOriginAndMillimetresAsTheProgramsPages) {
-    pageOffsetXL = 3;
-    pageOffsetXR = 5;
-    pageOffsetY = 2;
+    settings.pageOffsetXL = 3;
+    settings.pageOffsetXR = 5;
+    settings.pageOffsetY = 2;
     const ShiorigoCanvasApi& api = Api();
     const struct {
         const char* side;   // the settings' side
@@ -519,8 +517,8 @@ TEST_F(PluginHostTest, SheetOriginAndMillimetresAsTheProgramsPages) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.side) + " asked " + std::to_string(k.asked));
-        pageLR = k.side;
-        block.StoreSettings(false);
+        settings.pageLR = k.side;
+        block.StoreSettings(settings);
         ShiorigoCanvas c = api.beginPreview(block.get());
         ShiorigoSheet sheet{};
         ASSERT_EQ(api.sheetOrigin(c, k.asked, k.marginX, k.marginY, &sheet), 1);
@@ -604,10 +602,10 @@ TEST_F(PluginHostTest, DayInformationAsTheProgramsPagesPrintIt) {
     }
     calendarRules = CalendarRules::Current;
     // Asking about other years leaves the calendar in use as it was.
-    EXPECT_EQ(ThisYear, 2027);
-    ASSERT_EQ(ARDAYS.size(), 365u + 31u);
-    EXPECT_EQ(ARDAYS[0].Holiday, "元日");
-    EXPECT_EQ(ARMONTHS2[11][22].Holiday, "");
+    EXPECT_EQ(calendar.ThisYear, 2027);
+    ASSERT_EQ(calendar.ARDAYS.size(), 365u + 31u);
+    EXPECT_EQ(calendar.ARDAYS[0].Holiday, "元日");
+    EXPECT_EQ(calendar.ARMONTHS2[11][22].Holiday, "");
 
     // Dates the program does not cover, and records too small, are refused untouched.
     const struct {
@@ -835,12 +833,12 @@ TEST_F(PluginHostTest, AMonthPageFromTheHeaderAloneShowsHolidaysRokuyoAndBoldTex
     PluginLibraries libraries;
     const Loaded loaded = Load(libraries, folder.Path());
     ASSERT_EQ(loaded.Names(), (Names{"month0V", "month0P"}));
-    pageLR = "R";
-    pageOffsetXR = 3;
-    pageOffsetY = 2;
-    printRokuyo = true;
+    settings.pageLR = "R";
+    settings.pageOffsetXR = 3;
+    settings.pageOffsetY = 2;
+    settings.printRokuyo = true;
     block.StoreYear(2027);
-    block.StoreSettings(false);
+    block.StoreSettings(settings);
     host.Call(loaded.items[0].entry, nullptr);
 
     const double x = 3 + 10 + 4, row = 2 + 12 + 1;
@@ -879,8 +877,8 @@ TEST_F(PluginHostTest, AMonthPageFromTheHeaderAloneShowsHolidaysRokuyoAndBoldTex
     EXPECT_TRUE(LineBetween(preview, {x, 2 + 12 + 31 * 6}, {x + 120, 2 + 12 + 31 * 6}, Pen{1, {}, clGray}));
 
     // Without the setting, no rokuyo.
-    printRokuyo = false;
-    block.StoreSettings(false);
+    settings.printRokuyo = false;
+    block.StoreSettings(settings);
     preview.ops.clear();
     host.Call(loaded.items[0].entry, nullptr);
     EXPECT_TRUE(preview.FindTexts("大安").empty() && preview.FindTexts("仏滅").empty()) << preview.Dump();
@@ -897,8 +895,8 @@ protected:
         const Loaded loaded = Load(libraries, QStringLiteral(PROGRAM_DIR));
         ASSERT_TRUE(loaded.reports.isEmpty()) << loaded.reports.join('\n').toStdString();
         for (const PluginItem& item : loaded.items) entries[item.name.toStdString()] = item.entry;
-        block.StoreYear(ThisYear);
-        block.StoreSettings(false);
+        block.StoreYear(calendar.ThisYear);
+        block.StoreSettings(settings);
     }
 
     void Run(const char* item) {
@@ -940,8 +938,8 @@ TEST_F(ExampleLibrary, YearAtAGlanceDrawsTheMonthsSideBySideInMillimetres) {
     EXPECT_TRUE(LineBetween(preview, {2, 16}, {2 + 126, 16}, Pen{2}));
     // English names where the settings ask for them.
     preview.ops.clear();
-    monJE = dayJE = "E";
-    block.StoreSettings(false);
+    settings.monJE = settings.dayJE = "E";
+    block.StoreSettings(settings);
     Run("calendars0V");
     EXPECT_TRUE(TextCentredOn(preview, "2027", {2 + 63, 5}, 1));
     EXPECT_TRUE(TextCentredOn(preview, "Jan", {2 + 6 + 5, 13.5}, 1));
@@ -952,8 +950,8 @@ TEST_F(ExampleLibrary, YearAtAGlanceDrawsTheMonthsSideBySideInMillimetres) {
 // weekday in the holiday colour on a tinted cell, Saturdays in theirs; the
 // rokuyo at the right of each cell only when the settings ask.
 TEST_F(ExampleLibrary, YearAtAGlanceColoursHolidaysAndShowsRokuyoWhenAsked) {
-    printRokuyo = true;
-    block.StoreSettings(false);
+    settings.printRokuyo = true;
+    block.StoreSettings(settings);
     Run("calendars0V");
     const double column = 2 + 6, row = 16;   // January's cells, from 1 January
     const struct {
@@ -983,8 +981,8 @@ TEST_F(ExampleLibrary, YearAtAGlanceColoursHolidaysAndShowsRokuyoWhenAsked) {
     EXPECT_FALSE(tinted(row + 6)) << "2 January";
 
     preview.ops.clear();
-    printRokuyo = false;
-    block.StoreSettings(false);
+    settings.printRokuyo = false;
+    block.StoreSettings(settings);
     Run("calendars0V");
     EXPECT_TRUE(preview.FindTexts("仏滅").empty() && preview.FindTexts("大安").empty());
     EXPECT_TRUE(TextCentredOn(preview, "金", {column + 2.5, row + 3}, Ink{6, HolidayColor}));
@@ -996,8 +994,8 @@ TEST_F(ExampleLibrary, YearAtAGlanceColoursHolidaysAndShowsRokuyoWhenAsked) {
 // 114 mm; texts centred on the row.  The recording canvas's texts are
 // 2 × size pixels high.
 TEST_F(ExampleLibrary, AMonthPageNamesItsHolidays) {
-    printRokuyo = true;
-    block.StoreSettings(false);
+    settings.printRokuyo = true;
+    block.StoreSettings(settings);
     Run("calendars2V");
     const double x = 4;
     const auto top = [&](double middle, int size) { return middle - size / preview.PixPerMmY(); };
@@ -1023,9 +1021,9 @@ TEST_F(ExampleLibrary, AMonthPageNamesItsHolidays) {
 // Printed, the month page is every month of the year, a page each: March
 // 2023 holds the leap second month.
 TEST_F(ExampleLibrary, TheMonthPagePrintsTheTwelveMonths) {
-    printRokuyo = true;
+    settings.printRokuyo = true;
     block.StoreYear(2023);
-    block.StoreSettings(false);
+    block.StoreSettings(settings);
     Run("calendars2P");
     std::string log = "begin 月間予定_2023_L;";
     for (int page = 2; page <= 12; ++page) log += "page;";
@@ -1042,10 +1040,10 @@ TEST_F(ExampleLibrary, TheMonthPagePrintsTheTwelveMonths) {
 }
 
 TEST_F(ExampleLibrary, DotGridFollowsTheSideAndTheRuledLineColour) {
-    pageLR = "R";
-    pageOffsetXR = 3;
-    userColor1 = 0x00AA5500;
-    block.StoreSettings(false);
+    settings.pageLR = "R";
+    settings.pageOffsetXR = 3;
+    settings.userColor1 = 0x00AA5500;
+    block.StoreSettings(settings);
     Run("calendars1V");
     // A right page: 3 mm offset, 10 mm binder margin, 2 mm inside.
     EXPECT_TRUE(TextAt(preview, "日付", {15, 10 - 16 / 10.0 - 0.1}, 1));

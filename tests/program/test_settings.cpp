@@ -46,8 +46,8 @@ struct Snapshot {
 };
 
 Snapshot Current(bool continuous) {
-    return {pageLR,      monJE,       dayJE,      fontName,     startMonday, printRokuyo,
-            continuous,  pageOffsetXL, pageOffsetXR, pageOffsetY, userColor1,  userColor2};
+    return {settings.pageLR,      settings.monJE,       settings.dayJE,      settings.fontName,     settings.startMonday, settings.printRokuyo,
+            continuous,  settings.pageOffsetXL, settings.pageOffsetXR, settings.pageOffsetY, settings.userColor1,  settings.userColor2};
 }
 
 const Snapshot FirstRun{"L", "J", "J", "Tahoma", false, false, false, 3, 3, 0, 0x000000, 0x000080};
@@ -70,25 +70,25 @@ protected:
 };
 
 TEST_F(SettingsFile, MissingFileGivesTheFirstRunSettings) {
-    pageLR = "R";
-    userColor2 = 7;
+    settings.pageLR = "R";
+    settings.userColor2 = 7;
     const bool continuous = ReadSettingsFile(path).continuous;
     EXPECT_EQ(Current(continuous), FirstRun);
 }
 
 TEST_F(SettingsFile, WritesTheTwelveKeysInOrderAndReadsThemBack) {
     const Snapshot chosen{"R", "E", "E", "IPAexゴシック", true, true, true, -20, 7, 50, 0xFF8000, 0x123456};
-    pageLR = chosen.pageLR;
-    monJE = chosen.monJE;
-    dayJE = chosen.dayJE;
-    fontName = chosen.fontName;
-    startMonday = chosen.startMonday;
-    printRokuyo = chosen.printRokuyo;
-    pageOffsetXL = chosen.xl;
-    pageOffsetXR = chosen.xr;
-    pageOffsetY = chosen.y;
-    userColor1 = chosen.color1;
-    userColor2 = chosen.color2;
+    settings.pageLR = chosen.pageLR;
+    settings.monJE = chosen.monJE;
+    settings.dayJE = chosen.dayJE;
+    settings.fontName = chosen.fontName;
+    settings.startMonday = chosen.startMonday;
+    settings.printRokuyo = chosen.printRokuyo;
+    settings.pageOffsetXL = chosen.xl;
+    settings.pageOffsetXR = chosen.xr;
+    settings.pageOffsetY = chosen.y;
+    settings.userColor1 = chosen.color1;
+    settings.userColor2 = chosen.color2;
     ASSERT_TRUE(Saved(SaveSettingsFile(path, true)));
 
     EXPECT_EQ(ReadAll(path),
@@ -151,8 +151,8 @@ TEST_F(SettingsFile, TheEventFileAndItsColourSurviveARestartInTheirOwnSection) {
     ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
     EXPECT_FALSE(ReadAll(path).contains("[EVENTS]")) << ReadAll(path).toStdString();
 
-    eventFile = "/home/利用者/予定 2026.ics";
-    eventColor = 0x00123456;
+    settings.eventFile = "/home/利用者/予定 2026.ics";
+    settings.eventColor = 0x00123456;
     ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
     const QByteArray written = ReadAll(path);
     EXPECT_TRUE(written.contains("[CALENDAR]\nRules=current\n[EVENTS]\nFile=/home/利用者/予定 2026.ics\n"
@@ -160,19 +160,19 @@ TEST_F(SettingsFile, TheEventFileAndItsColourSurviveARestartInTheirOwnSection) {
         << written.toStdString();
     EXPECT_TRUE(written.startsWith("[CONFIG]\nPageLR=")) << written.toStdString();
 
-    eventFile.clear();
-    eventColor = 0;
+    settings.eventFile.clear();
+    settings.eventColor = 0;
     ReadSettingsFile(path);
-    EXPECT_EQ(eventFile, "/home/利用者/予定 2026.ics");
-    EXPECT_EQ(eventColor, 0x00123456u);
+    EXPECT_EQ(settings.eventFile, "/home/利用者/予定 2026.ics");
+    EXPECT_EQ(settings.eventColor, 0x00123456u);
 
     // Cleared in the window: the section goes and the next start has no file.
-    eventFile.clear();
+    settings.eventFile.clear();
     ReadSettingsFile(dir.filePath("other.ini"));
     ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
-    eventFile = "left over";
+    settings.eventFile = "left over";
     ReadSettingsFile(path);
-    EXPECT_EQ(eventFile, "");
+    EXPECT_EQ(settings.eventFile, "");
     EXPECT_FALSE(ReadAll(path).contains("[EVENTS]"));
 }
 
@@ -386,7 +386,7 @@ TEST_F(SettingsFile, ReadsOnlyARegularFileOfSaneSize) {
             continue;
         }
         const std::string before = Describe(path);
-        pageLR = "X";
+        settings.pageLR = "X";
         bool hung = false;
         const SettingsRead read = ReadWithin(path, hung);
         EXPECT_FALSE(hung) << "reading waited";
@@ -410,7 +410,7 @@ TEST_F(SettingsFile, ValuesUpToTheLimitAreRead) {
         WriteAll(path, QByteArray::fromStdString("[CONFIG]\nFontName=" + font + "\n"));
         const SettingsRead read = ReadSettingsFile(path);
         EXPECT_EQ(read.state, SettingsRead::State::Read);
-        EXPECT_EQ(fontName, font);
+        EXPECT_EQ(settings.fontName, font);
     }
 }
 
@@ -434,7 +434,7 @@ TEST_F(SettingsFile, AFailureNamesTheFolderOrTheFile) {
 TEST_F(SettingsFile, AFullDiskKeepsTheOldFileWhole) {
     const QByteArray old = "[CONFIG]\nPageLR=R\n";
     WriteAll(path, old);
-    fontName = std::string(200, 'x');
+    settings.fontName = std::string(200, 'x');
     bool saved = true;
     {
         FullDisk full(64);

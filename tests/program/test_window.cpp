@@ -67,11 +67,11 @@ Mirror FromBlock(const TParamList& b) {
 }
 
 Mirror FromSettings(bool continuous) {
-    return {ThisYear,    pageLR,      monJE,       dayJE,        fontName,    continuous, startMonday,
-            printRokuyo, pageOffsetXL, pageOffsetXR, pageOffsetY, userColor1, userColor2};
+    return {calendar.ThisYear,    settings.pageLR,      settings.monJE,       settings.dayJE,        settings.fontName,    continuous, settings.startMonday,
+            settings.printRokuyo, settings.pageOffsetXL, settings.pageOffsetXR, settings.pageOffsetY, settings.userColor1, settings.userColor2};
 }
 
-int YearOfFirstDay() { return daycount::DecodeDate(static_cast<int>(ARDAYS.at(0).Day)).year; }
+int YearOfFirstDay() { return daycount::DecodeDate(static_cast<int>(calendar.ARDAYS.at(0).Day)).year; }
 
 // --- Menu tree --------------------------------------------------------------
 
@@ -174,14 +174,14 @@ TEST_F(WindowTest, BlockIsEmptyButForTheCanvasUntilShown) {
 TEST_F(WindowTest, FirstRunShowsNextYearWithDefaultsAndWritesTheFileAtClose) {
     Start();
     const int nextYear = QDate::currentDate().year() + 1;
-    EXPECT_EQ(ThisYear, nextYear);
+    EXPECT_EQ(calendar.ThisYear, nextYear);
     EXPECT_EQ(YearOfFirstDay(), nextYear);
     EXPECT_EQ(FromBlock(form->pParams->block()),
               (Mirror{nextYear, "L", "J", "J", "Tahoma", false, false, false, 3, 3, 0, 0, 0x80}));
     EXPECT_FALSE(QFile::exists(SettingsFilePath()));
 
     Stop();
-    EXPECT_TRUE(ARDAYS.empty());
+    EXPECT_TRUE(calendar.ARDAYS.empty());
     QFile file(SettingsFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(),
@@ -195,31 +195,31 @@ TEST_F(WindowTest, SettingsChosenInOneRunAreThereInTheNext) {
     Start();
     for (const char* name : {"MMER", "MMEN", "MMEM", "MMED", "MMEG", "MME6", "MMEA", "MMEW"})
         Action(name)->trigger();
-    ThisYear = 2050;   // the year is never kept
+    calendar.ThisYear = 2050;   // the year is never kept
     Stop();
 
-    pageLR = monJE = dayJE = "";
-    printLayout = {};
+    settings.pageLR = settings.monJE = settings.dayJE = "";
+    settings.printLayout = {};
     Start();
-    EXPECT_EQ(ThisYear, QDate::currentDate().year() + 1);
+    EXPECT_EQ(calendar.ThisYear, QDate::currentDate().year() + 1);
     EXPECT_FALSE(form->MMEL->isChecked());
     for (const char* name : {"MMER", "MMEN", "MMEG", "MME6", "MMEA", "MMEW"})
         EXPECT_TRUE(Action(name)->isChecked()) << name;
-    EXPECT_EQ(printLayout, (PrintLayout{true, true}));
-    printLayout = {};
+    EXPECT_EQ(settings.printLayout, (PrintLayout{true, true}));
+    settings.printLayout = {};
     for (const char* name : {"MMEM", "MMED"}) EXPECT_FALSE(Action(name)->isChecked()) << name;
     EXPECT_EQ(FromBlock(form->pParams->block()),
-              (Mirror{ThisYear, "R", "E", "E", "Tahoma", true, true, true, 3, 3, 0, 0, 0x80}));
+              (Mirror{calendar.ThisYear, "R", "E", "E", "Tahoma", true, true, true, 3, 3, 0, 0, 0x80}));
 }
 
 // Under the current law 23 December is no holiday from 2019 on; under the
 // rules of 2018 it is the Emperor's Birthday in every year.
 TEST_F(WindowTest, CalendarRulesRebuildTheCalendarAndAreThereInTheNextRun) {
     const auto december23 = [] {
-        return ARDAYS.at(daycount::EncodeDate(ThisYear, 12, 23) - daycount::EncodeDate(ThisYear, 1, 1));
+        return calendar.ARDAYS.at(daycount::EncodeDate(calendar.ThisYear, 12, 23) - daycount::EncodeDate(calendar.ThisYear, 1, 1));
     };
     Start();
-    ASSERT_GE(ThisYear, 2019);
+    ASSERT_GE(calendar.ThisYear, 2019);
     EXPECT_FALSE(form->MMEH->isChecked());
     EXPECT_FALSE(december23().IsHoliday);
     const TParamList before = form->pParams->block();
@@ -269,7 +269,7 @@ TEST_F(WindowTest, AFolderThatCannotBeMadeIsReportedAndTheProgramStillEnds) {
     EXPECT_EQ(boxes[0].kind, "abort");
     EXPECT_EQ(boxes[0].text, "<" + QDir::toNativeSeparators(config + "/KAZEMORI/") +
                                  "> が作成できませんでした。\n設定は保存されません。");
-    EXPECT_TRUE(ARDAYS.empty());
+    EXPECT_TRUE(calendar.ARDAYS.empty());
 }
 
 TEST_F(WindowTest, ASettingsFileTooLargeIsToldOnceAndLeftAsItIs) {
@@ -407,7 +407,7 @@ TEST_F(WindowTest, BlockFollowsEverySettingsCommand) {
     }
     // What the steps left behind.
     EXPECT_EQ(FromSettings(form->MMEN->isChecked()),
-              (Mirror{ThisYear, "L", "E", "E", "IPAexGothic", true, true, true, -5, 12, 20,
+              (Mirror{calendar.ThisYear, "L", "E", "E", "IPAexGothic", true, true, true, -5, 12, 20,
                       0x332211, 0x665544}));
 }
 
@@ -417,7 +417,7 @@ TEST_F(WindowTest, TheFontDialogKeepsTheTypefaceUnlessAnotherIsChosen) {
     Start();
     for (const char* stored : {"Tahoma", "IPAexGothic", "NoSuchTypeface", "ＭＳ ゴシック"}) {
         SCOPED_TRACE(stored);
-        fontName = stored;
+        settings.fontName = stored;
         AnswerModal<TypefaceDialog>([&] { Action("MMEF")->trigger(); }, [](TypefaceDialog& d) {
             EXPECT_EQ(d.findChildren<QComboBox*>().size(), 1);
             EXPECT_TRUE(d.findChildren<QCheckBox*>().isEmpty());
@@ -425,24 +425,24 @@ TEST_F(WindowTest, TheFontDialogKeepsTheTypefaceUnlessAnotherIsChosen) {
             EXPECT_TRUE(d.findChildren<QLineEdit*>().isEmpty());
             d.accept();
         });
-        EXPECT_EQ(fontName, stored);
+        EXPECT_EQ(settings.fontName, stored);
         EXPECT_EQ(Utf8(form->pParams->block().fontName), stored);
     }
-    fontName = "NoSuchTypeface";
+    settings.fontName = "NoSuchTypeface";
     AnswerModal<TypefaceDialog>([&] { Action("MMEF")->trigger(); }, [](TypefaceDialog& d) {
         d.ComboTypeface->setCurrentFont(QFont("DejaVu Serif"));
         d.accept();
     });
-    EXPECT_EQ(fontName, "DejaVu Serif");
+    EXPECT_EQ(settings.fontName, "DejaVu Serif");
 }
 
 TEST_F(WindowTest, TogglingMonthNamesTwiceGivesJapaneseAgain) {
     Start();
     form->MMEM->trigger();
-    EXPECT_EQ(monJE, "E");
+    EXPECT_EQ(settings.monJE, "E");
     EXPECT_FALSE(form->MMEM->isChecked());
     form->MMEM->trigger();
-    EXPECT_EQ(monJE, "J");
+    EXPECT_EQ(settings.monJE, "J");
     EXPECT_TRUE(form->MMEM->isChecked());
 }
 
@@ -450,13 +450,13 @@ TEST_F(WindowTest, LeftAndRightPageAreExclusive) {
     Start();
     for (int round = 0; round < 2; ++round) {
         form->MMER->trigger();
-        EXPECT_EQ(pageLR, "R");
+        EXPECT_EQ(settings.pageLR, "R");
         EXPECT_FALSE(form->MMEL->isChecked());
         EXPECT_TRUE(form->MMER->isChecked());
     }
     form->MMEL->trigger();
     form->MMEL->trigger();
-    EXPECT_EQ(pageLR, "L");
+    EXPECT_EQ(settings.pageLR, "L");
     EXPECT_TRUE(form->MMEL->isChecked());
     EXPECT_FALSE(form->MMER->isChecked());
 }
@@ -465,14 +465,14 @@ TEST_F(WindowTest, LeftAndRightPageAreExclusive) {
 
 TEST_F(WindowTest, YearDialogClosedWithItsCloseBoxStillRebuildsTheCalendar) {
     Start();
-    ThisYear = 2030;   // changed without rebuilding
+    calendar.ThisYear = 2030;   // changed without rebuilding
     ASSERT_NE(YearOfFirstDay(), 2030);
     AnswerModal<TFormYear>([&] { form->MMEY->trigger(); }, [](TFormYear& d) {
         EXPECT_EQ(d.SpinEditYear->value(), 2030);
         d.SpinEditYear->setValue(2044);   // not confirmed
         d.close();
     });
-    EXPECT_EQ(ThisYear, 2030);
+    EXPECT_EQ(calendar.ThisYear, 2030);
     EXPECT_EQ(YearOfFirstDay(), 2030);
     EXPECT_EQ(form->pParams->block().ThisYear, 2030);
 }
@@ -483,7 +483,7 @@ TEST_F(WindowTest, YearDialogConfirmedSetsYearCalendarAndBlock) {
         d.SpinEditYear->setValue(2031);
         d.ButtonOK->click();
     });
-    EXPECT_EQ(ThisYear, 2031);
+    EXPECT_EQ(calendar.ThisYear, 2031);
     EXPECT_EQ(YearOfFirstDay(), 2031);
     EXPECT_EQ(form->pParams->block().ThisYear, 2031);
 }
@@ -506,7 +506,7 @@ TEST_F(WindowTest, TypedYearsAreBroughtIntoRangeWhenConfirmedWithEnter) {
         AnswerModal<TFormYear>([&] { form->MMEY->trigger(); },
                                [&](TFormYear& d) { TypeAndEnter(d.SpinEditYear, typed); });
         EXPECT_FALSE(year->isVisible());
-        EXPECT_EQ(ThisYear, expected);
+        EXPECT_EQ(calendar.ThisYear, expected);
         EXPECT_EQ(form->pParams->block().ThisYear, expected);
     }
 }
@@ -518,7 +518,7 @@ TEST_F(WindowTest, TypedOffsetsAreBroughtIntoRange) {
         EXPECT_EQ(d.SpinEditOffsetY->value(), 0);
         TypeAndEnter(d.SpinEditOffsetY, "-35");
     });
-    EXPECT_EQ(pageOffsetY, -20);
+    EXPECT_EQ(settings.pageOffsetY, -20);
     AnswerModal<TFormOffset>([&] { form->MMEO->trigger(); }, [](TFormOffset& d) {
         d.SpinEditOffsetXL->setFocus();
         d.SpinEditOffsetXL->selectAll();
@@ -528,21 +528,21 @@ TEST_F(WindowTest, TypedOffsetsAreBroughtIntoRange) {
         QTest::keyClick(d.SpinEditOffsetXR, Qt::Key_Delete);
         d.ButtonOK->click();
     });
-    EXPECT_EQ(pageOffsetXL, 20);
-    EXPECT_EQ(pageOffsetXR, -20);
-    EXPECT_EQ(pageOffsetY, -20);
+    EXPECT_EQ(settings.pageOffsetXL, 20);
+    EXPECT_EQ(settings.pageOffsetXR, -20);
+    EXPECT_EQ(settings.pageOffsetY, -20);
     EXPECT_EQ(form->pParams->block().pageOffsetXR, -20);
 }
 
 TEST_F(WindowTest, CalibrationSheetIsPrintedWithTheTypedOffsetsWhichStayUnsavedUntilOk) {
     Start();
-    const int savedXL = pageOffsetXL;
-    const int savedXR = pageOffsetXR;
-    const int savedY = pageOffsetY;
+    const int savedXL = settings.pageOffsetXL;
+    const int savedXR = settings.pageOffsetXR;
+    const int savedY = settings.pageOffsetY;
     std::vector<std::array<int, 3>> printedWith;
     AnswerModal<TFormOffset>([&] { form->MMEO->trigger(); }, [&](TFormOffset& d) {
         d.printCalibration = [&](QWidget*) {
-            printedWith.push_back({pageOffsetXL, pageOffsetXR, pageOffsetY});
+            printedWith.push_back({settings.pageOffsetXL, settings.pageOffsetXR, settings.pageOffsetY});
         };
         EXPECT_TRUE(d.LabelCalibration->text().startsWith(QStringLiteral("印刷した目盛りで")));
         // The whole text fits its place, above the button.
@@ -559,9 +559,9 @@ TEST_F(WindowTest, CalibrationSheetIsPrintedWithTheTypedOffsetsWhichStayUnsavedU
     });
     ASSERT_EQ(printedWith.size(), 1u);
     EXPECT_EQ(printedWith[0], (std::array<int, 3>{4, -6, 2}));
-    EXPECT_EQ(pageOffsetXL, savedXL);
-    EXPECT_EQ(pageOffsetXR, savedXR);
-    EXPECT_EQ(pageOffsetY, savedY);
+    EXPECT_EQ(settings.pageOffsetXL, savedXL);
+    EXPECT_EQ(settings.pageOffsetXR, savedXR);
+    EXPECT_EQ(settings.pageOffsetY, savedY);
 }
 
 TEST_F(WindowTest, DialogLabelsShowTheirWholeText) {
@@ -646,7 +646,7 @@ TEST_F(WindowTest, RealPreviewDrawsOnTheWindowsPicture) {
 // one message naming a file with a problem, and cleared again.
 TEST_F(WindowTest, TheEventFileIsChosenShownInThePreviewAndCleared) {
     Start();
-    const QString thisYear = QString::number(ThisYear);
+    const QString thisYear = QString::number(calendar.ThisYear);
     const QString good = SettingsFolderPath() + QStringLiteral("good.ics");
     const QString bad = SettingsFolderPath() + QStringLiteral("bad.ics");
     QDir().mkpath(SettingsFolderPath());
@@ -674,7 +674,7 @@ TEST_F(WindowTest, TheEventFileIsChosenShownInThePreviewAndCleared) {
     const QImage without = form->PreviewPicture().copy();
 
     choose(setPath(good));
-    EXPECT_EQ(eventFile, good.toStdString());
+    EXPECT_EQ(settings.eventFile, good.toStdString());
     EXPECT_TRUE(boxes.empty());
     form->findChild<QAction*>("MMV4")->trigger();
     EXPECT_NE(form->PreviewPicture(), without);
@@ -692,7 +692,7 @@ TEST_F(WindowTest, TheEventFileIsChosenShownInThePreviewAndCleared) {
         d.findChild<QPushButton*>(QStringLiteral("EventFileClear"))->click();
         d.accept();
     });
-    EXPECT_EQ(eventFile, "");
+    EXPECT_EQ(settings.eventFile, "");
     EXPECT_TRUE(printEvents.empty());
     form->findChild<QAction*>("MMV4")->trigger();
     EXPECT_EQ(form->PreviewPicture(), without);

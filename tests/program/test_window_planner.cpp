@@ -22,9 +22,9 @@ TEST_F(WindowTest, PlannerCommandWritesThePlannerIntoTheFileChosen) {
     });
     Action("MMEP")->trigger();
     EXPECT_TRUE(boxes.empty());
-    EXPECT_TRUE(suggested.endsWith(QString("planner-%1.pdf").arg(ThisYear))) << suggested.toStdString();
+    EXPECT_TRUE(suggested.endsWith(QString("planner-%1.pdf").arg(calendar.ThisYear))) << suggested.toStdString();
     ASSERT_TRUE(QFile::exists(file));
-    EXPECT_EQ(PdfInfo(file, "Title"), std::to_string(ThisYear) + " プランナー");
+    EXPECT_EQ(PdfInfo(file, "Title"), std::to_string(calendar.ThisYear) + " プランナー");
     EXPECT_EQ(PdfInfo(file, "Author"), "栞暦");
     // The year calendar, twelve months, the two pages of every week, two papers.
     EXPECT_GT(std::stoi(PdfInfo(file, "Pages")), 1 + 12 + 2 * 52 + 2 - 1);

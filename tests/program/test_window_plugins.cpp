@@ -104,7 +104,7 @@ TEST_F(PluginWindowTest, ALibraryReadsTheYearChosenInTheYearDialog) {
     folder.Add("fixture_year_week", "a");
     StartWith(folder.Path());
     Action("a0V")->trigger();
-    EXPECT_EQ(folder.State("a").year, ThisYear);
+    EXPECT_EQ(folder.State("a").year, calendar.ThisYear);
     AnswerModal<TFormYear>([&] { form->MMEY->trigger(); }, [](TFormYear& d) {
         d.SpinEditYear->setValue(2031);
         d.ButtonOK->click();
@@ -202,9 +202,9 @@ TEST_F(PluginWindowTest, TheExampleYearAtAGlanceAppearsInTheWindow) {
     // 73; day rows are 6 mm high from 16 mm on: the cells of Sundays and of
     // the holidays are tinted: 元日, and its substitute on the 2nd when it
     // falls on a Sunday (成人の日 comes on the 8th at the earliest).
-    const bool newYearOnSunday = QDate(ThisYear, 1, 1).dayOfWeek() == 7;
+    const bool newYearOnSunday = QDate(calendar.ThisYear, 1, 1).dayOfWeek() == 7;
     for (int dayOfMonth = 1; dayOfMonth <= 7; ++dayOfMonth) {
-        const bool tinted = QDate(ThisYear, 1, dayOfMonth).dayOfWeek() == 7 || dayOfMonth == 1 ||
+        const bool tinted = QDate(calendar.ThisYear, 1, dayOfMonth).dayOfWeek() == 7 || dayOfMonth == 1 ||
                             (dayOfMonth == 2 && newYearOnSunday);
         const int y = static_cast<int>((16 + 6 * (dayOfMonth - 1) + 3) * 744 / 210.0);
         SCOPED_TRACE(dayOfMonth);
@@ -232,7 +232,7 @@ TEST_F(PluginWindowTest, TheExamplePrintsThroughThePrinterDialog) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
     const QPrinter& printer = *form->PrintDialog1->printer();
-    EXPECT_EQ(printer.docName(), QStringLiteral("ドット方眼_%1_L").arg(ThisYear));
+    EXPECT_EQ(printer.docName(), QStringLiteral("ドット方眼_%1_L").arg(calendar.ThisYear));
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
 }
 

@@ -120,7 +120,7 @@ TEST_F(SheetWindowTest, TheStatusLineNamesTypeSheetSideAndYear) {
     Action("MMWS")->trigger();
     ASSERT_NE(form->SheetStatus, nullptr);
     EXPECT_TRUE(form->statusBar()->isVisible());
-    const std::string inYear = std::to_string(ThisYear) + "年";
+    const std::string inYear = std::to_string(calendar.ThisYear) + "年";
     struct Case {
         int pageType;
         int next;   // times "next" is chosen after the preview

@@ -9,20 +9,21 @@
 #include "UnitCalendar.h"
 
 inline void UseDrawingTestState(int year = 2018, const char* side = "L") {
-    pageLR = side;
-    monJE = "J";
-    dayJE = "J";
-    startMonday = false;
-    pageOffsetXL = 0;
-    pageOffsetXR = 0;
-    pageOffsetY = 0;
-    fontName = "IPAexGothic";
-    printRokuyo = false;
+    settings.pageLR = side;
+    settings.monJE = "J";
+    settings.dayJE = "J";
+    settings.startMonday = false;
+    settings.pageOffsetXL = 0;
+    settings.pageOffsetXR = 0;
+    settings.pageOffsetY = 0;
+    settings.fontName = "IPAexGothic";
+    settings.printRokuyo = false;
+    settings.printCon = false;
     wkPageLR.clear();
     day = 0;
     weeks = 0;
-    ThisYear = year;
+    calendar.ThisYear = year;
     calendarRules = CalendarRules::Current;
-    printLayout = {};
+    settings.printLayout = {};
     MakeCalendar();
 }

@@ -43,7 +43,6 @@ protected:
     void SetUp() override {
         UseDrawingTestState(year_);
         wkPageLR = "L";
-        SetHenkan();
         SetPrintValues(canvas);
     }
 

@@ -28,18 +28,16 @@ int ExportDays(Args args, std::ostream& out) {
         throw UsageError("unexpected word '" + Shown(parsed.positional[0]) + "'");
     const auto year = parsed.Value("--year");
     const auto rules = parsed.Value("--calendar-rules");
-    ThisYear = year ? ParseYear(*year) : DefaultYear();
+    calendar.ThisYear = year ? ParseYear(*year) : DefaultYear();
     calendarRules = rules ? ParseCalendarRulesOption(*rules) : CalendarRules::Current;
-    SetHenkan();
     MakeCalendar();
     out << "date,weekday,holiday,is_holiday,lunisolar,rokuyo\n";
-    for (const RECDAY& r : ARDAYS) {
+    for (const RECDAY& r : calendar.ARDAYS) {
         out << IsoDate(r.Day) << ',' << r.DoW << ',' << r.Holiday << ','
             << (r.IsHoliday ? 1 : 0) << ',' << GetOldDate(r.Day) << ',' << GetRokuyo(r.Day)
             << '\n';
     }
     DestroyCalendar();
-    ResetHenkan();
     FlushOutput(out, "the day list");
     return 0;
 }

@@ -53,11 +53,11 @@ int ExportJob(Args args, std::ostream& out) {
     const bool continuousMark = ApplySession(options.session);
     ApplyLayoutOptions(options.parsed);
     const auto app = StartGui();
-    const CalendarOfYear calendar;
+    const CalendarOfYear calendarOfYear;
 
     // Two sheets on A4 print the runs, where the page type has them.
     const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark ||
-                                                            printLayout.a4TwoUp);
+                                                            settings.printLayout.a4TwoUp);
     MakeFolder(options.dir);
     JobFileOptions files;
     files.replacing = JobsOfPageType(options.pageType);

@@ -60,7 +60,7 @@ int ExportPage(Args args, std::ostream& out) {
     const PageOptions options = ParsePageOptions(args);
     const bool continuous = ApplySession(options.session);
     const auto app = StartGui();
-    const CalendarOfYear calendar;
+    const CalendarOfYear calendarOfYear;
 
     if (!options.pluginItem.empty()) {
         ExportPluginItem(options, continuous, out);

@@ -62,7 +62,7 @@ int ExportPlanner(Args args, std::ostream&) {
     const SessionOptions session = ParseSessionOptions(parsed);
     ApplySession(session);
     const auto app = StartGui();
-    const CalendarOfYear calendar;
+    const CalendarOfYear calendarOfYear;
     WritePlannerPdf(options, PathOption(*out));
     return 0;
 }

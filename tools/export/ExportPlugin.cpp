@@ -73,8 +73,10 @@ void ExportPluginItem(const PageOptions& options, bool continuous, std::ostream&
     PluginLibraries libraries(PluginLibraries::Wording::English);
     PreviewSurface surface;
     ParamBlock block(&surface.canvas());
-    block.StoreYear(ThisYear);
-    block.StoreSettings(continuous);
+    block.StoreYear(calendar.ThisYear);
+    PrintSettings blockSettings = settings;
+    blockSettings.printCon = continuous;
+    block.StoreSettings(blockSettings);
     ItemDocuments documents = DocumentsOf(options);
     PluginPrinter printing([&] {
         PluginPrinter::Destination destination;

@@ -117,7 +117,7 @@ int ExportPrint(Args args, std::ostream& out) {
     ApplyLayoutOptions(options.parsed);
     // Two sheets on A4 print the runs, where the page type has them.
     const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark ||
-                                                            printLayout.a4TwoUp);
+                                                            settings.printLayout.a4TwoUp);
     std::unique_ptr<Spooler> queue;
     try {
         queue = OpenCupsSpooler(options.printer);
@@ -125,7 +125,7 @@ int ExportPrint(Args args, std::ostream& out) {
         throw std::runtime_error("print: no printer queue named '" + options.printer + "'");
     }
     const auto app = StartGui();
-    const CalendarOfYear calendar;
+    const CalendarOfYear calendarOfYear;
     ReportingSpooler spooler(*queue, out);
     TerminalPrompter prompter(options.yes, std::cin, std::cerr);
     try {

@@ -42,9 +42,9 @@ std::string RefusalWords(const SettingsRead& read) {
 // one read in part prints what it could, after one line naming the problem.
 void LoadPrintEvents() {
     printEvents.clear();
-    if (eventFile.empty()) return;
-    EventFileResult read = ReadEventFile(eventFile, FirstPrintedDay(ThisYear), LastPrintedDay(ThisYear));
-    const std::string named = "'" + eventFile + "'";
+    if (settings.eventFile.empty()) return;
+    EventFileResult read = ReadEventFile(settings.eventFile, FirstPrintedDay(calendar.ThisYear), LastPrintedDay(calendar.ThisYear));
+    const std::string named = "'" + settings.eventFile + "'";
     if (read.state == EventFileState::Unreadable)
         throw UsageError("the calendar file " + named + " cannot be read: " + read.problem);
     if (read.state == EventFileState::PartlyRead)
@@ -78,7 +78,7 @@ SessionOptions ParseSessionOptions(const ParsedOptions& parsed) {
         if (*side != "L" && *side != "R") throw UsageError("--side must be L or R");
         session.side = std::string(*side);
     }
-    if (const auto settings = parsed.Value("--settings")) session.settings = std::string(*settings);
+    if (const auto file = parsed.Value("--settings")) session.settings = std::string(*file);
     session.overrides = SettingOverridesFrom(parsed);
     return session;
 }
@@ -101,8 +101,8 @@ bool ApplySession(const SessionOptions& session) {
                   << RefusalWords(read) << "); using the default settings\n";
     }
     ApplySettingOverrides(session.overrides);
-    if (session.side) pageLR = *session.side;
-    ThisYear = session.year;
+    if (session.side) settings.pageLR = *session.side;
+    calendar.ThisYear = session.year;
     LoadPrintEvents();
     return read.continuous;
 }
@@ -158,11 +158,9 @@ std::vector<PrintJob> JobsOfPageType(int pageType) {
 }
 
 CalendarOfYear::CalendarOfYear() {
-    SetHenkan();
     MakeCalendar();
 }
 
 CalendarOfYear::~CalendarOfYear() {
     DestroyCalendar();
-    ResetHenkan();
 }

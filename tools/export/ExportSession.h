@@ -74,7 +74,7 @@ std::vector<PrintJob> JobsOfPageType(int pageType);
 // of its name) only once it is whole; FileError otherwise.
 void WritePngFile(const QImage& image, const QString& path);
 
-// The calendar of ThisYear with its lunisolar table, for as long as it lives.
+// The program's calendar of calendar.ThisYear, for as long as this lives.
 struct CalendarOfYear {
     CalendarOfYear();
     ~CalendarOfYear();

@@ -79,9 +79,9 @@ int ExportYear(Args args, std::ostream& out) {
     const bool continuousMark = ApplySession(options.session);
     ApplyLayoutOptions(options.parsed);
     // Two sheets on A4 print the runs, where the page type has them.
-    const bool continuous = continuousMark || options.continuous || printLayout.a4TwoUp;
+    const bool continuous = continuousMark || options.continuous || settings.printLayout.a4TwoUp;
     const auto app = StartGui();
-    const CalendarOfYear calendar;
+    const CalendarOfYear calendarOfYear;
 
     const QDir dir(options.dir);
     int filesWritten = 0, sheets = 0, types = 0;

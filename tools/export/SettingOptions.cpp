@@ -31,20 +31,20 @@ SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed) {
 }
 
 void ApplySettingOverrides(const SettingOverrides& overrides) {
-    if (overrides.monday) startMonday = true;
-    if (overrides.englishMonths) monJE = "E";
-    if (overrides.englishDays) dayJE = "E";
-    if (overrides.rokuyo) printRokuyo = true;
-    if (overrides.font) fontName = *overrides.font;
+    if (overrides.monday) settings.startMonday = true;
+    if (overrides.englishMonths) settings.monJE = "E";
+    if (overrides.englishDays) settings.dayJE = "E";
+    if (overrides.rokuyo) settings.printRokuyo = true;
+    if (overrides.font) settings.fontName = *overrides.font;
     if (overrides.offsets) {
-        pageOffsetXL = (*overrides.offsets)[0];
-        pageOffsetXR = (*overrides.offsets)[1];
-        pageOffsetY = (*overrides.offsets)[2];
+        settings.pageOffsetXL = (*overrides.offsets)[0];
+        settings.pageOffsetXR = (*overrides.offsets)[1];
+        settings.pageOffsetY = (*overrides.offsets)[2];
     }
-    if (overrides.ruledColor) userColor1 = *overrides.ruledColor;
-    if (overrides.recordColor) userColor2 = *overrides.recordColor;
+    if (overrides.ruledColor) settings.userColor1 = *overrides.ruledColor;
+    if (overrides.recordColor) settings.userColor2 = *overrides.recordColor;
     if (overrides.calendarRules) calendarRules = *overrides.calendarRules;
-    if (overrides.events) eventFile = *overrides.events;
+    if (overrides.events) settings.eventFile = *overrides.events;
 }
 
 CalendarRules ParseCalendarRulesOption(std::string_view text) {
@@ -80,11 +80,11 @@ std::array<int, 3> ParseOffsets(std::string_view text) {
 void ApplyLayoutOptions(const ParsedOptions& parsed) {
     if (const auto layout = parsed.Value("--layout")) {
         if (*layout == "a4-2up")
-            printLayout.a4TwoUp = true;
+            settings.printLayout.a4TwoUp = true;
         else if (*layout == "a5")
-            printLayout.a4TwoUp = false;
+            settings.printLayout.a4TwoUp = false;
         else
             throw UsageError("--layout must be a5 or a4-2up, not '" + Shown(*layout) + "'");
     }
-    if (parsed.Flag("--duplex")) printLayout.duplex = true;
+    if (parsed.Flag("--duplex")) settings.printLayout.duplex = true;
 }

@@ -48,7 +48,7 @@ inline constexpr AcceptedOption SettingOptionNames[] = {
 inline constexpr std::string_view LayoutOptionsUsage = "[--layout a5|a4-2up] [--duplex]";
 inline constexpr AcceptedOption LayoutOptionNames[] = {{"--layout", true}, {"--duplex", false}};
 
-// Sets printLayout from the layout options among the parsed words; a bad
+// Sets settings.printLayout from the layout options among the parsed words; a bad
 // value is a UsageError.
 void ApplyLayoutOptions(const ParsedOptions& parsed);
 
