@@ -184,17 +184,17 @@ TEST_F(SettingsFile, ALongCalendarPathIsReadAndKept) {
     while (deep.size() < 3000) deep += "/共有の予定表フォルダ";
     deep += "/家族.ics";
     WriteAll(path, QByteArray::fromStdString("[CONFIG]\nPageLR=R\n[EVENTS]\nFile=" + deep + "\n"));
-    eventFile.clear();
+    settings.eventFile.clear();
     const SettingsRead read = ReadSettingsFile(path);
     EXPECT_EQ(read.state, SettingsRead::State::Read) << RefusalText(read).toStdString();
-    EXPECT_EQ(pageLR, "R");
-    EXPECT_EQ(eventFile, deep);
+    EXPECT_EQ(settings.pageLR, "R");
+    EXPECT_EQ(settings.eventFile, deep);
 
     ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
-    eventFile.clear();
+    settings.eventFile.clear();
     ReadSettingsFile(path);
-    EXPECT_EQ(eventFile, deep);
-    eventFile.clear();
+    EXPECT_EQ(settings.eventFile, deep);
+    settings.eventFile.clear();
 }
 
 TEST_F(SettingsFile, WithoutAKnownRulesWordTheCalendarFollowsTheCurrentLaw) {
