@@ -454,7 +454,7 @@ TEST(PlannerTool, BadInputIsOneLineAndStatusTwoAndLeavesTheOldFile) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    for (const std::string& words :
+    for (const char* words :
          {"--out planner.pdf --types 26", "--out planner.pdf --types 0", "--out planner.pdf --types ''",
           "--out planner.pdf --types 1,,4", "--out planner.pdf --types 4,4", "--out planner.pdf --types x",
           "--out planner.pdf --types 1,", "--out planner.png", "--types 1", "4 --out planner.pdf",
