@@ -454,11 +454,13 @@ TEST(PlannerTool, BadInputIsOneLineAndStatusTwoAndLeavesTheOldFile) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    for (const char* words :
-         {"--out planner.pdf --types 26", "--out planner.pdf --types 0", "--out planner.pdf --types ''",
-          "--out planner.pdf --types 1,,4", "--out planner.pdf --types 4,4", "--out planner.pdf --types x",
-          "--out planner.pdf --types 1,", "--out planner.png", "--types 1", "4 --out planner.pdf",
-          "--out planner.pdf --year 1999"}) {
+    const std::string pastTheTable = "--out planner.pdf --types " + std::to_string(PageTypeCount + 1);
+    const std::vector<std::string> commandLines = {
+        pastTheTable, "--out planner.pdf --types 0", "--out planner.pdf --types ''",
+        "--out planner.pdf --types 1,,4", "--out planner.pdf --types 4,4", "--out planner.pdf --types x",
+        "--out planner.pdf --types 1,", "--out planner.png", "--types 1", "4 --out planner.pdf",
+        "--out planner.pdf --year 1999"};
+    for (const std::string& words : commandLines) {
         SCOPED_TRACE(words);
         const ToolRun run = Export(dir, words);
         EXPECT_EQ(run.status, 2) << run.err;
