@@ -2,13 +2,11 @@
 
 #include <QString>
 
-#include "PluginHost.h"
 #include "PrintSettings.h"
 
 ParamBlock::ParamBlock(Canvas* canvas) {
     host_.block.CP = canvas;
     host_.size = sizeof(ShiorigoHost);
-    host_.canvas = &PluginCanvasApi();
 }
 
 void ParamBlock::StoreYear(std::int32_t year) { host_.block.ThisYear = year; }

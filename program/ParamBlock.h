@@ -13,6 +13,8 @@
 class ParamBlock {
 public:
     // Zero-filled: empty texts, zero numbers, false marks; only the canvas set.
+    // The drawing table is the plug-in host's, given when a host serves the
+    // block (null until then).
     explicit ParamBlock(Canvas* canvas);
     ParamBlock(const ParamBlock&) = delete;
     ParamBlock& operator=(const ParamBlock&) = delete;
@@ -20,6 +22,9 @@ public:
     PParamList get() { return &host_.block; }
     const TParamList* get() const { return &host_.block; }
     const TParamList& block() const { return host_.block; }
+
+    // Lets the libraries that receive the block reach the drawing table.
+    void AttachCanvasApi(const ShiorigoCanvasApi* api) { host_.canvas = api; }
 
     void StoreYear(std::int32_t year);
     // Copies the print settings, the continuous-printing mark among them.

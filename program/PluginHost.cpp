@@ -270,6 +270,7 @@ const ShiorigoCanvasApi& PluginCanvasApi() { return CanvasApi; }
 
 PluginHost::PluginHost(ParamBlock& block, PluginPrinting* printing)
     : block_(block), printing_(printing) {
+    block_.AttachCanvasApi(&CanvasApi);
     Hosts().push_back(this);
 }
 
