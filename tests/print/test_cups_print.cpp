@@ -88,30 +88,28 @@ std::set<int> JobIdsOf(const char* queue, const char* which) {
 
 std::set<int> JobIds(const char* which) { return JobIdsOf(Queue, which); }
 
-std::string UserName() {
-    const passwd* user = getpwuid(getuid());
-    return user ? user->pw_name : "root";
+// The job's attribute `name` as the spooler keeps it ("" without one).
+std::string JobAttribute(const std::string& queue, int id, const std::string& name,
+                         const QTemporaryDir& scratch) {
+    const QString test = scratch.filePath("job.test");
+    std::ofstream(test.toStdString())
+        << "{\nOPERATION Get-Job-Attributes\nGROUP operation-attributes-tag\n"
+           "ATTR charset attributes-charset utf-8\n"
+           "ATTR naturalLanguage attributes-natural-language en\n"
+           "ATTR uri printer-uri $uri\nATTR integer job-id $job_id\n"
+           "ATTR name requesting-user-name $user\n"
+           "ATTR keyword requested-attributes " << name << "\nDISPLAY " << name << "\n}\n";
+    const std::string out = CommandOutput("ipptool -t -d job_id=" + std::to_string(id) +
+                                          " ipp://localhost/printers/" + queue + " " +
+                                          Quoted(test) + " 2>&1");
+    std::smatch m;
+    if (std::regex_search(out, m, std::regex(name + " \\([a-zA-Z]+\\) = ([^\\n]+)"))) return m[1];
+    return "";
 }
 
 // The name the spooler keeps for a job; it shows it to the job's owner.
 std::string JobName(int jobId, const QTemporaryDir& scratch) {
-    const QString test = scratch.filePath("job-name.test");
-    std::ofstream(test.toStdString())
-        << "{\n OPERATION Get-Job-Attributes\n GROUP operation-attributes-tag\n"
-           " ATTR charset attributes-charset utf-8\n"
-           " ATTR naturalLanguage attributes-natural-language en\n"
-           " ATTR uri printer-uri $uri\n ATTR integer job-id $job_id\n"
-           " ATTR name requesting-user-name " << UserName() << "\n"
-           " ATTR keyword requested-attributes job-name\n STATUS successful-ok\n"
-           " DISPLAY job-name\n}\n";
-    const std::string out =
-        CommandOutput("ipptool -d job_id=" + std::to_string(jobId) + " ipp://localhost/printers/" +
-                      Queue + " " + Quoted(test) + " 2>&1");
-    // The table: a heading, a rule, then the value.
-    const std::size_t rule = out.find("---\n");
-    if (rule == std::string::npos) return "(ipptool: " + out + ")";
-    const std::size_t start = rule + 4;
-    return out.substr(start, out.find('\n', start) - start);
+    return JobAttribute(Queue, jobId, "job-name", scratch);
 }
 
 struct Printed {
@@ -521,24 +519,6 @@ TEST_F(PrintPathCupsTest, TheWindowsPrintCommandDeliversTheExportedDocuments) {
 
 constexpr OwnQueue LayoutQueue{"ShiorigoPrintLayout", 0};
 
-// The job's attribute `name` as the spooler keeps it ("" without one).
-std::string JobAttribute(const OwnQueue& queue, int id, const std::string& name,
-                         const QTemporaryDir& scratch) {
-    const QString test = scratch.filePath("job.test");
-    std::ofstream(test.toStdString())
-        << "{\nOPERATION Get-Job-Attributes\nGROUP operation-attributes-tag\n"
-           "ATTR charset attributes-charset utf-8\n"
-           "ATTR naturalLanguage attributes-natural-language en\n"
-           "ATTR uri printer-uri $uri\nATTR integer job-id $job_id\n"
-           "ATTR name requesting-user-name $user\n"
-           "ATTR keyword requested-attributes " << name << "\nDISPLAY " << name << "\n}\n";
-    const std::string out = CommandOutput("ipptool -t -d job_id=" + std::to_string(id) +
-                                          " ipp://localhost/printers/" + queue.name + " " +
-                                          Quoted(test) + " 2>&1");
-    std::smatch m;
-    if (std::regex_search(out, m, std::regex(name + " \\([a-zA-Z]+\\) = ([^\\n]+)"))) return m[1];
-    return "";
-}
 
 // Each print layout option of the print command, and the jobs the queue
 // takes: one two-sided document, A4 paper for two sheets to a page, the
@@ -573,12 +553,12 @@ TEST(PrintLayoutCupsTest, TheQueueIsAskedForThePaperAndTheSidesOfTheLayout) {
         const auto jobs = SentJobs(run.out, LayoutQueue.name);
         ASSERT_EQ(jobs.size(), c.jobs) << run.out;
         for (const auto& [id, title] : jobs) {
-            const std::string sides = JobAttribute(LayoutQueue, id, "sides", scratch);
+            const std::string sides = JobAttribute(LayoutQueue.name, id, "sides", scratch);
             if (*c.sides)
                 EXPECT_EQ(sides, c.sides) << title;
             else
                 EXPECT_TRUE(sides.empty() || sides == "one-sided") << title << ": " << sides;
-            EXPECT_EQ(JobAttribute(LayoutQueue, id, "media", scratch), c.media) << title;
+            EXPECT_EQ(JobAttribute(LayoutQueue.name, id, "media", scratch), c.media) << title;
         }
         const QString arrived = ArrivedPdf(LayoutQueue, jobs.front().first);
         ASSERT_FALSE(arrived.isEmpty());
