@@ -8,7 +8,7 @@
 #include <string>
 
 #include "PrintSettings.h"
-#include "plugin/ShiorigoPlugin.h"
+#include "ShiorigoPlugin.h"
 
 class ParamBlock {
 public:

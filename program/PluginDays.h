@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "plugin/ShiorigoPlugin.h"
+#include "ShiorigoPlugin.h"
 
 // Fills `info` (as far as info.size reaches) for the date: weekday,
 // holiday under the holiday rules in force, lunisolar date and rokuyo, era

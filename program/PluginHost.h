@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "plugin/ShiorigoPlugin.h"
+#include "ShiorigoPlugin.h"
 
 class Canvas;
 class ParamBlock;

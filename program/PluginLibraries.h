@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "plugin/ShiorigoPlugin.h"
+#include "ShiorigoPlugin.h"
 
 class QLibrary;
 

@@ -13,7 +13,7 @@
 #include <ostream>
 
 #include "platform/PluginSuffix.h"
-#include "plugin/ShiorigoPlugin.h"
+#include "ShiorigoPlugin.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
