@@ -27,6 +27,7 @@
 #include "PdfFiles.h"
 #include "PdfTools.h"
 #include "PlannerPdf.h"
+#include "ToolRun.h"
 
 namespace {
 
@@ -417,22 +418,8 @@ TEST(PlannerPages, RefusesAnEmptyListARepeatedTypeAndATypeWithoutSheets) {
 // shiorigo-export planner: bad input is one line and status 2; a file
 // that cannot be written is status 1; neither leaves a file, and an old
 // file stays as it was.
-struct ToolRun {
-    int status = -1;
-    std::string err;
-};
-
 ToolRun Export(const QTemporaryDir& dir, const std::string& words) {
-    const QString err = dir.filePath("stderr.txt");
-    const std::string command = "cd " + Quoted(dir.path()) + " && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
-                                Quoted(dir.path()) + " XDG_CONFIG_HOME=" + Quoted(dir.filePath("config")) +
-                                " " + SHIORIGO_EXPORT + " planner " + words + " 2>" + Quoted(err) +
-                                "; echo $?";
-    ToolRun run;
-    run.status = std::stoi(CommandOutput(command));
-    QFile file(err);
-    if (file.open(QIODevice::ReadOnly)) run.err = file.readAll().toStdString();
-    return run;
+    return RunTool(SHIORIGO_EXPORT, dir.path().toStdString(), "planner " + words);
 }
 
 // What the tool left in the folder, besides its error output.

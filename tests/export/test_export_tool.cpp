@@ -27,15 +27,10 @@
 #include "PdfPixels.h"
 #include "PdfTools.h"
 #include "Settings.h"
+#include "ToolRun.h"
 #include "UnitCalendar.h"
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 class ExportToolTest : public ::testing::Test {
 protected:
@@ -45,21 +40,7 @@ protected:
     // settings file, so that the user's settings never reach the files.
     // `limits` are shell words run first, in the tool's own shell.
     ToolRun Export(const std::string& words, const std::string& limits = "") {
-        const QString err = dir.filePath("stderr.txt");
-        const std::string command = std::string("cd ") + Quoted(dir.path()) + " && (" + limits +
-                                    " QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
-                                    Quoted(dir.path()) + " XDG_CONFIG_HOME=" +
-                                    Quoted(dir.filePath("config")) + " exec " + SHIORIGO_EXPORT +
-                                    " " + words + ") 2>" + Quoted(err);
-        ToolRun run;
-        run.out = CommandOutput(command + "; echo \"exit=$?\"");
-        const std::size_t at = run.out.rfind("exit=");
-        run.status = std::stoi(run.out.substr(at + 5));
-        run.out.erase(at);
-        QFile file(err);
-        if (file.open(QIODevice::ReadOnly)) run.err = file.readAll().toStdString();
-        QFile::remove(err);
-        return run;
+        return RunTool(SHIORIGO_EXPORT, dir.path().toStdString(), words, limits);
     }
 
     QString Path(const QString& name) const { return dir.filePath(name); }

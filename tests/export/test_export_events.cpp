@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
+
+#include "ToolRun.h"
 
 namespace {
 
@@ -24,29 +24,10 @@ fs::path TestFile(const std::string& name) {
     return fs::temp_directory_path() / ("shiorigo-export-events-" + safe + "-" + name);
 }
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-struct ToolRun {
-    int status;
-    std::string err;
-};
-
 // The tool with a configuration folder of its own and TZ=Asia/Tokyo.
-ToolRun Export(const std::string& words) {
-    const fs::path err = TestFile("stderr");
-    const std::string command = "TZ=Asia/Tokyo QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=" +
-                                TestFile("config").string() + " " + SHIORIGO_EXPORT + " " + words + " 2>" +
-                                err.string();
-    const int status = std::system(command.c_str());
-    ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(err)};
-    fs::remove(err);
-    return run;
-}
+ToolRun Export(const std::string& words) { return RunTool(SHIORIGO_EXPORT, TestFile("run"), words, "TZ=Asia/Tokyo"); }
 
 // The tool's own lines (Qt may add a note of its own about the platform).
 int Lines(const std::string& text) {

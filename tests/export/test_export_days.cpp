@@ -1,37 +1,21 @@
 // Runs the real shiorigo-export binary and reads what it prints.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+
+#include "ToolRun.h"
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result Export(const std::string& args) {
-    // One error file per test: ctest runs the tests of this file side by side.
-    const std::string errFile = testing::TempDir() + "export_days_" +
-                                testing::UnitTest::GetInstance()->current_test_info()->name() + ".err";
-    const std::string command = std::string(SHIORIGO_EXPORT) + " " + args + " 2>" + errFile;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer;
-    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    std::ifstream errStream(errFile);
-    std::stringstream err;
-    err << errStream.rdbuf();
-    return {WEXITSTATUS(status), out, err.str()};
+ToolRun Export(const std::string& args) {
+    // A folder per test: ctest runs the tests of this file side by side.
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    return RunTool(SHIORIGO_EXPORT, std::filesystem::path(testing::TempDir()) / ("shiorigo-export-days-" + test), args);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -53,7 +37,7 @@ std::vector<std::string> Fields(const std::string& line) {
 }  // namespace
 
 TEST(ExportDays, HeaderAndOneLinePerDay) {
-    const Result run = Export("days --year 2020");
+    const ToolRun run = Export("days --year 2020");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1u + 397u);
@@ -66,7 +50,7 @@ TEST(ExportDays, HeaderAndOneLinePerDay) {
 
 TEST(ExportDays, DaysPastTheTableHaveNoLunisolarDate) {
     // The last year offered runs into January 2100, past the table's end.
-    const Result run = Export("days --year 2099");
+    const ToolRun run = Export("days --year 2099");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1u + 396u);
@@ -75,7 +59,7 @@ TEST(ExportDays, DaysPastTheTableHaveNoLunisolarDate) {
 }
 
 TEST(ExportDays, WithoutYearUsesNextYear) {
-    const Result run = Export("days");
+    const ToolRun run = Export("days");
     ASSERT_EQ(run.status, 0) << run.err;
     const time_t now = time(nullptr);
     const tm local = *std::localtime(&now);
@@ -93,7 +77,7 @@ TEST(ExportDays, BadArgumentsExitWithStatusTwo) {
           // Years the program does not offer, the crashing ones first.
           "days --year 2147483647", "days --year 100000000", "days --year 99999999",
           "days --year -1", "days --year 0", "days --year 1999", "days --year 2100"}) {
-        const Result run = Export(args);
+        const ToolRun run = Export(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_TRUE(run.out.empty()) << args;
         EXPECT_EQ(Lines(run.err).size(), 1u) << args << ": " << run.err;
@@ -109,7 +93,7 @@ TEST(ExportDays, HolidaysOf2016To2018AreTheOfficialOnes) {
 
     std::vector<std::string> printed;
     for (int year : {2016, 2017, 2018}) {
-        const Result run = Export("days --year " + std::to_string(year));
+        const ToolRun run = Export("days --year " + std::to_string(year));
         ASSERT_EQ(run.status, 0) << run.err;
         const auto lines = Lines(run.out);
         for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -133,7 +117,7 @@ TEST(ExportDays, CalendarRulesChooseTheHolidays) {
          "2027-12-23,4,天皇誕生日,1"},
     };
     for (const Case& c : cases) {
-        const Result run = Export(std::string("days --year 2027") + c.rules);
+        const ToolRun run = Export(std::string("days --year 2027") + c.rules);
         ASSERT_EQ(run.status, 0) << run.err;
         const auto lines = Lines(run.out);
         ASSERT_EQ(lines.size(), 1u + 396u) << c.rules;

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "ToolRun.h"
 
 namespace {
 
@@ -21,13 +22,7 @@ fs::path SettingsPath() { return TestFile("settings.ini"); }
 
 // Runs the tool with a configuration folder of its own that holds no
 // settings file, so that the user's settings never reach the pictures.
-int Export(const std::string& words) {
-    const std::string command = std::string("QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=") +
-                                TestFile("config").string() + " " + SHIORIGO_EXPORT + " " +
-                                words + " 2>/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int Export(const std::string& words) { return RunTool(SHIORIGO_EXPORT, TestFile("run"), words).status; }
 
 fs::path TempPng(const std::string& name) { return TestFile(name + ".png"); }
 
