@@ -46,7 +46,7 @@ else
   echo "off screen (QT_QPA_PLATFORM=offscreen)"
 fi
 
-python3 bench/tools/sidebyside.py --rounds "$rounds" "window-to-first-frame=$run" "qt-floor=$floor"
+python3 bench/tools/sidebyside.py --rounds "$rounds" "qt-floor=$floor" "window-to-first-frame=$run"
 for _ in $(seq "$rounds"); do "$run" 2>/dev/null; "$floor" 2>/dev/null | sed 's/^/floor /'; done | python3 -c '
 import statistics, sys
 def medians(runs):
