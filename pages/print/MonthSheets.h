@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "JobSteps.h"
+#include "UnitCalendar.h"
 
 using DrawMonthSheet = void (*)(Canvas& canvas, int month);
 
@@ -18,7 +19,6 @@ struct MonthSheetKind {
     DrawMonthSheet draw;
 };
 
-inline constexpr int MonthsInYear = 12;
 
 Sheet MonthSheet(const MonthSheetKind& kind, int month);
 
