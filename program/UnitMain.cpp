@@ -1,5 +1,7 @@
 #include "UnitMain.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QColorDialog>
@@ -292,7 +294,12 @@ void TFormMain::FormShow() {
     INIPath = SettingsFolder();
     ReadIni();
     calendar.ThisYear = QDate::currentDate().year() + 1;
+    // A year that starts after January must end within the supported years.
+    if (settings.startMonth != FirstStartMonth)
+        calendar.ThisYear = std::min(calendar.ThisYear, LastSupportedYearFrom(settings.startMonth));
+    calendar.StartMonth = settings.startMonth;
     pParams->StoreYear(calendar.ThisYear);
+    pParams->StoreStartMonth(calendar.StartMonth);
     MakeCalendar();
     LoadEvents();
     LoadDLL();
@@ -557,6 +564,7 @@ void TFormMain::MMEYClick() {
     if (makeDialogs_) makeDialogs_();
     if (FormYear) FormYear->exec();
     pParams->StoreYear(calendar.ThisYear);
+    pParams->StoreStartMonth(calendar.StartMonth);
     MakeCalendar();
     LoadEvents();
     SettingChanged();
