@@ -668,5 +668,12 @@ EventFileResult ReadEventFile(const std::string& path, int firstDay, int lastDay
     return ReadEventText(text, firstDay, lastDay);
 }
 
-int FirstPrintedDay(int year) { return daycount::EncodeDate(year - 1, 12, 1); }
-int LastPrintedDay(int year) { return daycount::EncodeDate(year + 1, 1, 31); }
+// The month before the planner year's first (for January, December of the
+// year before) to the month after its last (January of the next year).
+int FirstPrintedDay(int year, int startMonth) {
+    return startMonth == 1 ? daycount::EncodeDate(year - 1, 12, 1) : daycount::EncodeDate(year, startMonth - 1, 1);
+}
+int LastPrintedDay(int year, int startMonth) {
+    return startMonth == 12 ? daycount::EncodeDate(year + 2, 1, 1) - 1
+                            : daycount::EncodeDate(year + 1, startMonth + 1, 1) - 1;
+}

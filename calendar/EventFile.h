@@ -28,7 +28,9 @@ struct EventFileResult {
 EventFileResult ReadEventFile(const std::string& path, int firstDay, int lastDay);
 EventFileResult ReadEventText(std::string_view text, int firstDay, int lastDay);
 
-// The days the sheets of `year` can show: from 1 December of the year
-// before (the first week's row) to 31 January of the year after.
-int FirstPrintedDay(int year);
-int LastPrintedDay(int year);
+// The days the sheets of the planner year of `year` from `startMonth` can
+// show: from day 1 of the month before it (the first week's row; 1 December
+// of the year before for January) to the last day of the month after it
+// (31 January of the year after).
+int FirstPrintedDay(int year, int startMonth = 1);
+int LastPrintedDay(int year, int startMonth = 1);

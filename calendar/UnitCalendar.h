@@ -1,6 +1,8 @@
-// The calendar of one year plus the January that follows it: the day list,
-// the month grids, the month-by-day table and the week table that every
-// calendar page reads.  No Qt here: the model is plain data.
+// The calendar of one planner year plus the month that follows it: the day
+// list, the month grids, the month-by-day table and the week table that every
+// calendar page reads.  A planner year starts on the first day of its start
+// month (January unless chosen otherwise) and ends on the day before that
+// month of the next year.  No Qt here: the model is plain data.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +30,11 @@ inline int DayOfMonth(const RECDAY& d) {
     return daycount::DecodeDate(daycount::WholeDay(d.Day)).day;
 }
 
-// Month positions: 0..11 January..December of ThisYear, 12 January of the next.
+// Month positions: 0..11 the twelve months of the planner year from its start
+// month (January..December of ThisYear for a January start), 12 the month
+// after them (January of the next year).
 inline constexpr int MonthPositions = 13;
+inline constexpr int MonthsInYear = 12;
 inline constexpr int GridRows = 6;
 inline constexpr int GridColumns = 7;
 inline constexpr int WeekRows = 54;
@@ -55,18 +60,48 @@ inline constexpr std::int32_t LastSupportedYear = 2099;
 inline constexpr std::int32_t FirstCalendarYear = 1;
 inline constexpr std::int32_t LastCalendarYear = 9998;
 
+// The start month of a planner year, 1 (January, the calendar year) to 12.
+inline constexpr int FirstStartMonth = 1;
+inline constexpr int LastStartMonth = 12;
+constexpr bool IsStartMonth(std::int64_t month) {
+    return month >= FirstStartMonth && month <= LastStartMonth;
+}
+// The last planner year the program offers for a start month: a year that
+// starts after January runs into the next calendar year, whose holidays and
+// lunisolar dates must be supported too (2098 for any month but January).
+constexpr std::int32_t LastSupportedYearFrom(int startMonth) {
+    return startMonth == FirstStartMonth ? LastSupportedYear : LastSupportedYear - 1;
+}
+
 using MonthGrids = RECDAY[MonthPositions][GridRows][GridColumns];
 
-// The calendar of one year as one value.  Nothing in it changes once it is
-// built, so any number of sheets may read one calendar at the same time.
+// The calendar of a planner year as one value.  Nothing in it changes once
+// it is built, so any number of sheets may read one calendar at the same time.
+// Every day carries the holidays of its own calendar year.
 struct YearCalendar {
-    std::int32_t ThisYear = 0;
-    std::int32_t DaysInYear = 0;   // days of ThisYear + 31
-    std::vector<RECDAY> ARDAYS;
+    std::int32_t ThisYear = 0;     // the calendar year of the planner year's first month
+    std::int32_t StartMonth = 1;   // month (1..12) of month position 0
+    std::int32_t DaysInYear = 0;   // days of the planner year + 31
+    std::vector<RECDAY> ARDAYS;    // from day 1 of StartMonth of ThisYear
     MonthGrids ARMONTHS1{};        // Sunday first
     MonthGrids ARMONTHS3{};        // Monday first
     RECDAY ARMONTHS2[MonthPositions][31]{};   // month x (day of month - 1)
-    RECDAY ARWEEKS[WeekRows][GridColumns]{};  // Monday first, row 0 holds 1 January
+    RECDAY ARWEEKS[WeekRows][GridColumns]{};  // Monday first, row 0 holds the year's first day
+
+    // Month (1..12) and calendar year of month position 0..12.
+    int MonthOf(int position) const { return (StartMonth - 1 + position) % MonthsInYear + 1; }
+    std::int32_t YearOf(int position) const {
+        return ThisYear + (StartMonth - 1 + position) / MonthsInYear;
+    }
+    // Month position of a month of a calendar year, -1 outside 0..12.
+    int PositionOf(std::int32_t year, int month) const {
+        const std::int64_t p = (static_cast<std::int64_t>(year) - ThisYear) * MonthsInYear + month - StartMonth;
+        return p >= 0 && p < MonthPositions ? static_cast<int>(p) : -1;
+    }
+    // Days of the planner year: ARDAYS[0] to ARDAYS[PlannerDays() - 1]; the
+    // 31 days after them continue the list.
+    std::int32_t PlannerDays() const { return DaysInYear - 31; }
+    bool InPlannerYear(std::int64_t index) const { return index >= 0 && index < PlannerDays(); }
 
     // The month grids of weeks that start on Monday (ARMONTHS3) or on
     // Sunday (ARMONTHS1).
@@ -95,12 +130,14 @@ extern const std::string_view DayOfWeekE1M[7];
 extern const std::string_view DayOfWeekE2M[7];
 extern const std::string_view DayOfWeekE3M[7];
 
-// The calendar of `year` under `rules`; std::out_of_range for a year
-// outside FirstCalendarYear to LastCalendarYear.
-YearCalendar BuildCalendar(std::int32_t year, CalendarRules rules);
-// Builds the program's calendar of calendar.ThisYear under calendarRules;
-// std::out_of_range, with the days unchanged, for a year outside
-// FirstCalendarYear to LastCalendarYear.
+// The calendar of the planner year that starts with month `startMonth` of
+// `year`, under `rules`; std::out_of_range for a start month outside 1 to 12
+// or a year outside FirstCalendarYear to LastCalendarYear (to
+// LastCalendarYear - 1 for a start after January).
+YearCalendar BuildCalendar(std::int32_t year, CalendarRules rules, int startMonth = FirstStartMonth);
+// Builds the program's calendar of calendar.ThisYear from calendar.StartMonth
+// under calendarRules; std::out_of_range, with the days unchanged, where
+// BuildCalendar refuses them.
 void MakeCalendar();
 void DestroyCalendar();
 // The days of any calendar year (1 January to 31 December) with their

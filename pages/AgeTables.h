@@ -1,4 +1,5 @@
-// Age quick-reference tables for the calendar year calendar.ThisYear: every age from
+// Age quick-reference tables for the calendar year calendar.ThisYear (the year
+// of the planner year's first month, whatever its start month): every age from
 // 120 down to 1, reached during that year, beside the birth year that
 // gives it, in three column groups of forty rows.
 #pragma once

@@ -95,10 +95,10 @@ void DrawBands(Canvas& canvas, PageOrigin origin, Columns columns, bool titleBan
 void DrawMonthTitle(Canvas& canvas, PageOrigin origin, int mnt) {
     canvas.Font.Color = clBlack;
     canvas.Font.Size = 12;
-    const std::string number = std::to_string(mnt + 1);
+    const std::string number = std::to_string(calendar.MonthOf(mnt));
     TextAt(canvas, origin.CentredLeftX(NumberCentre, canvas.TextWidth(number)), origin.Y(NumberTop),
            number);
-    TextAt(canvas, origin.X(NameLeft), origin.Y(NameTop), MonthName(TraditionalMonths, mnt));
+    TextAt(canvas, origin.X(NameLeft), origin.Y(NameTop), MonthName(TraditionalMonths, calendar.MonthOf(mnt) - 1));
 }
 
 // Sunday in the holiday colour, Saturday in the Saturday colour.
@@ -188,7 +188,7 @@ void Canvas012(Canvas& canvas, int mnt) {
     DrawBands(canvas, origin, BlockColumns, true);
     DrawMonthTitle(canvas, origin, mnt);
     canvas.Font.Size = 10;
-    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(calendar.ThisYear));
+    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(calendar.YearOf(mnt)));
     DrawHeadings(canvas, origin, BlockColumns, settings.startMonday);
     DrawGrid(canvas, origin, BlockColumns);
     DrawCells(canvas, origin, BlockColumns, calendar.ARMONTHS(settings.startMonday), mnt, BlockCellEvents);
@@ -210,7 +210,7 @@ void Canvas018b(Canvas& canvas, int mnt) {
     // The year stands on the heading band.
     canvas.Font.Color = clBlack;
     canvas.Font.Size = YearSize;
-    const std::string year = std::to_string(calendar.ThisYear);
+    const std::string year = std::to_string(calendar.YearOf(mnt));
     TextRight(canvas, origin.X(YearRight), origin.Y(YearBottom) - canvas.TextHeight(year), year);
     SolidBlackPen(canvas);
     DrawBands(canvas, origin, SecondFacingColumns, false);
@@ -260,7 +260,7 @@ void DrawMonthColumn(Canvas& canvas, PageOrigin origin, PageOrigin column, int m
     canvas.Font.Color = clBlack;
     canvas.Font.Size = 8;
     TextAt(canvas, column.X(MonthNameLeft), origin.Y(MonthNameTop),
-           MonthName(NumberedMonths, month));
+           MonthName(NumberedMonths, calendar.MonthOf(month) - 1));
     for (int k = 0; k < DayLines; ++k) {
         const RECDAY& d = calendar.ARMONTHS2[month][k];
         if (d.Index == -1) continue;
@@ -283,10 +283,15 @@ void Canvas013(Canvas& canvas, int mnt) {
     const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
     SolidBlackPen(canvas);
     DrawHalfYearRules(canvas, origin);
-    if (mnt == 0) {
+    // The first half-year carries its year; a later one only where its
+    // months reach into the next calendar year ("2027 – 2028", "2028").
+    const int last = std::min(mnt + HalfYear - 1, MonthPositions - 1);
+    if (mnt == 0 || calendar.YearOf(last) != calendar.YearOf(0)) {
+        const std::int32_t from = calendar.YearOf(mnt), to = calendar.YearOf(last);
         canvas.Font.Color = clBlack;
         canvas.Font.Size = 8;
-        TextAt(canvas, origin.X(SheetYearLeft), origin.Y(SheetYearTop), std::to_string(calendar.ThisYear));
+        TextAt(canvas, origin.X(SheetYearLeft), origin.Y(SheetYearTop),
+               from == to ? std::to_string(from) : std::to_string(from) + " – " + std::to_string(to));
     }
     // Columns at whole multiples of the column width in pixels.
     for (int j = 0; j < HalfYear; ++j) {

@@ -65,15 +65,16 @@ constexpr DayRows MonthRows{.rows = 31, .pitch = 6, .dottedX = 7, .solidX = 15,
 // at the left.
 void DrawMonthAtLeft(Canvas& canvas, PageOrigin origin, int mnt) {
     canvas.Font.Size = 12;
-    const std::string number = std::to_string(mnt + 1);
+    const std::string number = std::to_string(calendar.MonthOf(mnt));
     TextAt(canvas, origin.CentredLeftX(NumberCentre, canvas.TextWidth(number)), origin.Y(NumberTop),
            number);
-    TextAt(canvas, origin.X(NameLeft), origin.Y(NameTop), MonthName(TraditionalMonths, mnt));
+    TextAt(canvas, origin.X(NameLeft), origin.Y(NameTop), MonthName(TraditionalMonths, calendar.MonthOf(mnt) - 1));
 }
 
-void DrawYearRight(Canvas& canvas, PageOrigin origin, double top) {
+// The calendar year of the month.
+void DrawYearRight(Canvas& canvas, PageOrigin origin, double top, int mnt) {
     canvas.Font.Size = 10;
-    TextRight(canvas, origin.X(HeadingRight), origin.Y(top), std::to_string(calendar.ThisYear));
+    TextRight(canvas, origin.X(HeadingRight), origin.Y(top), std::to_string(calendar.YearOf(mnt)));
 }
 
 // The rules: heavy at the top and bottom, thin between, and the two column
@@ -163,9 +164,9 @@ void Canvas003(Canvas& canvas, int mnt, int dayfm) {
         // The second sheet names the year and month at the right end.
         constexpr double YearTop = 0.2;
         constexpr double NameRightTop = 4;
-        DrawYearRight(canvas, origin, YearTop);
+        DrawYearRight(canvas, origin, YearTop, mnt);
         TextRight(canvas, origin.X(HeadingRight), origin.Y(NameRightTop),
-                  MonthName(TraditionalMonths, mnt));
+                  MonthName(TraditionalMonths, calendar.MonthOf(mnt) - 1));
     }
     DrawRules(canvas, origin, HalfMonthRows);
     DrawDays(canvas, origin, HalfMonthRows, mnt, dayfm);
@@ -177,7 +178,7 @@ void Canvas004(Canvas& canvas, int mnt) {
     canvas.Font.Color = clBlack;
     DrawMonthAtLeft(canvas, origin, mnt);
     canvas.Font.Color = clBlack;
-    DrawYearRight(canvas, origin, YearTop);
+    DrawYearRight(canvas, origin, YearTop, mnt);
     DrawRules(canvas, origin, MonthRows);
     DrawDays(canvas, origin, MonthRows, mnt, 0);
 }

@@ -40,6 +40,11 @@ struct PrintSettings {
     TColor eventColor = DefaultEventColor;
 
     PrintLayout printLayout;   // A4 two-up and duplex printing
+
+    // The month the planner year starts with (開始月, section "YEAR" of the
+    // settings file, written only when it is not January): 1 January (the
+    // calendar year) to 12.  The calendar is built from it (calendar.StartMonth).
+    std::int32_t startMonth = 1;
 };
 
 // The program's settings: zero or empty until the settings file or the

@@ -17,12 +17,12 @@ constexpr int CellSize = 7;       // points
 void DrawLabels(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels) {
     canvas.Font.Color = clBlack;
     canvas.Font.Size = labels.numberSize;
-    const std::string number = std::to_string(month % 12 + 1);
+    const std::string number = std::to_string(calendar.MonthOf(month));
     const int numberWidth = canvas.TextWidth(number);
     TextAbove(canvas, grid.X(labels.numberInset), grid.baseYpix, labels.numberGap, number);
     canvas.Font.Size = labels.nameSize;
     TextAbove(canvas, grid.X(labels.nameSpace) + numberWidth, grid.baseYpix, labels.nameGap,
-              MonthName(TraditionalMonths, month));
+              MonthName(TraditionalMonths, calendar.MonthOf(month) - 1));
 }
 
 void DrawWeekdayHeadings(Canvas& canvas, PageOrigin grid, bool colourSaturday) {

@@ -22,8 +22,8 @@ struct EventDots {
     double gap;    // mm between the number's bottom and the dot
 };
 
-// Month position `month` (0..12; 12 is January of the next year, labelled
-// 1) of the month grids of the weeks' first day (the Monday-first ones when
+// Month position `month` (0..12; 12 is the month after the planner year),
+// labelled with its own month number and name, of the month grids of the weeks' first day (the Monday-first ones when
 // settings.startMonday is set) with the grid's top-left corner at `grid`.
 // With `dots`, days with events (printEvents) get their dot.
 void DrawSmallMonth(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels,

@@ -177,8 +177,9 @@ void PrintLines(Canvas& canvas, PageOrigin origin) {
 
 // Month `mm` 1..13 (13 is January of the next year) as a block of 35 mm
 // whose top-left corner is (x, y) from the page origin, its label above it.
-void PrintCalendar(Canvas& canvas, PageOrigin origin, int mm, double x, double y) {
-    DrawSmallMonth(canvas, PageOrigin{origin.X(x), origin.Y(y)}, mm - 1, CalendarLabels, true);
+// The small calendar of month position `month` (0..12).
+void PrintCalendar(Canvas& canvas, PageOrigin origin, int month, double x, double y) {
+    DrawSmallMonth(canvas, PageOrigin{origin.X(x), origin.Y(y)}, month, CalendarLabels, true);
 }
 
 }  // namespace weekend_page
@@ -208,7 +209,10 @@ void Canvas021b(Canvas& canvas, int wek) {
     DayTexts(canvas, origin, 1, DayOf(wek, SundayCell));
     for (int row = 0; row < WeekendRows; ++row) HourLabelsOfRow(canvas, origin, row);
     if (first == nullptr) return;
-    const int m = MonthOf(*first);
+    // The month of the week's first day and the month after it.
+    const daycount::CivilDate date = daycount::DecodeDate(daycount::WholeDay(first->Day));
+    const int position = calendar.PositionOf(date.year, date.month);
     for (int k = 0; k < static_cast<int>(CalendarTops.size()); ++k)
-        weekend_page::PrintCalendar(canvas, origin, m + k, CalendarLeft, CalendarTops[k]);
+        if (position >= 0 && position + k < MonthPositions)
+            weekend_page::PrintCalendar(canvas, origin, position + k, CalendarLeft, CalendarTops[k]);
 }

@@ -23,19 +23,17 @@ daycount::CivilDate DateOf(const RECDAY& d) {
 }  // namespace
 
 void DrawWeekHeading(Canvas& canvas, PageOrigin origin, const RECDAY& first) {
+    // The month and the calendar year of the week's first day.
     const daycount::CivilDate date = DateOf(first);
-    // Only a week of January of the next year is headed by month position 12.
-    const int position = date.year == calendar.ThisYear ? date.month - 1 : MonthPositions - 1;
     canvas.Font.Color = clBlack;
     canvas.Font.Size = HeaderSize;
     const std::string number = std::to_string(date.month);
     TextAt(canvas, origin.CentredLeftX(MonthNumberCentre, canvas.TextWidth(number)),
            origin.Y(HeaderTop), number);
     TextAt(canvas, origin.X(MonthNameLeft), origin.Y(HeaderTop),
-           MonthName(TraditionalMonths, position));
+           MonthName(TraditionalMonths, date.month - 1));
     canvas.Font.Size = YearSize;
-    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop),
-              std::to_string(DateOf(calendar.ARDAYS.front()).year));
+    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(date.year));
 }
 
 void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,

@@ -2,8 +2,9 @@
 // month and the year.  Each sheet draws the week that begins with
 // calendar.ARDAYS[day] (the day in its own weekday row, the rows above it empty) and
 // leaves `day` on the first day of the next week, so that consecutive calls
-// draw consecutive weeks; the week of 31 December runs on into January of
-// the next year with its real dates.
+// draw consecutive weeks; the week of the planner year's last day (31
+// December for a January start) runs on into the days after it with their
+// real dates.
 #pragma once
 
 #include "Canvas.h"

@@ -35,12 +35,23 @@ struct Style {
     bool colourSaturday;   // Saturdays in SaturdayColor
 };
 
+// The year, or for a year that starts after January its first and last
+// months with their years ("2027.4 – 2028.3"), and the era years of both.
 void DrawHeading(Canvas& canvas, PageOrigin origin) {
     const int cx = origin.X(RectOffsetX, TitleX / 2);
+    const int first = 0, last = MonthsInYear - 1;
+    const bool oneYear = calendar.YearOf(first) == calendar.YearOf(last);
+    const auto yearMonth = [](int position) {
+        return std::to_string(calendar.YearOf(position)) + "." + std::to_string(calendar.MonthOf(position));
+    };
     canvas.Font.Size = 18;
-    TextCentredX(canvas, cx, origin.Y(YearTop), std::to_string(calendar.ThisYear) + " DIARY");
+    TextCentredX(canvas, cx, origin.Y(YearTop),
+                 (oneYear ? std::to_string(calendar.YearOf(first)) : yearMonth(first) + " – " + yearMonth(last)) +
+                     " DIARY");
     canvas.Font.Size = 14;
-    TextCentredX(canvas, cx, origin.Y(EraTop), GetGengo(calendar.ThisYear));
+    TextCentredX(canvas, cx, origin.Y(EraTop),
+                 oneYear ? GetGengo(calendar.YearOf(first))
+                         : GetGengo(calendar.YearOf(first)) + " – " + GetGengo(calendar.YearOf(last)));
 }
 
 void DrawGrayBar(Canvas& canvas, PageOrigin origin, double topMm) {
@@ -61,13 +72,13 @@ void DrawMonth(Canvas& canvas, PageOrigin origin, int month, Style style) {
 void Canvas001(Canvas& canvas) {
     const PageOrigin origin = GetPageOrigin(settings.pageLR, 0, 0);
     DrawHeading(canvas, origin);
-    for (int month = 0; month < 12; ++month) DrawMonth(canvas, origin, month, Style{true, false});
+    for (int month = 0; month < MonthsInYear; ++month) DrawMonth(canvas, origin, month, Style{true, false});
 }
 
 void Canvas002(Canvas& canvas) {
     const PageOrigin origin = GetPageOrigin(settings.pageLR, 0, 0);
     DrawHeading(canvas, origin);
     DrawGrayBar(canvas, origin, UpperBarTop);
-    for (int month = 0; month < 12; ++month) DrawMonth(canvas, origin, month, Style{false, true});
+    for (int month = 0; month < MonthsInYear; ++month) DrawMonth(canvas, origin, month, Style{false, true});
     DrawGrayBar(canvas, origin, LowerBarTop);
 }

@@ -27,6 +27,10 @@ public:
     void AttachCanvasApi(const ShiorigoCanvasApi* api) { host_.canvas = api; }
 
     void StoreYear(std::int32_t year);
+    // The month (1..12) the planner year of ThisYear starts with, which the
+    // drawing table's startMonth gives the libraries.
+    void StoreStartMonth(std::int32_t month) { startMonth_ = month; }
+    std::int32_t StartMonth() const { return startMonth_; }
     // Copies the print settings, the continuous-printing mark among them.
     void StoreSettings(const PrintSettings& s);
 
@@ -35,5 +39,6 @@ private:
     void StoreText(const ShiorigoChar*& field, std::u16string& storage, const std::string& utf8);
 
     ShiorigoHost host_{};
+    std::int32_t startMonth_ = 1;
     std::u16string pageLR_, monJE_, dayJE_, fontName_;
 };

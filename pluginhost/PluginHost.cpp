@@ -237,6 +237,10 @@ int32_t SHIORIGO_CALL DayInfoC(int32_t year, int32_t month, int32_t dayOfMonth,
     }
 }
 
+int32_t SHIORIGO_CALL StartMonthC(const TParamList* block) {
+    return OnHost(PluginHost::Of(block), 0, [](PluginHost& host) { return host.StartMonth(); });
+}
+
 constexpr ShiorigoCanvasApi CanvasApi{
     sizeof(ShiorigoCanvasApi),
     BeginPreviewC,
@@ -262,6 +266,7 @@ constexpr ShiorigoCanvasApi CanvasApi{
     MmToXC,
     MmToYC,
     DayInfoC,
+    StartMonthC,
 };
 
 }  // namespace
@@ -289,6 +294,8 @@ PluginHost* PluginHost::Of(const TParamList* block) {
 Canvas* PluginHost::Preview() const { return block_.block().CP; }
 
 const TParamList& PluginHost::Block() const { return block_.block(); }
+
+std::int32_t PluginHost::StartMonth() const { return block_.StartMonth(); }
 
 Canvas* PluginHost::CanvasOf(ShiorigoCanvas handle, PluginHost** owner) {
     if (handle == nullptr) return nullptr;

@@ -65,6 +65,8 @@ public:
     // no address and is never handed out twice in a run.
     ShiorigoCanvas PageHandle() const { return pageHandle_; }
     const TParamList& Block() const;
+    // The start month of the planner year the block's ThisYear begins.
+    std::int32_t StartMonth() const;
 
     // The host whose block is `block`; null for a block of no live host.
     static PluginHost* Of(const TParamList* block);

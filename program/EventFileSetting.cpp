@@ -15,7 +15,7 @@
 QString LoadEventFile() {
     printEvents.clear();
     if (settings.eventFile.empty()) return {};
-    EventFileResult read = ReadEventFile(settings.eventFile, FirstPrintedDay(calendar.ThisYear), LastPrintedDay(calendar.ThisYear));
+    EventFileResult read = ReadEventFile(settings.eventFile, FirstPrintedDay(calendar.ThisYear, calendar.StartMonth), LastPrintedDay(calendar.ThisYear, calendar.StartMonth));
     printEvents = std::move(read.days);
     if (read.state == EventFileState::Read) return {};
     const QString named = QDir::toNativeSeparators(QString::fromStdString(settings.eventFile));

@@ -319,6 +319,10 @@ typedef struct ShiorigoCanvasApi {
     int32_t(SHIORIGO_CALL* mmToY)(ShiorigoCanvas c, double mm); /* a height in pixels */
     int32_t(SHIORIGO_CALL* dayInfo)(int32_t year, int32_t month, int32_t day,
                                     ShiorigoDayInfo* info);
+    /* The month (1 to 12) the planner year starts with: its first month is
+     * that month of block->ThisYear, and a start after January runs into
+     * ThisYear + 1.  0 for a block the program did not pass. */
+    int32_t(SHIORIGO_CALL* startMonth)(const TParamList* block);
 } ShiorigoCanvasApi;
 
 /* Whether the program's table has `entry`. */

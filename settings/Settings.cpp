@@ -33,6 +33,10 @@ const QString EventColorKey = QStringLiteral("Color");
 // (表示); section names are compared without case, so not "Window", which
 // other programs' hand-written files use.
 const QString WindowSection = QStringLiteral("VIEW");
+// The planner year's start month, written only when it is not January, so
+// the file of a user who never chose one stays as it was.
+const QString YearSection = QStringLiteral("YEAR");
+const QString StartMonthKey = QStringLiteral("StartMonth");
 // The print layout (A4に2面, 両面印刷), named after what it sets.
 const QString LayoutSection = QStringLiteral("LAYOUT");
 struct LayoutKey {
@@ -202,6 +206,8 @@ std::optional<QString> KeyTooLong(const IniFile& file) {
     }
     const auto rules = file.Value(CalendarSection, RulesKey);
     if (rules && rules->toUtf8().size() > MaxSettingValueSize) return RulesKey;
+    const auto startMonth = file.Value(YearSection, StartMonthKey);
+    if (startMonth && startMonth->toUtf8().size() > MaxSettingValueSize) return StartMonthKey;
     return std::nullopt;
 }
 
@@ -285,6 +291,10 @@ SettingsRead ReadSettingsFile(const QString& path) {
     const auto eventColorText = file.Value(EventsSection, EventColorKey);
     const auto eventColorValue = eventColorText ? ParseInteger(*eventColorText) : std::nullopt;
     settings.eventColor = static_cast<TColor>(eventColorValue.value_or(static_cast<std::int32_t>(DefaultEventColor)));
+    // A month that is none (0, 13, no number) starts the year in January.
+    const auto startMonthText = file.Value(YearSection, StartMonthKey);
+    const auto startMonth = startMonthText ? ParseInteger(*startMonthText) : std::nullopt;
+    settings.startMonth = startMonth && IsStartMonth(*startMonth) ? *startMonth : FirstStartMonth;
     settings.printLayout = {};
     for (const LayoutKey& key : LayoutKeys) {
         const auto value = file.Value(LayoutSection, QLatin1String(key.key));
@@ -321,6 +331,9 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
         ini.Write(EventsSection, EventFileKey, QString::fromStdString(settings.eventFile));
         ini.Write(EventsSection, EventColorKey, QString::number(static_cast<std::int32_t>(settings.eventColor)));
     }
+    ini.EraseSection(YearSection);
+    if (settings.startMonth != FirstStartMonth)
+        ini.Write(YearSection, StartMonthKey, QString::number(settings.startMonth));
     // Written only while one is on, as the window options.
     ini.EraseSection(LayoutSection);
     if (settings.printLayout != PrintLayout{}) {

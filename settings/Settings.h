@@ -2,7 +2,9 @@
 // the section "CONFIG" of a per-user INI file, and the holiday and era rules
 // (calendarRules) as "Rules=current|2018" in the section "CALENDAR", the
 // personal events' file and colour as "File" and "Color" in the section
-// "EVENTS" (written only when a file or another colour is chosen); read
+// "EVENTS" (written only when a file or another colour is chosen), the
+// planner year's start month as "StartMonth" in the section "YEAR" (written
+// only when it is not January); read
 // once at start and written once at closing.
 #pragma once
 

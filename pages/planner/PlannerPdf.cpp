@@ -190,7 +190,10 @@ void Identify(std::vector<Sheet>& sheets) {
         sheet.kind = KindOf(sheet.type);
         if (sheet.kind == SheetKind::Month) {
             const std::optional<int> month = NumberInTitle(sheet.title);
-            if (month && *month >= 1 && *month <= 12) sheet.month = *month - 1;
+            // The title names the month by its own number; the sheet is
+            // at that month's position in the planner year.
+            if (month && *month >= 1 && *month <= 12)
+                sheet.month = (*month - calendar.StartMonth + MonthsInYear) % MonthsInYear;
             else sheet.kind = SheetKind::Other;
         } else if (sheet.kind == SheetKind::Week && WeekRowInTitle(sheet.type)) {
             const std::optional<int> row = NumberInTitle(sheet.title);
@@ -211,15 +214,17 @@ void Identify(std::vector<Sheet>& sheets) {
     }
 }
 
-// The month (0..11) a week is filed under: that of its first day in the year.
+// The month position (0..11) a week is filed under: that of its first day
+// in the planner year.
 int MonthOfWeek(const Sheet& sheet) {
     for (const int d : sheet.days)
-        if (YearOfDay(d) == calendar.ThisYear) return MonthOfDay(d) - 1;
-    return MonthOfDay(sheet.days.front()) == 1 ? 0 : 11;
+        if (calendar.InPlannerYear(d)) return calendar.PositionOf(YearOfDay(d), MonthOfDay(d));
+    return MonthsInYear - 1;   // a week after the year: under its last month
 }
 
+// The month at a position with its own year: "2027-03".
 QString MonthLabel(int month) {
-    return QString("%1-%2").arg(calendar.ThisYear).arg(month + 1, 2, 10, QChar('0'));
+    return QString("%1-%2").arg(calendar.YearOf(month)).arg(calendar.MonthOf(month), 2, 10, QChar('0'));
 }
 
 QString WeekLabel(const Sheet& sheet) { return QString("W%1").arg(sheet.week + 1); }
@@ -329,8 +334,8 @@ private:
     // leads to that month's monthly page.
     void MonthHeading() {
         const int month = MonthOfWeek(sheet_);
-        const std::string number = std::to_string(month + 1);
-        const std::string name = Utf8(MonthName(TraditionalMonths, month));
+        const std::string number = std::to_string(calendar.MonthOf(month));
+        const std::string name = Utf8(MonthName(TraditionalMonths, calendar.MonthOf(month) - 1));
         std::optional<MmBox> box;
         std::vector<std::size_t> texts;
         for (std::size_t i = 0; i < Texts().size(); ++i) {
@@ -353,8 +358,8 @@ private:
         for (std::size_t i = 0; i + 2 < texts.size(); ++i) {
             if (inHeading_[i]) continue;
             for (int month = 0; month < MonthPositions; ++month) {
-                if (texts[i].text != std::to_string(month % 12 + 1) ||
-                    texts[i + 1].text != Utf8(MonthName(TraditionalMonths, month)))
+                if (texts[i].text != std::to_string(calendar.MonthOf(month)) ||
+                    texts[i + 1].text != Utf8(MonthName(TraditionalMonths, calendar.MonthOf(month) - 1)))
                     continue;
                 MmBox box = Union(BoxOf(texts[i]), BoxOf(texts[i + 1]));
                 std::optional<int> target = month < 12 ? targets_.Month(month) : std::nullopt;
@@ -476,7 +481,14 @@ PlannerPdf MakePlannerPdf(const PlannerOptions& options) {
             throw std::invalid_argument("page type " + std::to_string(type) + " given twice");
     }
 
-    const QString title = QString("%1 プランナー").arg(calendar.ThisYear);
+    // A year that starts after January is named by its first and last months.
+    const QString title = calendar.StartMonth == FirstStartMonth
+                              ? QString("%1 プランナー").arg(calendar.ThisYear)
+                              : QString("%1.%2 – %3.%4 プランナー")
+                                    .arg(calendar.YearOf(0))
+                                    .arg(calendar.MonthOf(0))
+                                    .arg(calendar.YearOf(MonthsInYear - 1))
+                                    .arg(calendar.MonthOf(MonthsInYear - 1));
     PlannerPrinter printer(options.checkpoint);
     AnswerOk answers;
     for (const int type : options.types) {

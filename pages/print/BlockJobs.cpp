@@ -16,13 +16,14 @@ constexpr MonthSheetKind SecondFacing{"月右を", "予定表５右_", Canvas018
 void Print012a(PrintContext& context) { AlternatingJob(context, EveryMonth(BlockMonth)); }
 
 void Print012b(PrintContext& context) {
-    ContinuousJob(context, MonthRun("奇数月を", BlockMonth, 0, 2),
-                  MonthRun("偶数月を", BlockMonth, 1, 2), PaperLineWithPages("6"));
+    ContinuousJob(context, MonthRun(OddOrEvenMonths(0), BlockMonth, 0, 2),
+                  MonthRun(OddOrEvenMonths(1), BlockMonth, 1, 2), PaperLineWithPages("6"));
 }
 
 void Print013(PrintContext& context) {
-    // One unit: January to June on the side of settings.pageLR, July to December on
-    // the other, and the side not flipped back after it.
+    // One unit: the first six months of the planner year on the side of
+    // settings.pageLR, the last six on the other, and the side not flipped
+    // back after it.
     const Sheet firstHalf{"上旬を", "予定表４_上旬_", [](Canvas& canvas) { Canvas013(canvas, 0); }};
     const Sheet secondHalf{"下旬を", "予定表４_下旬_", [](Canvas& canvas) { Canvas013(canvas, 6); }};
     const SheetPair halves{firstHalf, secondHalf};

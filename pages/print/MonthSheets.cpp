@@ -2,8 +2,10 @@
 
 #include <string>
 
+// N is the month's own number: the months of a year that starts after
+// January are named as they are called (4 .. 12, 1 .. 3), each once.
 Sheet MonthSheet(const MonthSheetKind& kind, int month) {
-    const std::string n = std::to_string(month + 1);
+    const std::string n = std::to_string(calendar.MonthOf(month));
     const DrawMonthSheet draw = kind.draw;
     return Sheet{n + std::string(kind.subject), std::string(kind.titlePrefix) + n + "_",
                  [draw, month](Canvas& canvas) { draw(canvas, month); }};
@@ -29,4 +31,8 @@ SheetRun MonthRun(std::string_view subject, const MonthSheetKind& kind, int firs
     for (int month = first; month < MonthsInYear; month += step)
         run.sheets.push_back(MonthSheet(kind, month));
     return run;
+}
+
+std::string_view OddOrEvenMonths(int first) {
+    return calendar.MonthOf(first) % 2 == 1 ? "奇数月を" : "偶数月を";
 }

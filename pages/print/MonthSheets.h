@@ -1,12 +1,13 @@
 // The sheets of the month-by-month jobs: each sheet is named by its month
-// number N (1..12) in its confirmation and its title and drawn by a routine
-// that takes the month (0..11).
+// number N (1..12, the month's own number) in its confirmation and its title
+// and drawn by a routine that takes the month position (0..11).
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "JobSteps.h"
+#include "UnitCalendar.h"
 
 using DrawMonthSheet = void (*)(Canvas& canvas, int month);
 
@@ -18,15 +19,20 @@ struct MonthSheetKind {
     DrawMonthSheet draw;
 };
 
-inline constexpr int MonthsInYear = 12;
 
 Sheet MonthSheet(const MonthSheetKind& kind, int month);
 
-// January to December, one sheet a month.
+// The twelve months of the planner year, one sheet a month.
 std::vector<SheetPair> EveryMonth(const MonthSheetKind& kind);
-// January to December, two sheets a month.
+// The twelve months of the planner year, two sheets a month.
 std::vector<SheetPair> EveryMonthInPairs(const MonthSheetKind& first, const MonthSheetKind& second);
 
 // A run confirmed once as `subject`: the months from `first` (0..11) in
-// steps of `step` while they are in the year.
+// steps of `step` while they are in the year.  OddOrEvenMonths names the
+// run of every other month by its first month's number.
 SheetRun MonthRun(std::string_view subject, const MonthSheetKind& kind, int first, int step);
+
+// "奇数月を" when month position `first` is an odd month (January, March …),
+// else "偶数月を": the runs of every other month of a year that starts with
+// an even month begin with the even months.
+std::string_view OddOrEvenMonths(int first);

@@ -28,6 +28,6 @@ void Print003b(PrintContext& context) {
 void Print004a(PrintContext& context) { AlternatingJob(context, EveryMonth(WholeMonth)); }
 
 void Print004b(PrintContext& context) {
-    ContinuousJob(context, MonthRun("奇数月を", WholeMonth, 0, 2),
-                  MonthRun("偶数月を", WholeMonth, 1, 2), PaperLineWithPages("6"));
+    ContinuousJob(context, MonthRun(OddOrEvenMonths(0), WholeMonth, 0, 2),
+                  MonthRun(OddOrEvenMonths(1), WholeMonth, 1, 2), PaperLineWithPages("6"));
 }

@@ -56,11 +56,7 @@ int WeeksTouched() {
     return (touched + 6) / 7;
 }
 
-bool DayInThisYear(int index) {
-    if (index < 0 || index >= static_cast<int>(calendar.ARDAYS.size())) return false;
-    const TDateTime date = calendar.ARDAYS[static_cast<std::size_t>(index)].Day;
-    return daycount::DecodeDate(daycount::WholeDay(date)).year == calendar.ThisYear;
-}
+bool DayInThisYear(int index) { return calendar.InPlannerYear(index); }
 
 void WeeklyJob(PrintContext& context, bool continuous, const DrawSheet& draw) {
     SetUpPaper(context);

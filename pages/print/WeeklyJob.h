@@ -1,5 +1,6 @@
-// The weekly print jobs: one sheet per week from 1 January for as long as a
-// sheet's first day lies in the year, and the weeks of the two-page layout.
+// The weekly print jobs: one sheet per week from the planner year's first day
+// (1 January for a January start) for as long as a sheet's first day lies in
+// the year, and the weeks of the two-page layout.
 #pragma once
 
 #include "JobSteps.h"
@@ -8,7 +9,8 @@
 // weekly run.
 int WeeksTouched();
 
-// Whether calendar.ARDAYS[index] exists and lies in calendar.ThisYear.
+// Whether calendar.ARDAYS[index] exists and lies in the planner year (for a
+// January start, in calendar.ThisYear).
 bool DayInThisYear(int index);
 
 // Paper set-up, one confirmation naming the most sheets needed (Cancel ends

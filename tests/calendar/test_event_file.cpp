@@ -169,6 +169,26 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The days read for a planner year: from the month before its first month
+// to the month after its last, as its sheets can show them.
+TEST(EventFile, ThePrintedDaysRunFromTheMonthBeforeToTheMonthAfter) {
+    struct Case { int startMonth; int first[3]; int last[3]; };
+    const Case cases[] = {
+        {1, {2026, 12, 1}, {2028, 1, 31}},
+        {4, {2027, 3, 1}, {2028, 4, 30}},
+        {3, {2027, 2, 1}, {2028, 3, 31}},
+        {12, {2027, 11, 1}, {2028, 12, 31}},
+        {2, {2027, 1, 1}, {2028, 2, 29}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startMonth);
+        EXPECT_EQ(FirstPrintedDay(2027, c.startMonth), daycount::EncodeDate(c.first[0], c.first[1], c.first[2]));
+        EXPECT_EQ(LastPrintedDay(2027, c.startMonth), daycount::EncodeDate(c.last[0], c.last[1], c.last[2]));
+    }
+    EXPECT_EQ(FirstPrintedDay(2027), FirstPrintedDay(2027, 1));
+    EXPECT_EQ(LastPrintedDay(2027), LastPrintedDay(2027, 1));
+}
+
 TEST(EventFile, MissingOrUnreadableFilesCannotBeReadAtAll) {
     const auto dir = std::filesystem::temp_directory_path();
     for (const std::string& path : {(dir / "no-such-calendar-file.ics").string(), dir.string()}) {

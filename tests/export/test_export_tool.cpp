@@ -282,6 +282,17 @@ TEST_F(ExportToolTest, BadWordsGiveOneLineAndStatus2) {
         "page 1 --out a.pdf --year 0",
         "page 1 --out a.pdf --year 1999",
         "page 1 --out a.pdf --year 2100",
+        // Start months: 1 to 12, and a year after January ends by 2099.
+        "page 1 --out a.pdf --start-month 0",
+        "page 1 --out a.pdf --start-month 13",
+        "page 1 --out a.pdf --start-month April",
+        "page 1 --out a.pdf --start-month",
+        "page 1 --out a.pdf --start-month 4 --start-month 5",
+        "page 1 --out a.pdf --start-month 2 --year 2099",
+        "job 4 --dir out --start-month 12 --year 2099",
+        "year --dir out --start-month -1",
+        "print 4 --printer none --start-month 13",
+        "planner --out a.pdf --start-month 0",
         // A settings file named that is none.
         "page 1 --out a.pdf --settings missing.ini",
         "page 1 --out a.pdf --settings folder.ini",
@@ -461,6 +472,19 @@ TEST_F(ExportToolTest, TheFirstAndLastYearOfTheYearDialogAreAccepted) {
         EXPECT_EQ(run.status, 0) << year << ": " << run.err;
         EXPECT_NE(PdfText(Path("a.pdf")).find(std::string(year) + " DIARY"), std::string::npos);
     }
+    // A year that starts after January ends in the next one: 2098 is the last.
+    const ToolRun run = Export("page 1 --out a.pdf --year 2098 --start-month 12");
+    EXPECT_EQ(run.status, 0) << run.err;
+    // The settings file's start month holds the same way.
+    QFile april(Path("april.ini"));
+    ASSERT_TRUE(april.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    april.write("[CONFIG]\nPageLR=L\n[YEAR]\nStartMonth=4\n");
+    april.close();
+    EXPECT_EQ(Export("page 1 --out a.pdf --year 2098 --settings april.ini").status, 0);
+    const ToolRun refused = Export("page 1 --out a.pdf --year 2099 --settings april.ini");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(OneEnglishLine(refused.err)) << refused.err;
+    EXPECT_EQ(Export("page 1 --out a.pdf --year 2099 --settings april.ini --start-month 1").status, 0);
 }
 
 TEST_F(ExportToolTest, TheExtensionMayBeInCapitals) {

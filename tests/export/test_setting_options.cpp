@@ -19,9 +19,10 @@ TEST(SettingOptions, OverrideOnlyTheSettingsGiven) {
     settings.pageOffsetY = 0;
     settings.userColor1 = 0;
     settings.userColor2 = 0x80;
+    settings.startMonth = 1;
     const std::vector<std::string_view> words = {
         "1", "--ruled-color", "123456", "--out", "a.pdf", "--rokuyo", "--english-days",
-        "--offsets", "-20,20,-3", "--font", "IPAexMincho"};
+        "--offsets", "-20,20,-3", "--font", "IPAexMincho", "--start-month", "10"};
     const AcceptedOption out[] = {{"--out", true}};
     const ParsedOptions parsed = ParseOptions(words, OptionList({out, SettingOptionNames}));
     ApplySettingOverrides(SettingOverridesFrom(parsed));
@@ -37,6 +38,8 @@ TEST(SettingOptions, OverrideOnlyTheSettingsGiven) {
     EXPECT_EQ(settings.pageOffsetXL, -20);
     EXPECT_EQ(settings.pageOffsetXR, 20);
     EXPECT_EQ(settings.pageOffsetY, -3);
+    EXPECT_EQ(settings.startMonth, 10);
+    settings.startMonth = 1;
 }
 
 TEST(SettingOptions, ColoursAreSixHexDigits) {

@@ -406,6 +406,30 @@ TEST(PlannerPages, LinksFollowEnglishNamesMondayWeeksAndTheRightSide) {
     EXPECT_EQ(back->target, april);
 }
 
+// A year from April: months labelled with their own years, the title naming
+// both ends, and the year calendar's January leading to January's page.
+TEST(PlannerPages, AYearFromAprilLabelsEachMonthWithItsOwnYear) {
+    UseDrawingTestState(2027, "L", 4);
+    settings.monJE = "E";
+    PlannerOptions options;
+    options.types = {1, 4};
+    const Planner planner(MakePlannerPdf(options).bytes);
+    UseDrawingTestState(2027);
+    ASSERT_TRUE(planner.Loaded());
+    ASSERT_EQ(planner.Pages(), 13);
+    EXPECT_EQ(planner.Label(0), "2027");
+    for (int k = 0; k < 12; ++k) {
+        const int month = (3 + k) % 12 + 1;
+        EXPECT_EQ(planner.Label(1 + k), QString("%1-%2").arg(k < 9 ? 2027 : 2028).arg(month, 2, 10, QChar('0')));
+    }
+    EXPECT_EQ(planner.Document().info("Title"), "2027.4 – 2028.3 プランナー");
+    const std::vector<Area> names = planner.Words(0, "January");
+    ASSERT_EQ(names.size(), 1u);
+    const auto link = planner.LinkAt(0, (names[0].left + names[0].right) / 2, (names[0].top + names[0].bottom) / 2);
+    ASSERT_TRUE(link) << planner.DescribeLinks(0);
+    EXPECT_EQ(link->target, planner.PageLabelled("2028-01"));
+}
+
 TEST(PlannerPages, RefusesAnEmptyListARepeatedTypeAndATypeWithoutSheets) {
     UseDrawingTestState(2027);
     for (const std::vector<int>& types : std::vector<std::vector<int>>{{}, {4, 4}, {0}, {26}}) {

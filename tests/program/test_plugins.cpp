@@ -478,6 +478,27 @@ TEST_F(PluginHostTest, TheBlockLeadsToTheDrawingTable) {
     EXPECT_FALSE(SHIORIGO_OFFERS(&older, dayInfo));
 }
 
+// The start month is the table's last entry: the block's ThisYear stays the
+// year of the planner year's first month.
+TEST_F(PluginHostTest, TheStartMonthIsTheTablesLastEntry) {
+    const ShiorigoCanvasApi& api = Api();
+    EXPECT_EQ(offsetof(ShiorigoCanvasApi, startMonth) + sizeof api.startMonth, sizeof(ShiorigoCanvasApi));
+    ASSERT_TRUE(SHIORIGO_OFFERS(&api, startMonth));
+    ShiorigoCanvasApi older = api;
+    older.size = offsetof(ShiorigoCanvasApi, startMonth);
+    EXPECT_TRUE(SHIORIGO_OFFERS(&older, dayInfo));
+    EXPECT_FALSE(SHIORIGO_OFFERS(&older, startMonth));
+
+    EXPECT_EQ(api.startMonth(block.get()), 1);
+    block.StoreYear(2027);
+    block.StoreStartMonth(4);
+    EXPECT_EQ(api.startMonth(block.get()), 4);
+    EXPECT_EQ(block.block().ThisYear, 2027);
+    ParamBlock stranger{&preview};
+    EXPECT_EQ(api.startMonth(stranger.get()), 0) << "a block no host serves";
+    EXPECT_EQ(api.startMonth(nullptr), 0);
+}
+
 TEST_F(PluginHostTest, BoldTextUntilSetBackAndEverySheetStartsRegular) {
     const ShiorigoCanvasApi& api = Api();
     ShiorigoCanvas c = api.beginPreview(block.get());

@@ -146,6 +146,40 @@ TEST_F(SettingsFile, CalendarRulesSurviveARestartInTheirOwnSection) {
     calendarRules = CalendarRules::Current;
 }
 
+// The start month goes to a section of its own, only when it is not
+// January, so a January user's file stays byte for byte as it was; a month
+// that is none reads as January.
+TEST_F(SettingsFile, TheStartMonthSurvivesARestartInItsOwnSection) {
+    ReadSettingsFile(path);
+    EXPECT_EQ(settings.startMonth, 1);
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    const QByteArray january = ReadAll(path);
+    EXPECT_FALSE(january.contains("[YEAR]")) << january.toStdString();
+
+    settings.startMonth = 4;
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    const QByteArray april = ReadAll(path);
+    EXPECT_TRUE(april.endsWith("[CALENDAR]\nRules=current\n[YEAR]\nStartMonth=4\n")) << april.toStdString();
+    settings.startMonth = 1;
+    ReadSettingsFile(path);
+    EXPECT_EQ(settings.startMonth, 4);
+
+    settings.startMonth = 1;
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
+    EXPECT_EQ(ReadAll(path), january) << "back to January: the section goes";
+
+    for (const char* text : {"0", "13", "-4", "April", "", "4.5"}) {
+        WriteAll(path, QByteArray("[CONFIG]\nPageLR=R\n[YEAR]\nStartMonth=") + text + "\n");
+        settings.startMonth = 7;
+        ReadSettingsFile(path);
+        EXPECT_EQ(settings.startMonth, 1) << text;
+    }
+    WriteAll(path, "[CONFIG]\nPageLR=R\n[YEAR]\nStartMonth=12\n");
+    ReadSettingsFile(path);
+    EXPECT_EQ(settings.startMonth, 12);
+    settings.startMonth = 1;
+}
+
 TEST_F(SettingsFile, TheEventFileAndItsColourSurviveARestartInTheirOwnSection) {
     ReadSettingsFile(path);   // the defaults: no file, no section
     ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));

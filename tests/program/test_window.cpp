@@ -488,6 +488,31 @@ TEST_F(WindowTest, YearDialogConfirmedSetsYearCalendarAndBlock) {
     EXPECT_EQ(form->pParams->block().ThisYear, 2031);
 }
 
+// The start month beside the year: kept in the settings, the calendar built
+// from it; after January the last year is 2098.
+TEST_F(WindowTest, YearDialogSetsTheStartMonth) {
+    Start();
+    struct Case { int year; int month; int builtYear; };
+    for (const Case c : {Case{2031, 4, 2031}, Case{2099, 10, 2098}, Case{2099, 1, 2099}}) {
+        SCOPED_TRACE(std::to_string(c.year) + "/" + std::to_string(c.month));
+        AnswerModal<TFormYear>([&] { form->MMEY->trigger(); }, [&](TFormYear& d) {
+            d.SpinEditYear->setValue(c.year);
+            d.SpinEditStartMonth->setValue(c.month);
+            d.ButtonOK->click();
+        });
+        EXPECT_EQ(settings.startMonth, c.month);
+        EXPECT_EQ(calendar.ThisYear, c.builtYear);
+        EXPECT_EQ(calendar.ARDAYS.front().Day, daycount::EncodeDate(c.builtYear, c.month, 1));
+        EXPECT_EQ(form->pParams->block().ThisYear, c.builtYear);
+        EXPECT_EQ(form->pParams->StartMonth(), c.month);
+    }
+    // Shown again, the dialog offers the start month chosen.
+    AnswerModal<TFormYear>([&] { form->MMEY->trigger(); }, [](TFormYear& d) {
+        EXPECT_EQ(d.SpinEditStartMonth->value(), 1);
+        d.close();
+    });
+}
+
 // Types `text` over the field's contents and presses Enter.
 void TypeAndEnter(SpinEdit* field, const char* text) {
     field->setFocus();

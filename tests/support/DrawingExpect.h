@@ -195,7 +195,7 @@ inline std::vector<const DrawOp*> OpsOfKind(const RecordingCanvas& canvas, DrawO
 }
 
 // How a layout places a text, for tables of cases that mix them.
-enum class Place { TopLeft, CentredX, Right };
+enum class Place { TopLeft, CentredX, Right, Centred };
 
 inline testing::AssertionResult TextPlaced(const RecordingCanvas& canvas, Place place,
                                            std::string_view text, MmPoint at, Ink ink = {}) {
@@ -203,6 +203,7 @@ inline testing::AssertionResult TextPlaced(const RecordingCanvas& canvas, Place 
     case Place::TopLeft: return TextAt(canvas, text, at, ink);
     case Place::CentredX: return TextCentredXAt(canvas, text, at, ink);
     case Place::Right: return TextRightAt(canvas, text, at, ink);
+    case Place::Centred: return TextCentredOn(canvas, text, at, ink);
     }
     return testing::AssertionFailure() << "unknown placement";
 }

@@ -1,14 +1,15 @@
 // Settings, run state and calendar that every drawing and printing test
 // starts from: Japanese names, Sunday-first weeks, no offsets, the IPAex
 // typeface, no rokuyo, the run state cleared (jobs and previews set it), and
-// the calendar of the given year under the current law.
+// the calendar of the given year (the planner year from `startMonth`, January
+// unless given) under the current law.
 #pragma once
 
 #include "PageFrame.h"
 #include "PrintSettings.h"
 #include "UnitCalendar.h"
 
-inline void UseDrawingTestState(int year = 2018, const char* side = "L") {
+inline void UseDrawingTestState(int year = 2018, const char* side = "L", int startMonth = 1) {
     settings.pageLR = side;
     settings.monJE = "J";
     settings.dayJE = "J";
@@ -23,6 +24,8 @@ inline void UseDrawingTestState(int year = 2018, const char* side = "L") {
     day = 0;
     weeks = 0;
     calendar.ThisYear = year;
+    settings.startMonth = startMonth;
+    calendar.StartMonth = startMonth;
     calendarRules = CalendarRules::Current;
     settings.printLayout = {};
     MakeCalendar();

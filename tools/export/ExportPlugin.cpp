@@ -74,6 +74,7 @@ void ExportPluginItem(const PageOptions& options, bool continuous, std::ostream&
     PreviewSurface surface;
     ParamBlock block(&surface.canvas());
     block.StoreYear(calendar.ThisYear);
+    block.StoreStartMonth(calendar.StartMonth);
     PrintSettings blockSettings = settings;
     blockSettings.printCon = continuous;
     block.StoreSettings(blockSettings);

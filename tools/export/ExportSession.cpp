@@ -43,7 +43,7 @@ std::string RefusalWords(const SettingsRead& read) {
 void LoadPrintEvents() {
     printEvents.clear();
     if (settings.eventFile.empty()) return;
-    EventFileResult read = ReadEventFile(settings.eventFile, FirstPrintedDay(calendar.ThisYear), LastPrintedDay(calendar.ThisYear));
+    EventFileResult read = ReadEventFile(settings.eventFile, FirstPrintedDay(calendar.ThisYear, calendar.StartMonth), LastPrintedDay(calendar.ThisYear, calendar.StartMonth));
     const std::string named = "'" + settings.eventFile + "'";
     if (read.state == EventFileState::Unreadable)
         throw UsageError("the calendar file " + named + " cannot be read: " + read.problem);
@@ -102,7 +102,15 @@ bool ApplySession(const SessionOptions& session) {
     }
     ApplySettingOverrides(session.overrides);
     if (session.side) settings.pageLR = *session.side;
+    // A planner year that starts after January ends in the next calendar
+    // year, which must be a supported year too.
+    if (session.year > LastSupportedYearFrom(settings.startMonth))
+        throw UsageError("a year that starts in month " + std::to_string(settings.startMonth) +
+                         " runs into the next year: years " + std::to_string(FirstSupportedYear) + " to " +
+                         std::to_string(LastSupportedYearFrom(settings.startMonth)) + ", not " +
+                         std::to_string(session.year));
     calendar.ThisYear = session.year;
+    calendar.StartMonth = settings.startMonth;
     LoadPrintEvents();
     return read.continuous;
 }

@@ -27,6 +27,8 @@ SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed) {
         if (events->empty()) throw UsageError("--events needs a calendar file");
         overrides.events = std::string(*events);
     }
+    if (const auto month = parsed.Value("--start-month"))
+        overrides.startMonth = ParseNumber(*month, FirstStartMonth, LastStartMonth, "--start-month");
     return overrides;
 }
 
@@ -45,6 +47,7 @@ void ApplySettingOverrides(const SettingOverrides& overrides) {
     if (overrides.recordColor) settings.userColor2 = *overrides.recordColor;
     if (overrides.calendarRules) calendarRules = *overrides.calendarRules;
     if (overrides.events) settings.eventFile = *overrides.events;
+    if (overrides.startMonth) settings.startMonth = *overrides.startMonth;
 }
 
 CalendarRules ParseCalendarRulesOption(std::string_view text) {

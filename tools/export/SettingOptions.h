@@ -1,7 +1,8 @@
 // The print settings as options of the export commands.  They override the
 // settings file: --monday, --english-months, --english-days, --rokuyo,
 // --font NAME, --offsets XL,XR,Y, --ruled-color RRGGBB, --record-color
-// RRGGBB, --calendar-rules current|2018, --events FILE.ics.  (--year, --side and --settings are
+// RRGGBB, --calendar-rules current|2018, --events FILE.ics, --start-month M.
+// (--year, --side and --settings are
 // the session's options.)
 #pragma once
 
@@ -26,20 +27,21 @@ struct SettingOverrides {
     std::optional<TColor> recordColor;
     std::optional<CalendarRules> calendarRules;
     std::optional<std::string> events;   // --events FILE.ics, over the settings' file
+    std::optional<int> startMonth;       // --start-month M (1..12): the planner year's first month
 };
 
 // The usage text of the options.
 inline constexpr std::string_view SettingOptionsUsage =
     "[--monday] [--english-months] [--english-days] [--rokuyo] [--font NAME] "
     "[--offsets XL,XR,Y] [--ruled-color RRGGBB] [--record-color RRGGBB] "
-    "[--calendar-rules current|2018] [--events FILE.ics]";
+    "[--calendar-rules current|2018] [--events FILE.ics] [--start-month M]";
 
 // The setting options, for the parser.
 inline constexpr AcceptedOption SettingOptionNames[] = {
     {"--monday", false},     {"--english-months", false}, {"--english-days", false},
     {"--rokuyo", false},     {"--font", true},            {"--offsets", true},
     {"--ruled-color", true}, {"--record-color", true},   {"--calendar-rules", true},
-    {"--events", true},
+    {"--events", true},      {"--start-month", true},
 };
 
 // The print layout of job, year and print: --layout a5|a4-2up (A5 sheets
