@@ -25,8 +25,10 @@ struct EventFileResult {
 };
 
 // The events from day count `firstDay` to `lastDay` (both included).
+// A large file is cut into `parts` (0: one for each core the computer has,
+// up to four) read side by side; the result is the same.
 EventFileResult ReadEventFile(const std::string& path, int firstDay, int lastDay);
-EventFileResult ReadEventText(std::string_view text, int firstDay, int lastDay);
+EventFileResult ReadEventText(std::string_view text, int firstDay, int lastDay, int parts = 0);
 
 // The days the sheets of `year` can show: from 1 December of the year
 // before (the first week's row) to 31 January of the year after.
