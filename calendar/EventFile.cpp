@@ -656,8 +656,10 @@ void Reader::AddEvent(const EventParts& event, const ChangedOccurrences& changed
     }
 
     // Each moment once (the first way it was written), less the exceptions.
-    std::stable_sort(occurrences_.begin(), occurrences_.end(),
-                     [](const Occurrence& a, const Occurrence& b) { return a.key < b.key; });
+    // One plain rule gives them in order already.
+    const auto earlier = [](const Occurrence& a, const Occurrence& b) { return a.key < b.key; };
+    if (!std::is_sorted(occurrences_.begin(), occurrences_.end(), earlier))
+        std::stable_sort(occurrences_.begin(), occurrences_.end(), earlier);
     for (std::size_t i = 0; i < occurrences_.size(); ++i) {
         const Occurrence& at = occurrences_[i];
         if (i > 0 && occurrences_[i - 1].key == at.key) continue;
@@ -747,6 +749,12 @@ std::vector<std::string> CalendarParts(std::string_view text, int parts) {
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
         end = end == std::string_view::npos ? text.size() : end + 1;
+        // Inside the calendar only BEGIN and END lines matter.
+        const char first = text[at] & ~0x20;
+        if (!open.empty() && first != 'B' && first != 'E') {
+            at = end;
+            continue;
+        }
         std::string_view line = text.substr(at, end - at);
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
         const bool begins = line.starts_with("BEGIN:"), ends = line.starts_with("END:");
