@@ -618,7 +618,30 @@ void Reader::AddEvent(const EventParts& event, const ChangedOccurrences& changed
             Problem("repetitions that take too long to work out; some are left out");
             break;
         }
-        std::unique_ptr<icalrecur_iterator, RuleIteratorFree> it(icalrecur_iterator_new(rule, *start));
+        // Without COUNT no occurrence past the days looked at is needed, and
+        // an UNTIL there keeps libical from searching on to its last year for
+        // a time a contradictory rule never gives (31 February).
+        icalrecurrencetype bounded = rule;
+        if (rule.count == 0) {
+            const int lastWanted = wallLast + 1;
+            if (icaltime_is_null_time(rule.until) ||
+                daycount::EncodeDate(rule.until.year, rule.until.month, rule.until.day) > lastWanted) {
+                // Of the start's kind, as UNTIL must be: a date, or a time
+                // of the start's zone.
+                const daycount::CivilDate to = daycount::DecodeDate(lastWanted);
+                icaltimetype until = *start;
+                until.year = to.year;
+                until.month = to.month;
+                until.day = to.day;
+                if (!until.is_date) {
+                    until.hour = 23;
+                    until.minute = 59;
+                    until.second = 59;
+                }
+                bounded.until = until;
+            }
+        }
+        std::unique_ptr<icalrecur_iterator, RuleIteratorFree> it(icalrecur_iterator_new(bounded, *start));
         if (!it) {
             Problem("a repetition rule that cannot be followed");
             continue;

@@ -259,19 +259,35 @@ TEST(EventFile, AFileReadInPartsGivesWhatOneReadingGives) {
 
 namespace {
 
-// Each of these rules sends libical searching to its last year; together
-// they would take minutes (an hour in a sanitizer build), and the reader
-// gives up on them after its few seconds.
-TEST(EventFile, ManyRulesThatNeverMatchStopInTime) {
+std::string NeverMatching(const std::string& rule, int count) {
     std::string body;
-    for (int i = 0; i < 60; ++i) {
-        body += "BEGIN:VEVENT\r\nUID:n" + std::to_string(i) +
-                "\r\nDTSTART:19000101T080000\r\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:x\r\nEND:VEVENT\r\n";
+    for (int i = 0; i < count; ++i) {
+        body += "BEGIN:VEVENT\r\nUID:n" + std::to_string(i) + "\r\nDTSTART:19000101T080000\r\nRRULE:" + rule +
+                "\r\nSUMMARY:x\r\nEND:VEVENT\r\n";
     }
+    return Calendar(body + Good);
+}
+
+// With a COUNT the occurrences are counted from the start, and each of these
+// rules sends libical searching to its last year; together they would take
+// minutes (an hour in a sanitizer build), and the reader gives up on them
+// after its few seconds.
+TEST(EventFile, ManyRulesThatNeverMatchStopInTime) {
     const auto begun = std::chrono::steady_clock::now();
-    const EventFileResult read = ReadEventText(Calendar(body), FirstPrintedDay(2026), LastPrintedDay(2026));
+    const EventFileResult read = ReadEventText(NeverMatching("FREQ=DAILY;COUNT=5;BYMONTH=2;BYMONTHDAY=30", 60),
+                                               FirstPrintedDay(2026), LastPrintedDay(2026));
     EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(30));
     EXPECT_EQ(read.state, EventFileState::PartlyRead);
+    EXPECT_EQ(read.days.On(Day(2026, 5, 5)).size(), 1u);
+}
+
+// Without a COUNT libical is asked for nothing past the days printed, so
+// even many such rules are all looked at, well within the reader's time.
+TEST(EventFile, RulesWithoutCountAreSearchedOnlyOverTheDaysPrinted) {
+    const EventFileResult read = ReadEventText(NeverMatching("FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30", 60),
+                                               FirstPrintedDay(2026), LastPrintedDay(2026));
+    EXPECT_EQ(read.state, EventFileState::Read) << read.problem;
+    EXPECT_EQ(read.days.On(Day(2026, 5, 5)).size(), 1u);
 }
 
 }  // namespace
