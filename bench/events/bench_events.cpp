@@ -40,9 +40,9 @@ std::string GeneratedCalendar(int events) {
     return text + "END:VCALENDAR\r\n";
 }
 
-// The argument is the parts the file is cut into and read side by side:
-// 0 as the program reads it (one for each core), 1 on one thread alone.
-// The CPU time is the whole process's, every thread's together.
+// The argument is the parts the file is cut into and read side by side: 1
+// as the program reads it, 2 on two threads.  The CPU time is the whole
+// process's, every thread's together.
 void BM_ReadTenThousandEventsForAYear(benchmark::State& state) {
     const std::string text = GeneratedCalendar(10'000);
     const int parts = static_cast<int>(state.range(0));
@@ -56,8 +56,8 @@ void BM_ReadTenThousandEventsForAYear(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTenThousandEventsForAYear)
     ->ArgName("parts")
-    ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
