@@ -321,7 +321,7 @@ TEST_F(QtPrintTest, AFullDiskLeavesTheOldFileWholeAndFails) {
 TEST_F(QtPrintTest, AJobOnAFullDiskNamesItsFirstDocument) {
     bool failed = false;
     try {
-        FullDisk full(8192);
+        FullDisk full(4096);   // less than any monthly sheet's file
         WriteJobDocuments(Print004a, dir.path());
     } catch (const FileError& e) {
         failed = true;
