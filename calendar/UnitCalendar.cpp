@@ -95,6 +95,7 @@ void SetWeeks(YearCalendar& c) {
 }
 
 void Build(YearCalendar& c, std::int32_t year, CalendarRules rules) {
+    c.rules = rules;
     FillDays(c, year, rules);
     MarkHolidays(c, rules);
     SetMonths(c);

@@ -3,8 +3,7 @@
 // six rows below, as the year calendars and the week on two pages draw it.
 #pragma once
 
-#include "Canvas.h"
-#include "PageUnits.h"
+#include "PageContext.h"
 
 // How a page sets the month's number and name above the grid.
 struct SmallMonthLabels {
@@ -24,7 +23,7 @@ struct EventDots {
 
 // Month position `month` (0..12; 12 is January of the next year, labelled
 // 1) of the month grids of the weeks' first day (the Monday-first ones when
-// settings.startMonday is set) with the grid's top-left corner at `grid`.
-// With `dots`, days with events (printEvents) get their dot.
-void DrawSmallMonth(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels,
+// settings.startMonday is set) with the grid's top-left corner at
+// `grid`.  With `dots`, days with events (page.events) get their dot.
+void DrawSmallMonth(const PageContext& page, PageOrigin grid, int month, const SmallMonthLabels& labels,
                     bool colourSaturday, const EventDots* dots = nullptr);

@@ -5,7 +5,7 @@
 // follow it.  `wek` is a row of calendar.ARWEEKS (0 holds 1 January).
 #pragma once
 
-#include "Canvas.h"
+#include "PageContext.h"
 
-void Canvas021a(Canvas& canvas, int wek);
-void Canvas021b(Canvas& canvas, int wek);
+void Canvas021a(const PageContext& page, int wek);
+void Canvas021b(const PageContext& page, int wek);

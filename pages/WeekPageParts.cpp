@@ -22,20 +22,21 @@ daycount::CivilDate DateOf(const RECDAY& d) {
 
 }  // namespace
 
-void DrawWeekHeading(Canvas& canvas, PageOrigin origin, const RECDAY& first) {
+void DrawWeekHeading(const PageContext& page, PageOrigin origin, const RECDAY& first) {
+    Canvas& canvas = page.canvas;
     const daycount::CivilDate date = DateOf(first);
     // Only a week of January of the next year is headed by month position 12.
-    const int position = date.year == calendar.ThisYear ? date.month - 1 : MonthPositions - 1;
+    const int position = date.year == page.calendar.ThisYear ? date.month - 1 : MonthPositions - 1;
     canvas.Font.Color = clBlack;
     canvas.Font.Size = HeaderSize;
     const std::string number = std::to_string(date.month);
     TextAt(canvas, origin.CentredLeftX(MonthNumberCentre, canvas.TextWidth(number)),
            origin.Y(HeaderTop), number);
     TextAt(canvas, origin.X(MonthNameLeft), origin.Y(HeaderTop),
-           MonthName(TraditionalMonths, position));
+           MonthName(page.settings, TraditionalMonths, position));
     canvas.Font.Size = YearSize;
     TextRight(canvas, origin.X(YearRight), origin.Y(YearTop),
-              std::to_string(DateOf(calendar.ARDAYS.front()).year));
+              std::to_string(DateOf(page.calendar.ARDAYS.front()).year));
 }
 
 void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
@@ -64,12 +65,13 @@ void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHei
     }
 }
 
-int WeekdayNameSize(Canvas& canvas, PageOrigin origin, const RowText& place,
+int WeekdayNameSize(const PageContext& page, PageOrigin origin, const RowText& place,
                     const WeekdayNames& names) {
+    Canvas& canvas = page.canvas;
     if (place.right <= place.left) return place.size;
     const int size = canvas.Font.Size;
     canvas.Font.Size = place.size;
-    const auto name = [&](int dow) { return WeekdayNameOf(names, dow); };
+    const auto name = [&](int dow) { return WeekdayNameOf(page.settings, names, dow); };
     const int fits = FitSizeOfAll(canvas, {name(0), name(1), name(2), name(3), name(4), name(5), name(6)},
                                   origin.X(place.right) - origin.X(place.left));
     canvas.Font.Size = size;
@@ -90,9 +92,10 @@ TRect RowTextRect(Canvas& canvas, PageOrigin origin, double rowTop, double rowHe
     return TRect{x, y, x + width, y + height};
 }
 
-void DrawRowRokuyo(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
+void DrawRowRokuyo(const PageContext& page, PageOrigin origin, double rowTop, double rowHeight, int row,
                    const RowText& place, const RECDAY& d) {
-    if (!settings.printRokuyo) return;
+    Canvas& canvas = page.canvas;
+    if (!page.settings.printRokuyo) return;
     const std::string rokuyo = GetRokuyo(d.Day);
     if (rokuyo.empty()) return;
     canvas.Font.Color = RokuyoColor(rokuyo);

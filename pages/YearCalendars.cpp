@@ -35,39 +35,42 @@ struct Style {
     bool colourSaturday;   // Saturdays in SaturdayColor
 };
 
-void DrawHeading(Canvas& canvas, PageOrigin origin) {
+void DrawHeading(const PageContext& page, PageOrigin origin) {
+    Canvas& canvas = page.canvas;
     const int cx = origin.X(RectOffsetX, TitleX / 2);
     canvas.Font.Size = 18;
-    TextCentredX(canvas, cx, origin.Y(YearTop), std::to_string(calendar.ThisYear) + " DIARY");
+    TextCentredX(canvas, cx, origin.Y(YearTop), std::to_string(page.calendar.ThisYear) + " DIARY");
     canvas.Font.Size = 14;
-    TextCentredX(canvas, cx, origin.Y(EraTop), GetGengo(calendar.ThisYear));
+    TextCentredX(canvas, cx, origin.Y(EraTop), GetGengo(page.calendar.ThisYear, page.calendar.rules));
 }
 
-void DrawGrayBar(Canvas& canvas, PageOrigin origin, double topMm) {
+void DrawGrayBar(const PageContext& page, PageOrigin origin, double topMm) {
+    Canvas& canvas = page.canvas;
     const int top = origin.Y(topMm);
-    FilledBar(canvas, TRect{origin.X(RectOffsetX), top, origin.X(BarRight), top + PixY(BarHeight)},
+    FilledBar(canvas, TRect{origin.X(RectOffsetX), top, origin.X(BarRight), top + page.geometry.PixY(BarHeight)},
               BarColor);
 }
 
-void DrawMonth(Canvas& canvas, PageOrigin origin, int month, Style style) {
-    const PageOrigin box{origin.X(RectOffsetX, (RectX + RectSpanX) * (month % 3)),
-                         origin.Y(RectOffsetY, (RectY + RectSpanY) * (month / 3))};
+void DrawMonth(const PageContext& page, PageOrigin origin, int month, Style style) {
+    Canvas& canvas = page.canvas;
+    const PageOrigin box = origin.At(origin.X(RectOffsetX, (RectX + RectSpanX) * (month % 3)),
+                                     origin.Y(RectOffsetY, (RectY + RectSpanY) * (month / 3)));
     if (style.boxes) Box(canvas, box.baseXpix, box.baseYpix, box.X(RectX), box.Y(RectY));
-    DrawSmallMonth(canvas, box, month, MonthLabels, style.colourSaturday, &DayDots);
+    DrawSmallMonth(page, box, month, MonthLabels, style.colourSaturday, &DayDots);
 }
 
 }  // namespace
 
-void Canvas001(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, 0, 0);
-    DrawHeading(canvas, origin);
-    for (int month = 0; month < 12; ++month) DrawMonth(canvas, origin, month, Style{true, false});
+void Canvas001(const PageContext& page) {
+    const PageOrigin origin = page.Origin(0, 0);
+    DrawHeading(page, origin);
+    for (int month = 0; month < 12; ++month) DrawMonth(page, origin, month, Style{true, false});
 }
 
-void Canvas002(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, 0, 0);
-    DrawHeading(canvas, origin);
-    DrawGrayBar(canvas, origin, UpperBarTop);
-    for (int month = 0; month < 12; ++month) DrawMonth(canvas, origin, month, Style{false, true});
-    DrawGrayBar(canvas, origin, LowerBarTop);
+void Canvas002(const PageContext& page) {
+    const PageOrigin origin = page.Origin(0, 0);
+    DrawHeading(page, origin);
+    DrawGrayBar(page, origin, UpperBarTop);
+    for (int month = 0; month < 12; ++month) DrawMonth(page, origin, month, Style{false, true});
+    DrawGrayBar(page, origin, LowerBarTop);
 }
