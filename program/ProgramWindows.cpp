@@ -4,12 +4,19 @@
 #include "UnitOffset.h"
 #include "UnitYear.h"
 
-ProgramWindows::ProgramWindows()
-    : main_(std::make_unique<TFormMain>()),
-      year_(std::make_unique<TFormYear>(main_.get())),
-      offset_(std::make_unique<TFormOffset>(main_.get())) {
-    FormYear = year_.get();
-    FormOffset = offset_.get();
+ProgramWindows::ProgramWindows() : main_(std::make_unique<TFormMain>()) {
+    main_->SetDialogMaker([this] { MakeDialogs(); });
+}
+
+void ProgramWindows::MakeDialogs() {
+    if (!year_) {
+        year_ = std::make_unique<TFormYear>(main_.get());
+        FormYear = year_.get();
+    }
+    if (!offset_) {
+        offset_ = std::make_unique<TFormOffset>(main_.get());
+        FormOffset = offset_.get();
+    }
 }
 
 ProgramWindows::~ProgramWindows() {

@@ -67,7 +67,6 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("栞暦"));
     CreatePreviewArea();
     pParams = std::make_unique<ParamBlock>(&surface_.canvas());
-    CreateDialogs();
     pluginFolder_ = QCoreApplication::applicationDirPath();
     pluginPrinter_ = std::make_unique<PluginPrinter>([this] {
         PluginPrinter::Destination destination;
@@ -117,11 +116,20 @@ void TFormMain::CreatePreviewArea() {
     setCentralWidget(client);
 }
 
-void TFormMain::CreateDialogs() {
-    FontDialog1 = new TypefaceDialog(this);
-    FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+TypefaceDialog& TFormMain::TypefaceChooser() {
+    if (FontDialog1 == nullptr) {
+        FontDialog1 = new TypefaceDialog(this);
+        FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
+    }
+    return *FontDialog1;
+}
+
+QColorDialog& TFormMain::ColourChooser() {
+    if (ColorDialog1 == nullptr) {
+        ColorDialog1 = new QColorDialog(this);
+        ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    }
+    return *ColorDialog1;
 }
 
 void TFormMain::CreateSettingsMenu() {
@@ -543,6 +551,7 @@ void TFormMain::MMEXClick() { close(); }
 // runs.
 
 void TFormMain::MMEYClick() {
+    if (makeDialogs_) makeDialogs_();
     if (FormYear) FormYear->exec();
     pParams->StoreYear(calendar.ThisYear);
     MakeCalendar();
@@ -597,14 +606,16 @@ void TFormMain::MMEGClick() {
 }
 
 void TFormMain::MMEOClick() {
+    if (makeDialogs_) makeDialogs_();
     if (FormOffset) FormOffset->exec();
     pParams->StoreSettings(settings);
     SettingChanged();
 }
 
 void TFormMain::MMEFClick() {
-    FontDialog1->SetTypeface(QString::fromStdString(settings.fontName));
-    if (FontDialog1->exec() == QDialog::Accepted) settings.fontName = FontDialog1->Typeface().toStdString();
+    TypefaceDialog& dialog = TypefaceChooser();
+    dialog.SetTypeface(QString::fromStdString(settings.fontName));
+    if (dialog.exec() == QDialog::Accepted) settings.fontName = dialog.Typeface().toStdString();
     pParams->StoreSettings(settings);
     SettingChanged();
 }
@@ -646,9 +657,10 @@ void TFormMain::LoadEvents() {
 
 // The one colour dialog, titled with the colour it sets.
 void TFormMain::ChooseColor(TColor& color, const QString& title) {
-    ColorDialog1->setWindowTitle(title);
-    ColorDialog1->setCurrentColor(ToQColor(color));
-    if (ColorDialog1->exec() == QDialog::Accepted) color = FromQColor(ColorDialog1->selectedColor());
+    QColorDialog& dialog = ColourChooser();
+    dialog.setWindowTitle(title);
+    dialog.setCurrentColor(ToQColor(color));
+    if (dialog.exec() == QDialog::Accepted) color = FromQColor(dialog.selectedColor());
     pParams->StoreSettings(settings);
     SettingChanged();
 }

@@ -46,6 +46,9 @@ public:
     // system for its printers is most of what starting the window would
     // otherwise cost.  The choices made in it stay for later commands.
     QPrintDialog* PrintDialog1 = nullptr;
+    // Made at their first command, as are the year and offset dialogs: made
+    // at start they would cost the first frame more than the menus and the
+    // picture together.
     TypefaceDialog* FontDialog1 = nullptr;
     QColorDialog* ColorDialog1 = nullptr;
     QMenu* MME = nullptr;
@@ -87,6 +90,10 @@ public:
     // What asks for the planner PDF's file; the save dialog unless a test
     // names another.
     void SetPlannerFileChooser(PlannerFileChooser choose) { choosePlannerFile_ = std::move(choose); }
+    // What makes the year and offset dialogs (FormYear, FormOffset) where
+    // they are not yet there, called by their commands before they open
+    // one; none where they are made with the window.
+    void SetDialogMaker(std::function<void()> make) { makeDialogs_ = std::move(make); }
 
     // Life cycle.
     void FormShow();
@@ -139,8 +146,9 @@ protected:
 
 private:
     void CreatePreviewArea();
-    void CreateDialogs();
     QPrintDialog& PrinterDialog();
+    TypefaceDialog& TypefaceChooser();
+    QColorDialog& ColourChooser();
     void CreateSettingsMenu();
     QMenu* CreatePageTypeMenu(const char* name, const QString& title, char prefix,
                               void (TFormMain::*click)(int));
@@ -174,6 +182,7 @@ private:
     PrintRunner runPrint_;
     QString pluginFolder_;
     PlannerFileChooser choosePlannerFile_ = ChoosePlannerFile;
+    std::function<void()> makeDialogs_;
     std::unique_ptr<PluginPrinter> pluginPrinter_;
     std::unique_ptr<PluginHost> pluginHost_;
     int shownType_ = 0;

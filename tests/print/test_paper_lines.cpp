@@ -110,7 +110,7 @@ Dots DotsOf(const GreyPage& page, const Rule& rule) {
         profile.push_back(InkAcross(page, rule, double(step) / length, 0.35));
     Dots dots;
     if (profile.empty()) return dots;
-    dots.lengthMm = profile.size() / double(page.dpi) * MmPerInch;
+    dots.lengthMm = static_cast<double>(profile.size()) / page.dpi * MmPerInch;
     const double darkest = *std::max_element(profile.begin(), profile.end());
     if (darkest <= 0) return dots;
     double darkestGap = 0;

@@ -15,8 +15,11 @@
 #include <QTest>
 
 #include "DialogLook.h"
+#include "PrintSettings.h"
+#include "ProgramWindows.h"
 #include "QtTranslations.h"
 #include "SpinEdit.h"
+#include "UnitCalendar.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -158,6 +161,45 @@ TEST_F(WindowTest, EachColourCommandTitlesTheDialogWithItsColour) {
         });
         EXPECT_EQ(shown.toStdString(), title);
     }
+}
+
+// --- The windows as the program makes them ----------------------------------------
+
+// The year and offset dialogs come with their first command: each command
+// opens its dialog showing the values in use, what is confirmed there is
+// used, and a later command opens the same dialog again.
+TEST_F(WindowTest, TheProgramsYearAndOffsetCommandsOpenTheirDialogs) {
+    ProgramWindows windows;
+    TFormMain& main = windows.Main();
+    main.SetMessageBoxes(std::make_unique<RecordedBoxes>(boxes));
+    main.show();
+    QCoreApplication::processEvents();
+    const TFormYear* firstYear = nullptr;
+    for (const int typed : {2031, 2045}) {
+        SCOPED_TRACE(typed);
+        const int shown = calendar.ThisYear;
+        AnswerModal<TFormYear>([&] { main.MMEY->trigger(); }, [&](TFormYear& d) {
+            EXPECT_EQ(d.SpinEditYear->value(), shown);
+            if (firstYear == nullptr) firstYear = &d;
+            EXPECT_EQ(&d, firstYear);
+            d.SpinEditYear->setValue(typed);
+            d.ButtonOK->click();
+        });
+        EXPECT_EQ(calendar.ThisYear, typed);
+        EXPECT_EQ(main.pParams->block().ThisYear, typed);
+    }
+    for (const int typed : {7, -4}) {
+        SCOPED_TRACE(typed);
+        const int shown = settings.pageOffsetY;
+        AnswerModal<TFormOffset>([&] { main.MMEO->trigger(); }, [&](TFormOffset& d) {
+            EXPECT_EQ(d.SpinEditOffsetY->value(), shown);
+            d.SpinEditOffsetY->setValue(typed);
+            d.ButtonOK->click();
+        });
+        EXPECT_EQ(settings.pageOffsetY, typed);
+    }
+    main.close();
+    EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace
