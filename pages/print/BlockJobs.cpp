@@ -24,8 +24,8 @@ void Print013(PrintContext& context) {
     // One unit: the first six months of the planner year on the side of
     // settings.pageLR, the last six on the other, and the side not flipped
     // back after it.
-    const Sheet firstHalf{"上旬を", "予定表４_上旬_", [](Canvas& canvas) { Canvas013(canvas, 0); }};
-    const Sheet secondHalf{"下旬を", "予定表４_下旬_", [](Canvas& canvas) { Canvas013(canvas, 6); }};
+    const Sheet firstHalf{"上旬を", "予定表４_上旬_", [](const PageContext& page) { Canvas013(page, 0); }};
+    const Sheet secondHalf{"下旬を", "予定表４_下旬_", [](const PageContext& page) { Canvas013(page, 6); }};
     const SheetPair halves{firstHalf, secondHalf};
     AlternatingJob(context, {halves}, PairSides::StartFromPageLR);
 }

@@ -8,7 +8,7 @@ Sheet MonthSheet(const MonthSheetKind& kind, int month) {
     const std::string n = std::to_string(calendar.MonthOf(month));
     const DrawMonthSheet draw = kind.draw;
     return Sheet{n + std::string(kind.subject), std::string(kind.titlePrefix) + n + "_",
-                 [draw, month](Canvas& canvas) { draw(canvas, month); }};
+                 [draw, month](const PageContext& page) { draw(page, month); }};
 }
 
 std::vector<SheetPair> EveryMonth(const MonthSheetKind& kind) {

@@ -9,7 +9,7 @@
 #include "JobSteps.h"
 #include "UnitCalendar.h"
 
-using DrawMonthSheet = void (*)(Canvas& canvas, int month);
+using DrawMonthSheet = void (*)(const PageContext& page, int month);
 
 // One kind of month sheet: confirmed as N + `subject` ("1月を"), titled
 // `titlePrefix` + N + "_" + side ("予定表２_1_L").

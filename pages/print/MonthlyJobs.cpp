@@ -7,8 +7,8 @@
 
 namespace {
 
-void FirstHalf(Canvas& canvas, int month) { Canvas003(canvas, month, 0); }
-void SecondHalf(Canvas& canvas, int month) { Canvas003(canvas, month, 16); }
+void FirstHalf(const PageContext& page, int month) { Canvas003(page, month, 0); }
+void SecondHalf(const PageContext& page, int month) { Canvas003(page, month, 16); }
 
 constexpr MonthSheetKind WholeMonth{"月を", "予定表２_", Canvas004};
 

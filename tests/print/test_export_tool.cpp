@@ -372,7 +372,7 @@ std::vector<TypeInSet> ExpectedSet(bool continuous) {
         const PrintJob job = FindPrintJob(number, continuous);
         FakePrinter printer;
         AnswerOk answers;
-        PrintContext context{printer, answers, [](int) {}};
+        PrintContext context{printer, answers, [](int) {}, settings, calendar, printEvents};
         job(context);
         TypeInSet type;
         type.folder = FileStem(FindPageType(number)->caption) + "_" + std::to_string(number);
