@@ -18,7 +18,7 @@ void DrawLabels(const PageContext& page, PageOrigin grid, int month, const Small
     Canvas& canvas = page.canvas;
     canvas.Font.Color = clBlack;
     canvas.Font.Size = labels.numberSize;
-    const std::string number = std::to_string(calendar.MonthOf(month));
+    const std::string number = std::to_string(page.calendar.MonthOf(month));
     const int numberWidth = canvas.TextWidth(number);
     TextAbove(canvas, grid.X(labels.numberInset), grid.baseYpix, grid.PixY(labels.numberGap), number);
     canvas.Font.Size = labels.nameSize;

@@ -13,11 +13,11 @@ constexpr MonthSheetKind SecondFacing{"月右を", "予定表５右_", Canvas018
 
 }  // namespace
 
-void Print012a(PrintContext& context) { AlternatingJob(context, EveryMonth(BlockMonth)); }
+void Print012a(PrintContext& context) { AlternatingJob(context, EveryMonth(context.calendar, BlockMonth)); }
 
 void Print012b(PrintContext& context) {
-    ContinuousJob(context, MonthRun(OddOrEvenMonths(0), BlockMonth, 0, 2),
-                  MonthRun(OddOrEvenMonths(1), BlockMonth, 1, 2), PaperLineWithPages("6"));
+    ContinuousJob(context, MonthRun(context.calendar, OddOrEvenMonths(context.calendar, 0), BlockMonth, 0, 2),
+                  MonthRun(context.calendar, OddOrEvenMonths(context.calendar, 1), BlockMonth, 1, 2), PaperLineWithPages("6"));
 }
 
 void Print013(PrintContext& context) {
@@ -31,10 +31,10 @@ void Print013(PrintContext& context) {
 }
 
 void Print018a(PrintContext& context) {
-    AlternatingJob(context, EveryMonthInPairs(FirstFacing, SecondFacing));
+    AlternatingJob(context, EveryMonthInPairs(context.calendar, FirstFacing, SecondFacing));
 }
 
 void Print018b(PrintContext& context) {
-    ContinuousJob(context, MonthRun("予定表 ブロック左を", FirstFacing, 0, 1),
-                  MonthRun("予定表 ブロック右を", SecondFacing, 0, 1), PaperLineWithPages("12"));
+    ContinuousJob(context, MonthRun(context.calendar, "予定表 ブロック左を", FirstFacing, 0, 1),
+                  MonthRun(context.calendar, "予定表 ブロック右を", SecondFacing, 0, 1), PaperLineWithPages("12"));
 }
