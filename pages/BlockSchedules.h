@@ -1,7 +1,7 @@
 // Months as grids of day cells to write in: a block calendar of six week
 // rows on one sheet or spread over two facing sheets, and six months side
 // by side on one sheet, one line a day.  The side of every sheet comes from
-// wkPageLR, as the print jobs alternate it.
+// its page context, as the print jobs alternate it.
 #pragma once
 
 #include "PageContext.h"

@@ -1,6 +1,6 @@
 // A month of ruled rows, one row a day, to write appointments in: the day,
 // its weekday, the holiday falling on it and, if asked for, its rokuyo.
-// The side of the sheet comes from wkPageLR, as the print jobs alternate it.
+// The side of the sheet comes from its page context, as the print jobs alternate it.
 #pragma once
 
 #include "PageContext.h"
