@@ -3,16 +3,20 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -65,26 +69,38 @@ std::int64_t WallSeconds(const icaltimetype& t) {
 // second and kept when the two agree (no change of the clocks that day): the
 // thousands of times of repeated events then cost a look-up each instead of
 // a time zone calculation.  On a day the clocks change each time is asked
-// for itself.
+// for itself.  The days near the printed ones, where nearly every time
+// falls, are kept in a plain table.
 class OffsetsByDay {
 public:
     static constexpr int Unknown = INT_MIN;   // the clock cannot tell
 
+    // `firstDay` .. `lastDay`: days since 1970-01-01 kept in the table.
+    OffsetsByDay(std::int64_t firstDay, std::int64_t lastDay)
+        : tableFirst_(firstDay), table_(lastDay >= firstDay ? static_cast<std::size_t>(lastDay - firstDay + 1) : 0,
+                                        NotAsked) {}
+
     template <typename OffsetAt>
     int At(std::int64_t seconds, OffsetAt offsetAt) {
         const std::int64_t day = FloorDiv(seconds, 86400);
-        const auto [found, added] = days_.try_emplace(day, Unknown);
-        if (added) {
+        const std::int64_t slot = day - tableFirst_;
+        int& known = slot >= 0 && slot < static_cast<std::int64_t>(table_.size())
+                         ? table_[static_cast<std::size_t>(slot)]
+                         : others_.try_emplace(day, NotAsked).first->second;
+        if (known == NotAsked) {
             const int first = offsetAt(day * 86400);
             const int last = offsetAt(day * 86400 + 86399);
-            found->second = first == last ? first : Changes;
+            known = first == last ? first : Changes;
         }
-        return found->second != Changes ? found->second : offsetAt(seconds);
+        return known != Changes ? known : offsetAt(seconds);
     }
 
 private:
     static constexpr int Changes = INT_MIN + 1;
-    std::unordered_map<std::int64_t, int> days_;
+    static constexpr int NotAsked = INT_MIN + 2;
+    std::int64_t tableFirst_;
+    std::vector<int> table_;
+    std::unordered_map<std::int64_t, int> others_;
 };
 
 // The properties of an event the reader uses, found in one pass over them.
@@ -107,16 +123,83 @@ struct Occurrence {
     icaltimetype time;
 };
 
-class Reader {
-public:
-    Reader(int firstDay, int lastDay)
-        : firstDay_(firstDay), lastDay_(lastDay), byDay_(lastDay >= firstDay ? lastDay - firstDay + 1 : 0) {}
+// Occurrences of a repeated event replaced or cancelled by a component of
+// its own, by UID.
+using ChangedOccurrences = std::unordered_map<std::string, std::set<InstantKey>>;
 
-    EventFileResult Read(std::string_view text);
+// What the parts of one file read side by side share: the range, the time
+// the expansion may take and the repetitions the whole file may look at.
+class Budget {
+public:
+    Budget(int first, int last)
+        : firstDay(first), lastDay(last), deadline(std::chrono::steady_clock::now() + ExpansionTime) {}
+
+    // Takes up to `wanted` of the file's repetitions; what it got.
+    long TakeSteps(long wanted) {
+        long left = steps_.load(std::memory_order_relaxed);
+        while (left > 0 && !steps_.compare_exchange_weak(left, left - std::min(left, wanted))) {
+        }
+        return std::max(0L, std::min(left, wanted));
+    }
+
+    const int firstDay;
+    const int lastDay;
+    const std::chrono::steady_clock::time_point deadline;
 
 private:
+    std::atomic<long> steps_{StepsPerFile};
+};
+
+// The text an event prints on a day at a local minute, made once for the
+// minute and copied for its other days: a weekly meeting keeps its time.
+struct TimedText {
+    int minute = -1;
+    std::string text;
+};
+
+// Reads one calendar text in three steps, so that the parts of a large file
+// can be read side by side: Parse, Collect (the events and the occurrences
+// changed by components of their own), Expand (against the changes of the
+// whole file).
+class Reader {
+public:
+    explicit Reader(Budget& budget)
+        : budget_(budget), firstDay_(budget.firstDay), lastDay_(budget.lastDay),
+          zoneDays_(UnixDay(firstDay_) - MarginDays - 2, UnixDay(lastDay_) + MarginDays + 2),
+          localOffsets_(UnixDay(firstDay_) - MarginDays - 2, UnixDay(lastDay_) + MarginDays + 2),
+          byDay_(lastDay_ >= firstDay_ ? lastDay_ - firstDay_ + 1 : 0) {}
+
+    // False, with the reason in `problem`, when the text holds no calendar.
+    bool Parse(std::string_view text, bool complete, std::string& problem);
+    void Collect();
+    const ChangedOccurrences& Changed() const { return changed_; }
+    void Expand(const ChangedOccurrences& changed);
+    // The first problem of each step: of the text itself, of the changed
+    // occurrences, of the events' expansion.  One file read whole meets them
+    // in this order, whatever their places in the file.
+    enum Step { Parsing, Collecting, Expanding, Steps };
+    const std::string& FirstProblem(Step step) const { return problems_[step]; }
+    std::string FirstProblem() const {
+        for (const std::string& problem : problems_) {
+            if (!problem.empty()) return problem;
+        }
+        return {};
+    }
+    // The events of each day from firstDay_, each day in start-time order.
+    std::vector<std::vector<DayEvent>>& ByDay() { return byDay_; }
+
+private:
+    static std::int64_t UnixDay(int dayCount) { return std::int64_t{dayCount} - daycount::kUnixEpochDay; }
     void Problem(std::string text) {
-        if (problem_.empty()) problem_ = std::move(text);
+        if (problems_[step_].empty()) problems_[step_] = std::move(text);
+    }
+    bool TakeStep() {
+        if (stepsLeft_ > 0 || (stepsLeft_ = budget_.TakeSteps(StepsTakenAtOnce)) > 0) {
+            --stepsLeft_;
+            return true;
+        }
+        stepsOut_ = true;
+        return false;
     }
     void Walk(icalcomponent* component, bool isCalendar, icalcomponent* calendar);
     icaltimezone* ZoneOf(icalproperty* prop);
@@ -125,23 +208,25 @@ private:
     InstantKey KeyOf(const icaltimetype& t);
     LocalTime Local(const icaltimetype& t, InstantKey key);
     void CollectChanged(const EventParts& event);
-    void AddEvent(const EventParts& event);
-    void AddOccurrence(const Occurrence& at, int allDaySpan, const std::string& summary);
-    EventDays Days();
+    void AddEvent(const EventParts& event, const ChangedOccurrences& changed);
+    void AddOccurrence(const Occurrence& at, int allDaySpan, const std::string& summary, TimedText& made);
+    void SortDays();
 
+    static constexpr long StepsTakenAtOnce = 4096;
+    Budget& budget_;
     int firstDay_;
     int lastDay_;
-    icalcomponent* root_ = nullptr;
+    ComponentPtr root_;
     icalcomponent* calendar_ = nullptr;
-    std::string problem_;
-    long stepsLeft_ = StepsPerFile;
-    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + ExpansionTime;
+    std::string problems_[Steps];
+    Step step_ = Parsing;
+    long stepsLeft_ = 0;      // taken from the budget, not yet used
+    bool stepsOut_ = false;   // the file's repetitions are used up
     std::vector<EventParts> events_;
-    // Occurrences of a repeated event replaced or cancelled by a component
-    // of its own, by UID.
-    std::unordered_map<std::string, std::set<InstantKey>> changed_;
+    ChangedOccurrences changed_;
     // Zones by TZID, each calendar's own.
     std::unordered_map<icalcomponent*, std::unordered_map<std::string, icaltimezone*>> zones_;
+    OffsetsByDay zoneDays_;   // an empty table each zone's own starts from
     std::unordered_map<icaltimezone*, OffsetsByDay> zoneOffsets_;
     OffsetsByDay localOffsets_;
     std::vector<Occurrence> occurrences_;   // of the event being expanded
@@ -157,7 +242,7 @@ void Reader::Walk(icalcomponent* component, bool isCalendar, icalcomponent* cale
     for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); p;
          p = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY)) {
         const icalproperty_kind kind = icalproperty_isa(p);
-        if (kind == ICAL_XLICERROR_PROPERTY && problem_.empty()) {
+        if (kind == ICAL_XLICERROR_PROPERTY && problems_[step_].empty()) {
             const char* text = icalproperty_get_xlicerror(p);
             Problem(text && *text ? text : "a line that is not iCalendar");
         }
@@ -186,7 +271,7 @@ void Reader::Walk(icalcomponent* component, bool isCalendar, icalcomponent* cale
     }
     // Only a calendar's own VEVENTs are events, and only the file's root or
     // the VCALENDARs directly in it are calendars.
-    const bool inRoot = component == root_ && !isCalendar;
+    const bool inRoot = component == root_.get() && !isCalendar;
     for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
         const bool childIsCalendar = inRoot && icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT;
@@ -239,7 +324,8 @@ std::optional<icaltimetype> Reader::TimeOf(icalproperty* prop, icaltimetype valu
 // The zone's offset from UTC at a wall time of it, as libical works it out
 // when it converts that time to UTC.
 int Reader::ZoneOffset(icaltimezone* zone, std::int64_t wallSeconds) {
-    return zoneOffsets_[zone].At(wallSeconds, [zone](std::int64_t seconds) {
+    OffsetsByDay& days = zoneOffsets_.try_emplace(zone, zoneDays_).first->second;
+    return days.At(wallSeconds, [zone](std::int64_t seconds) {
         const std::int64_t day = FloorDiv(seconds, 86400);
         const daycount::CivilDate date = daycount::CivilFromDays(day);
         const int second = static_cast<int>(seconds - day * 86400);
@@ -273,11 +359,19 @@ LocalTime Reader::Local(const icaltimetype& t, InstantKey key) {
     if (t.is_date || !t.zone) return wall;
     const int offset = localOffsets_.At(key, [](std::int64_t seconds) {
         const std::time_t instant = static_cast<std::time_t>(seconds);
-        const std::tm* local = std::localtime(&instant);
-        if (!local) return OffsetsByDay::Unknown;
+        // The library's clock keeps its answer in one place for every
+        // thread, and the parts of a file are read side by side.
+        static std::mutex clock;
+        std::tm local{};
+        {
+            const std::lock_guard<std::mutex> lock(clock);
+            const std::tm* shared = std::localtime(&instant);
+            if (!shared) return OffsetsByDay::Unknown;
+            local = *shared;
+        }
         const std::int64_t localSeconds =
-            daycount::DaysFromCivil(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday) * 86400 +
-            local->tm_hour * 3600 + local->tm_min * 60 + local->tm_sec;
+            daycount::DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) * 86400 +
+            local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
         return static_cast<int>(localSeconds - seconds);
     });
     if (offset == OffsetsByDay::Unknown) return wall;
@@ -333,9 +427,9 @@ int DaysInMonth(int year, int month) {
 // `wallLast`, skipping to near `wallFirst` where no COUNT needs the ones
 // before.  A month or year without the start's day (31 April, 29 February
 // of a common year) has no occurrence and does not count, as RFC 5545 says.
-template <typename Add>
+template <typename TakeStep, typename Add>
 void ExpandPlainRule(const icalrecurrencetype& rule, const icaltimetype& start, int wallFirst, int wallLast,
-                     long& stepsLeft, Add add) {
+                     TakeStep takeStep, Add add) {
     const bool hasUntil = !icaltime_is_null_time(rule.until);
     const int startDay = daycount::EncodeDate(start.year, start.month, start.day);
     const long interval = rule.interval;
@@ -346,7 +440,7 @@ void ExpandPlainRule(const icalrecurrencetype& rule, const icaltimetype& start, 
         if (wallFirst > startDay) k = (wallFirst - startDay) / step;
         for (;; ++k) {
             if (rule.count > 0 && k >= rule.count) return;
-            if (--stepsLeft < 0) return;
+            if (!takeStep()) return;
             const long day = startDay + k * step;
             if (day > wallLast) return;
             const daycount::CivilDate date = daycount::DecodeDate(static_cast<int>(day));
@@ -368,7 +462,7 @@ void ExpandPlainRule(const icalrecurrencetype& rule, const icaltimetype& start, 
     }
     long counted = 0;
     for (;; ++k) {
-        if (--stepsLeft < 0) return;
+        if (!takeStep()) return;
         const long month = firstMonth + k * monthStep;
         const int year = static_cast<int>(month / 12);
         if (year > 9999) return;
@@ -407,7 +501,7 @@ void Reader::CollectChanged(const EventParts& event) {
         changed_[Uid(event.uid)].insert(KeyOf(*id));
 }
 
-void Reader::AddOccurrence(const Occurrence& at, int allDaySpan, const std::string& summary) {
+void Reader::AddOccurrence(const Occurrence& at, int allDaySpan, const std::string& summary, TimedText& made) {
     const LocalTime local = Local(at.time, at.key);
     if (at.time.is_date) {
         for (int k = 0; k < allDaySpan; ++k) {
@@ -418,20 +512,22 @@ void Reader::AddOccurrence(const Occurrence& at, int allDaySpan, const std::stri
         return;
     }
     if (local.day < firstDay_ || local.day > lastDay_) return;
-    std::string text;
-    text.reserve(6 + summary.size());
-    text += std::to_string(local.minute / 60);
-    text += ':';
-    text += static_cast<char>('0' + local.minute % 60 / 10);
-    text += static_cast<char>('0' + local.minute % 10);
-    if (!summary.empty()) {
-        text += ' ';
-        text += summary;
+    if (made.minute != local.minute) {
+        made.minute = local.minute;
+        made.text.clear();
+        made.text += std::to_string(local.minute / 60);
+        made.text += ':';
+        made.text += static_cast<char>('0' + local.minute % 60 / 10);
+        made.text += static_cast<char>('0' + local.minute % 10);
+        if (!summary.empty()) {
+            made.text += ' ';
+            made.text += summary;
+        }
     }
-    byDay_[local.day - firstDay_].push_back(DayEvent{local.minute, std::move(text)});
+    byDay_[local.day - firstDay_].push_back(DayEvent{local.minute, made.text});
 }
 
-void Reader::AddEvent(const EventParts& event) {
+void Reader::AddEvent(const EventParts& event, const ChangedOccurrences& changed) {
     if (event.status && icalproperty_get_status(event.status) == ICAL_STATUS_CANCELLED) return;
     calendar_ = event.calendar;
     const std::optional<icaltimetype> start =
@@ -461,8 +557,9 @@ void Reader::AddEvent(const EventParts& event) {
         span = std::clamp(span, 1, MaxAllDaySpan);
     }
 
+    TimedText made;
     if (event.recurrenceId || (event.rules.empty() && event.rdates.empty())) {
-        AddOccurrence(Occurrence{KeyOf(*start), *start}, span, summary);
+        AddOccurrence(Occurrence{KeyOf(*start), *start}, span, summary, made);
         return;
     }
 
@@ -476,8 +573,8 @@ void Reader::AddEvent(const EventParts& event) {
             else excluded.push_back(KeyOf(*t));
         }
     }
-    if (!changed_.empty()) {
-        if (auto found = changed_.find(Uid(event.uid)); found != changed_.end()) {
+    if (!changed.empty()) {
+        if (auto found = changed.find(Uid(event.uid)); found != changed.end()) {
             excluded.insert(excluded.end(), found->second.begin(), found->second.end());
         }
     }
@@ -513,15 +610,38 @@ void Reader::AddEvent(const EventParts& event) {
         }
         if (PlainRule(rule)) {
             // The start itself comes again first; it is taken once below.
-            ExpandPlainRule(rule, *start, wallFirst, wallLast, stepsLeft_, add);
-            if (stepsLeft_ < 0) Problem("an event repeating too often; its later times are left out");
+            ExpandPlainRule(rule, *start, wallFirst, wallLast, [this] { return TakeStep(); }, add);
+            if (stepsOut_) Problem("an event repeating too often; its later times are left out");
             continue;
         }
-        if (std::chrono::steady_clock::now() > deadline_) {
+        if (std::chrono::steady_clock::now() > budget_.deadline) {
             Problem("repetitions that take too long to work out; some are left out");
             break;
         }
-        std::unique_ptr<icalrecur_iterator, RuleIteratorFree> it(icalrecur_iterator_new(rule, *start));
+        // Without COUNT no occurrence past the days looked at is needed, and
+        // an UNTIL there keeps libical from searching on to its last year for
+        // a time a contradictory rule never gives (31 February).
+        icalrecurrencetype bounded = rule;
+        if (rule.count == 0) {
+            const int lastWanted = wallLast + 1;
+            if (icaltime_is_null_time(rule.until) ||
+                daycount::EncodeDate(rule.until.year, rule.until.month, rule.until.day) > lastWanted) {
+                // Of the start's kind, as UNTIL must be: a date, or a time
+                // of the start's zone.
+                const daycount::CivilDate to = daycount::DecodeDate(lastWanted);
+                icaltimetype until = *start;
+                until.year = to.year;
+                until.month = to.month;
+                until.day = to.day;
+                if (!until.is_date) {
+                    until.hour = 23;
+                    until.minute = 59;
+                    until.second = 59;
+                }
+                bounded.until = until;
+            }
+        }
+        std::unique_ptr<icalrecur_iterator, RuleIteratorFree> it(icalrecur_iterator_new(bounded, *start));
         if (!it) {
             Problem("a repetition rule that cannot be followed");
             continue;
@@ -539,7 +659,7 @@ void Reader::AddEvent(const EventParts& event) {
         long steps = 0;
         for (icaltimetype t = icalrecur_iterator_next(it.get()); !icaltime_is_null_time(t);
              t = icalrecur_iterator_next(it.get())) {
-            if (++steps > StepsPerRule || --stepsLeft_ < 0) {
+            if (++steps > StepsPerRule || !TakeStep()) {
                 Problem("an event repeating too often; its later times are left out");
                 break;
             }
@@ -559,8 +679,10 @@ void Reader::AddEvent(const EventParts& event) {
     }
 
     // Each moment once (the first way it was written), less the exceptions.
-    std::stable_sort(occurrences_.begin(), occurrences_.end(),
-                     [](const Occurrence& a, const Occurrence& b) { return a.key < b.key; });
+    // One plain rule gives them in order already.
+    const auto earlier = [](const Occurrence& a, const Occurrence& b) { return a.key < b.key; };
+    if (!std::is_sorted(occurrences_.begin(), occurrences_.end(), earlier))
+        std::stable_sort(occurrences_.begin(), occurrences_.end(), earlier);
     for (std::size_t i = 0; i < occurrences_.size(); ++i) {
         const Occurrence& at = occurrences_[i];
         if (i > 0 && occurrences_[i - 1].key == at.key) continue;
@@ -569,66 +691,252 @@ void Reader::AddEvent(const EventParts& event) {
             std::binary_search(excludedDates.begin(), excludedDates.end(),
                                daycount::EncodeDate(at.time.year, at.time.month, at.time.day)))
             continue;
-        AddOccurrence(at, span, summary);
+        AddOccurrence(at, span, summary, made);
     }
 }
 
-// The days read, each in start-time order, then by text.
-EventDays Reader::Days() {
-    EventDays days;
-    for (std::size_t i = 0; i < byDay_.size(); ++i) {
-        std::vector<DayEvent>& events = byDay_[i];
-        if (events.empty()) continue;
-        std::sort(events.begin(), events.end(), [](const DayEvent& a, const DayEvent& b) {
-            return a.startMinute != b.startMinute ? a.startMinute < b.startMinute : a.text < b.text;
+// Puts each day's events in start-time order, then by text.
+bool EarlierEvent(const DayEvent& a, const DayEvent& b) {
+    return a.startMinute != b.startMinute ? a.startMinute < b.startMinute : a.text < b.text;
+}
+
+void Reader::SortDays() {
+    for (std::vector<DayEvent>& events : byDay_) std::sort(events.begin(), events.end(), EarlierEvent);
+}
+
+bool Reader::Parse(std::string_view text, bool complete, std::string& problem) {
+    if (text.find("BEGIN:VCALENDAR") == std::string_view::npos) {
+        problem = "not an iCalendar file";
+        return false;
+    }
+    const std::string ends = complete ? std::string() : MissingEnds(text);
+    if (!ends.empty()) Problem("the file ends inside a calendar or an event (cut short?)");
+    const std::string terminated = std::string(text) + ends;   // libical reads up to a NUL
+    root_.reset(icalparser_parse_string(terminated.c_str()));
+    if (!root_) {
+        problem = "not an iCalendar file";
+        return false;
+    }
+    bool anyCalendar = icalcomponent_isa(root_.get()) == ICAL_VCALENDAR_COMPONENT;
+    for (icalcomponent* c = icalcomponent_get_first_component(root_.get(), ICAL_VCALENDAR_COMPONENT);
+         c && !anyCalendar; c = icalcomponent_get_next_component(root_.get(), ICAL_VCALENDAR_COMPONENT)) {
+        anyCalendar = true;
+    }
+    if (!anyCalendar) {
+        problem = "no calendar in the file";
+        return false;
+    }
+    return true;
+}
+
+void Reader::Collect() {
+    Walk(root_.get(), icalcomponent_isa(root_.get()) == ICAL_VCALENDAR_COMPONENT, nullptr);
+    step_ = Collecting;
+    for (const EventParts& event : events_) CollectChanged(event);
+}
+
+void Reader::Expand(const ChangedOccurrences& changed) {
+    step_ = Expanding;
+    for (const EventParts& event : events_) AddEvent(event, changed);
+    events_.clear();
+    root_.reset();
+    SortDays();
+}
+
+// Where a large calendar can be cut into parts libical reads side by side:
+// each part a calendar of its own with the events of a stretch of the file
+// and every time zone the file defines.  Only a file of the plain shape is
+// cut, one VCALENDAR whose BEGIN and END lines all match; anything else is
+// read whole, as are small files.
+constexpr std::size_t SmallestPart = 64 * 1024;
+constexpr int MostParts = 4;
+
+std::vector<std::string> CalendarParts(std::string_view text, int parts) {
+    if (parts < 2 || text.size() < 2 * SmallestPart || text.find('\0') != std::string_view::npos) return {};
+    struct Span {
+        std::size_t from, to;
+    };
+    std::vector<Span> zones;            // the VTIMEZONEs, with their line ends
+    std::vector<std::size_t> events;    // where the calendar's VEVENTs begin
+    std::vector<std::string_view> open;
+    std::size_t zoneFrom = 0;
+    bool closed = false;
+    const auto startsWithAnyCase = [](std::string_view line, std::string_view word) {
+        if (line.size() < word.size()) return false;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if ((line[i] & ~0x20) != word[i] && line[i] != word[i]) return false;
+        }
+        return true;
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        // Inside the calendar only BEGIN and END lines matter.
+        const char first = text[at] & ~0x20;
+        if (!open.empty() && first != 'B' && first != 'E') {
+            at = end;
+            continue;
+        }
+        std::string_view line = text.substr(at, end - at);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+        const bool begins = line.starts_with("BEGIN:"), ends = line.starts_with("END:");
+        // libical takes BEGIN and END in any case; such a file is read whole.
+        if ((!begins && startsWithAnyCase(line, "BEGIN:")) || (!ends && startsWithAnyCase(line, "END:")))
+            return {};
+        if (closed) {
+            if (!line.empty()) return {};
+        } else if (begins) {
+            const std::string_view name = line.substr(6);
+            if (open.empty() && name != "VCALENDAR") return {};
+            if (open.size() == 1 && name == "VEVENT") events.push_back(at);
+            if (open.size() == 1 && name == "VTIMEZONE") zoneFrom = at;
+            open.push_back(name);
+        } else if (ends) {
+            if (open.empty() || open.back() != line.substr(4)) return {};
+            open.pop_back();
+            if (open.size() == 1 && line.substr(4) == "VTIMEZONE") zones.push_back(Span{zoneFrom, end});
+            closed = open.empty();
+        } else if (open.empty() && !line.empty()) {
+            return {};
+        }
+        at = end;
+    }
+    if (!closed) return {};
+    // Cut before the first VEVENT past each share of the text.
+    std::vector<std::size_t> cuts;
+    for (int k = 1; k < parts; ++k) {
+        const std::size_t share = text.size() / parts * k;
+        const std::size_t after = cuts.empty() ? 1 : cuts.back() + 1;
+        const auto next = std::lower_bound(events.begin(), events.end(), std::max(share, after));
+        if (next == events.end()) break;
+        cuts.push_back(*next);
+    }
+    if (cuts.empty()) return {};
+    const auto zonesOutside = [&](std::size_t from, std::size_t to) {
+        std::string all;
+        for (const Span& zone : zones) {
+            if (zone.to <= from || zone.from >= to) all.append(text.substr(zone.from, zone.to - zone.from));
+        }
+        return all;
+    };
+    std::vector<std::string> texts;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= cuts.size(); ++i) {
+        const std::size_t to = i < cuts.size() ? cuts[i] : text.size();
+        const std::string zonesElsewhere = zonesOutside(from, to);
+        std::string part;
+        if (from > 0) part += "BEGIN:VCALENDAR\r\n" + zonesElsewhere;
+        part += text.substr(from, to - from);
+        if (to < text.size()) part += (from > 0 ? "" : zonesElsewhere) + "END:VCALENDAR\r\n";
+        texts.push_back(std::move(part));
+        from = to;
+    }
+    return texts;
+}
+
+// Runs `work(i)` for each of `count` parts, the first on this thread and
+// each other on one of its own; an exception is passed on.
+template <typename Work>
+void SideBySide(std::size_t count, Work work) {
+    std::vector<std::exception_ptr> failed(count);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < count; ++i) {
+        threads.emplace_back([&, i] {
+            try {
+                work(i);
+            } catch (...) {
+                failed[i] = std::current_exception();
+            }
         });
-        days.Add(firstDay_ + static_cast<int>(i), std::move(events));
+    }
+    try {
+        work(0);
+    } catch (...) {
+        failed[0] = std::current_exception();
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const std::exception_ptr& failure : failed) {
+        if (failure) std::rethrow_exception(failure);
+    }
+}
+
+EventDays DaysOf(std::vector<std::vector<DayEvent>>& byDay, int firstDay) {
+    EventDays days;
+    for (std::size_t i = 0; i < byDay.size(); ++i) {
+        if (!byDay[i].empty()) days.Add(firstDay + static_cast<int>(i), std::move(byDay[i]));
     }
     return days;
 }
 
-EventFileResult Reader::Read(std::string_view text) {
+EventFileResult ReadWhole(std::string_view text, int firstDay, int lastDay) {
     EventFileResult result;
-    if (text.find("BEGIN:VCALENDAR") == std::string_view::npos) {
+    Budget budget(firstDay, lastDay);
+    Reader reader(budget);
+    if (!reader.Parse(text, false, result.problem)) {
         result.state = EventFileState::Unreadable;
-        result.problem = "not an iCalendar file";
         return result;
     }
-    icalerror_set_errors_are_fatal(0);
-    const std::string ends = MissingEnds(text);
-    if (!ends.empty()) Problem("the file ends inside a calendar or an event (cut short?)");
-    const std::string terminated = std::string(text) + ends;   // libical reads up to a NUL
-    ComponentPtr root(icalparser_parse_string(terminated.c_str()));
-    if (!root) {
-        result.state = EventFileState::Unreadable;
-        result.problem = "not an iCalendar file";
-        return result;
+    reader.Collect();
+    reader.Expand(reader.Changed());
+    result.days = DaysOf(reader.ByDay(), firstDay);
+    result.problem = reader.FirstProblem();
+    result.state = result.problem.empty() ? EventFileState::Read : EventFileState::PartlyRead;
+    return result;
+}
+
+// The parts are read side by side: parsed and their changed occurrences
+// collected, then, knowing the changes of the whole file, expanded.  The
+// first problem is the first part's that has one.
+EventFileResult ReadInParts(const std::vector<std::string>& texts, int firstDay, int lastDay) {
+    Budget budget(firstDay, lastDay);
+    std::vector<std::unique_ptr<Reader>> readers;
+    for (std::size_t i = 0; i < texts.size(); ++i) readers.push_back(std::make_unique<Reader>(budget));
+    std::vector<std::string> unreadable(texts.size());
+    SideBySide(texts.size(), [&](std::size_t i) {
+        if (readers[i]->Parse(texts[i], true, unreadable[i])) readers[i]->Collect();
+    });
+    EventFileResult result;
+    for (const std::string& problem : unreadable) {
+        if (!problem.empty()) {   // a part of a calendar is a calendar: never so
+            result.state = EventFileState::Unreadable;
+            result.problem = problem;
+            return result;
+        }
     }
-    const bool rootIsCalendar = icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT;
-    bool anyCalendar = rootIsCalendar;
-    for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
-         c && !anyCalendar; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT)) {
-        anyCalendar = true;
+    ChangedOccurrences changed;
+    for (const auto& reader : readers) {
+        for (const auto& [uid, keys] : reader->Changed()) changed[uid].insert(keys.begin(), keys.end());
     }
-    if (!anyCalendar) {
-        result.state = EventFileState::Unreadable;
-        result.problem = "no calendar in the file";
-        return result;
+    SideBySide(texts.size(), [&](std::size_t i) { readers[i]->Expand(changed); });
+    std::vector<std::vector<DayEvent>>& byDay = readers[0]->ByDay();
+    for (std::size_t i = 1; i < readers.size(); ++i) {
+        std::vector<std::vector<DayEvent>>& more = readers[i]->ByDay();
+        for (std::size_t d = 0; d < byDay.size(); ++d) {
+            if (more[d].empty()) continue;
+            const auto middle = static_cast<std::ptrdiff_t>(byDay[d].size());
+            byDay[d].insert(byDay[d].end(), std::make_move_iterator(more[d].begin()),
+                            std::make_move_iterator(more[d].end()));
+            std::inplace_merge(byDay[d].begin(), byDay[d].begin() + middle, byDay[d].end(), EarlierEvent);
+        }
     }
-    root_ = root.get();
-    Walk(root_, rootIsCalendar, nullptr);
-    for (const EventParts& event : events_) CollectChanged(event);
-    for (const EventParts& event : events_) AddEvent(event);
-    result.days = Days();
-    result.problem = problem_;
-    result.state = problem_.empty() ? EventFileState::Read : EventFileState::PartlyRead;
+    result.days = DaysOf(byDay, firstDay);
+    for (int step = 0; step < Reader::Steps && result.problem.empty(); ++step) {
+        for (const auto& reader : readers) {
+            if (result.problem.empty()) result.problem = reader->FirstProblem(static_cast<Reader::Step>(step));
+        }
+    }
+    result.state = result.problem.empty() ? EventFileState::Read : EventFileState::PartlyRead;
     return result;
 }
 
 }  // namespace
 
-EventFileResult ReadEventText(std::string_view text, int firstDay, int lastDay) {
-    return Reader(firstDay, lastDay).Read(text);
+EventFileResult ReadEventText(std::string_view text, int firstDay, int lastDay, int parts) {
+    if (parts <= 0) parts = static_cast<int>(std::min<unsigned>(std::thread::hardware_concurrency(), MostParts));
+    icalerror_set_errors_are_fatal(0);
+    const std::vector<std::string> texts = CalendarParts(text, parts);
+    return texts.empty() ? ReadWhole(text, firstDay, lastDay) : ReadInParts(texts, firstDay, lastDay);
 }
 
 EventFileResult ReadEventFile(const std::string& path, int firstDay, int lastDay) {

@@ -25,8 +25,13 @@ struct EventFileResult {
 };
 
 // The events from day count `firstDay` to `lastDay` (both included).
+// A caller may have a large text cut into `parts` read side by side (0: one
+// for each core the computer has, up to four); the result is the same.  It
+// is quicker only on idle cores: in a process that then draws hundreds of
+// sheets, the allocator's work after the threads was seen to cost more than
+// they saved, so the program reads in one part.
 EventFileResult ReadEventFile(const std::string& path, int firstDay, int lastDay);
-EventFileResult ReadEventText(std::string_view text, int firstDay, int lastDay);
+EventFileResult ReadEventText(std::string_view text, int firstDay, int lastDay, int parts = 1);
 
 // The days the sheets of the planner year of `year` from `startMonth` can
 // show: from day 1 of the month before it (the first week's row; 1 December

@@ -19,8 +19,8 @@ constexpr EraName Eras2018[] = {
     {1926, "昭和", "S"}, {1912, "大正", "T"},  {1868, "明治", "M"},
 };
 
-const EraName* EraOf(std::int32_t seireki) {
-    for (const EraName& era : EraTable())
+const EraName* EraOf(std::int32_t seireki, CalendarRules rules) {
+    for (const EraName& era : EraTable(rules))
         if (seireki >= era.from) return &era;
     return nullptr;
 }
@@ -31,19 +31,25 @@ std::string EraYear(const EraName& era, std::int32_t seireki) {
 
 }  // namespace
 
-std::span<const EraName> EraTable() {
-    if (calendarRules == CalendarRules::Fixed2018) return Eras2018;
+std::span<const EraName> EraTable(CalendarRules rules) {
+    if (rules == CalendarRules::Fixed2018) return Eras2018;
     return CurrentEras;
 }
 
-std::string GetGengo(std::int32_t seireki) {
-    const EraName* era = EraOf(seireki);
+std::span<const EraName> EraTable() { return EraTable(calendarRules); }
+
+std::string GetGengo(std::int32_t seireki) { return GetGengo(seireki, calendarRules); }
+
+std::string GetGengoShort(std::int32_t seireki) { return GetGengoShort(seireki, calendarRules); }
+
+std::string GetGengo(std::int32_t seireki, CalendarRules rules) {
+    const EraName* era = EraOf(seireki, rules);
     if (!era) return " 年";
     return std::string(era->name) + " " + EraYear(*era, seireki) + " 年";
 }
 
-std::string GetGengoShort(std::int32_t seireki) {
-    const EraName* era = EraOf(seireki);
+std::string GetGengoShort(std::int32_t seireki, CalendarRules rules) {
+    const EraName* era = EraOf(seireki, rules);
     if (!era) return {};
     if (era->letter.empty()) return std::string(era->name) + " " + EraYear(*era, seireki);
     return std::string(era->letter) + EraYear(*era, seireki);

@@ -129,6 +129,7 @@ void SetWeeks(YearCalendar& c) {
 }
 
 void Build(YearCalendar& c, std::int32_t year, CalendarRules rules, int startMonth) {
+    c.rules = rules;
     if (startMonth == FirstStartMonth) {
         FillDays(c, year, rules);
         MarkHolidays(c, rules);

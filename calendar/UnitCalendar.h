@@ -42,8 +42,8 @@ inline constexpr int WeekRows = 54;
 // Which holidays and era names the calendar follows: the law as it stands
 // for each year (the default), or the rules of 2018 applied to every year
 // (the Emperor's Birthday on 23 December, 体育の日, the era from 2019 written
-// 新元号).  MakeCalendar and GetGengo read it; set it before MakeCalendar.
-// BuildCalendar is told the rules it follows.
+// 新元号).  MakeCalendar reads it; set it before MakeCalendar.  BuildCalendar
+// is told the rules it follows, and the calendar keeps them (rules).
 enum class CalendarRules { Current, Fixed2018 };
 extern CalendarRules calendarRules;
 
@@ -81,6 +81,7 @@ using MonthGrids = RECDAY[MonthPositions][GridRows][GridColumns];
 struct YearCalendar {
     std::int32_t ThisYear = 0;     // the calendar year of the planner year's first month
     std::int32_t StartMonth = 1;   // month (1..12) of month position 0
+    CalendarRules rules = CalendarRules::Current;   // its holidays' and era names' rules
     std::int32_t DaysInYear = 0;   // days of the planner year + 31
     std::vector<RECDAY> ARDAYS;    // from day 1 of StartMonth of ThisYear
     MonthGrids ARMONTHS1{};        // Sunday first
@@ -158,14 +159,17 @@ struct EraName {
     std::string_view letter;
 };
 
-// The eras under the chosen rules, latest first.
+// The eras under `rules` (without: the program's calendarRules), latest first.
+std::span<const EraName> EraTable(CalendarRules rules);
 std::span<const EraName> EraTable();
 
 // Era text of a Gregorian year under the chosen rules, for example
 // "平成 30 年" for 2018 and "令和 9 年" for 2027; " 年" before 1868.
+std::string GetGengo(std::int32_t seireki, CalendarRules rules);
 std::string GetGengo(std::int32_t seireki);
 
 // The era year in the age table's short form: the era's letter followed
 // directly by the year ("H30", "R9"), or, for an era without a letter, its
 // name, a blank and the year ("新元号 9"); empty before 1868.
+std::string GetGengoShort(std::int32_t seireki, CalendarRules rules);
 std::string GetGengoShort(std::int32_t seireki);

@@ -33,7 +33,7 @@ constexpr double MarkDrop = 0.7;     // marks below the row's other texts
 int AgeAt(int group, int row) { return OldestAge - RowsPerGroup * group - row; }
 
 PageOrigin GroupOrigin(PageOrigin origin, int group) {
-    return PageOrigin{origin.X(GroupLefts[group]), origin.baseYpix};
+    return origin.At(origin.X(GroupLefts[group]), origin.baseYpix);
 }
 
 struct Heading {
@@ -48,7 +48,7 @@ enum class Align { Left, Right };
 struct RowText {
     Align align;
     double x;
-    std::string (*text)(int age);
+    std::string (*text)(const YearCalendar& yearCalendar, int age);
 };
 
 struct Design {
@@ -56,31 +56,39 @@ struct Design {
     std::span<const RowText> rowTexts;   // each kind in all three groups before the next
 };
 
-int BirthYear(int age) { return calendar.ThisYear - age; }
+int BirthYear(const YearCalendar& yearCalendar, int age) { return yearCalendar.ThisYear - age; }
 
 // The era year as GetGengo writes it without the closing " 年": "平成 30".
-std::string EraYearText(int year) {
+std::string EraYearText(int year, CalendarRules rules) {
     constexpr std::string_view YearWord = " 年";
-    std::string text = GetGengo(year);
+    std::string text = GetGengo(year, rules);
     if (text.ends_with(YearWord)) text.resize(text.size() - YearWord.size());
     return text;
 }
 
-std::string AgeText(int age) { return std::to_string(age); }
-std::string BirthYearText(int age) { return std::to_string(BirthYear(age)); }
-std::string EraText(int age) { return EraYearText(BirthYear(age)); }
+std::string AgeText(const YearCalendar&, int age) { return std::to_string(age); }
+std::string BirthYearText(const YearCalendar& yearCalendar, int age) {
+    return std::to_string(BirthYear(yearCalendar, age));
+}
+std::string EraText(const YearCalendar& yearCalendar, int age) {
+    return EraYearText(BirthYear(yearCalendar, age), yearCalendar.rules);
+}
 // The era's letter and the year ("H30"), or the name written out where the
 // era has no letter.
-std::string ShortEraOfAge(int age) { return GetGengoShort(BirthYear(age)); }
+std::string ShortEraOfAge(const YearCalendar& yearCalendar, int age) {
+    return GetGengoShort(BirthYear(yearCalendar, age), yearCalendar.rules);
+}
 
-void DrawTitle(Canvas& canvas, PageOrigin origin, const std::string& title) {
+void DrawTitle(const PageContext& page, PageOrigin origin, const std::string& title) {
+    Canvas& canvas = page.canvas;
     canvas.Pen.Color = clBlack;
     canvas.Font.Color = clBlack;
     canvas.Font.Size = TextSize;
     TextAt(canvas, origin.X(TitleX), origin.Y(TitleTop), title);
 }
 
-void RuleAcrossGroups(Canvas& canvas, PageOrigin origin, int y, bool heavy) {
+void RuleAcrossGroups(const PageContext& page, PageOrigin origin, int y, bool heavy) {
+    Canvas& canvas = page.canvas;
     for (double left : GroupLefts) {
         const int x1 = origin.X(left);
         const int x2 = origin.X(left + GroupWidth);
@@ -91,14 +99,15 @@ void RuleAcrossGroups(Canvas& canvas, PageOrigin origin, int y, bool heavy) {
     }
 }
 
-void DrawRow(Canvas& canvas, PageOrigin origin, const Design& design, int row) {
-    RuleAcrossGroups(canvas, origin, origin.Y(RowTop, RowPitch * row), row == 0);
+void DrawRow(const PageContext& page, PageOrigin origin, const Design& design, int row) {
+    Canvas& canvas = page.canvas;
+    RuleAcrossGroups(page, origin, origin.Y(RowTop, RowPitch * row), row == 0);
     canvas.Font.Size = TextSize;
     const int y = origin.Y(RowTop, RowPitch * row, TextDrop);
     for (const RowText& kind : design.rowTexts)
         for (int group = 0; group < 3; ++group) {
             const int x = GroupOrigin(origin, group).X(kind.x);
-            const std::string text = kind.text(AgeAt(group, row));
+            const std::string text = kind.text(page.calendar, AgeAt(group, row));
             if (kind.align == Align::Right)
                 TextRight(canvas, x, y, text);
             else
@@ -107,8 +116,9 @@ void DrawRow(Canvas& canvas, PageOrigin origin, const Design& design, int row) {
 }
 
 // Header rule, headings, the forty rows, bottom rule and the groups' sides.
-void DrawGrid(Canvas& canvas, PageOrigin origin, const Design& design) {
-    RuleAcrossGroups(canvas, origin, origin.Y(HeaderRule), true);
+void DrawGrid(const PageContext& page, PageOrigin origin, const Design& design) {
+    Canvas& canvas = page.canvas;
+    RuleAcrossGroups(page, origin, origin.Y(HeaderRule), true);
     for (int group = 0; group < 3; ++group)
         for (const Heading& heading : design.headings) {
             canvas.Font.Color = heading.colour;
@@ -117,10 +127,10 @@ void DrawGrid(Canvas& canvas, PageOrigin origin, const Design& design) {
         }
     canvas.Font.Color = clBlack;
 
-    for (int row = 0; row < RowsPerGroup; ++row) DrawRow(canvas, origin, design, row);
+    for (int row = 0; row < RowsPerGroup; ++row) DrawRow(page, origin, design, row);
 
     const int bottom = origin.Y(RowTop, RowPitch * RowsPerGroup);
-    RuleAcrossGroups(canvas, origin, bottom, true);
+    RuleAcrossGroups(page, origin, bottom, true);
     const int top = origin.Y(HeaderRule);
     for (double left : GroupLefts)
         for (double x : {left, left + GroupWidth}) HeavyLine(canvas, origin.X(x), top, origin.X(x), bottom);
@@ -223,7 +233,8 @@ constexpr bool MarksOnListedAges() {
 }
 static_assert(MarksOnListedAges(), "every mark stands on a listed age");
 
-void DrawColumnSeparators(Canvas& canvas, PageOrigin origin) {
+void DrawColumnSeparators(const PageContext& page, PageOrigin origin) {
+    Canvas& canvas = page.canvas;
     const int top = origin.Y(HeaderRule, HeaderHeight);
     const int bottom = origin.Y(RowTop, RowPitch * RowsPerGroup);
     for (int group = 0; group < 3; ++group)
@@ -233,7 +244,8 @@ void DrawColumnSeparators(Canvas& canvas, PageOrigin origin) {
         }
 }
 
-void DrawMarks(Canvas& canvas, PageOrigin origin) {
+void DrawMarks(const PageContext& page, PageOrigin origin) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Size = MarkSize;
     for (const Mark& mark : Marks) {
         const int group = (OldestAge - mark.age) / RowsPerGroup;
@@ -247,16 +259,16 @@ void DrawMarks(Canvas& canvas, PageOrigin origin) {
 
 }  // namespace
 
-void Canvas024(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
-    DrawTitle(canvas, origin, "年齢早見表 (" + std::to_string(calendar.ThisYear) + ")");
-    DrawGrid(canvas, origin, Design{WesternHeadings, WesternRow});
+void Canvas024(const PageContext& page) {
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
+    DrawTitle(page, origin, "年齢早見表 (" + std::to_string(page.calendar.ThisYear) + ")");
+    DrawGrid(page, origin, Design{WesternHeadings, WesternRow});
 }
 
-void Canvas025(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
-    DrawTitle(canvas, origin, "年齢早見表 (" + GetGengo(calendar.ThisYear) + ")");
-    DrawGrid(canvas, origin, Design{MarkHeadings, MarkRow});
-    DrawColumnSeparators(canvas, origin);
-    DrawMarks(canvas, origin);
+void Canvas025(const PageContext& page) {
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
+    DrawTitle(page, origin, "年齢早見表 (" + GetGengo(page.calendar.ThisYear, page.calendar.rules) + ")");
+    DrawGrid(page, origin, Design{MarkHeadings, MarkRow});
+    DrawColumnSeparators(page, origin);
+    DrawMarks(page, origin);
 }

@@ -4,11 +4,11 @@
 // gives it, in three column groups of forty rows.
 #pragma once
 
-#include "Canvas.h"
+#include "PageContext.h"
 
 // Age, birth year in the Western calendar and as an era year.
-void Canvas024(Canvas& canvas);
+void Canvas024(const PageContext& page);
 // Age, the era year in short form, and the marks of the unlucky years (厄年)
 // for men and for women and of the longevity celebrations (賀寿).
-void Canvas025(Canvas& canvas);
+void Canvas025(const PageContext& page);
 

@@ -64,12 +64,14 @@ constexpr DayColumn SecondFacingColumns[] = {{3, 0}, {4, 42}, {5, 84}, {6, 105}}
 
 using Columns = std::span<const DayColumn>;
 
-void HorizontalRule(Canvas& canvas, PageOrigin origin, int y) {
+void HorizontalRule(const PageContext& page, PageOrigin origin, int y) {
+    Canvas& canvas = page.canvas;
     Line(canvas, origin.X(0), y, origin.X(FrameWidth), y);
 }
 
 // The pen every block and six-month sheet starts from.
-void SolidBlackPen(Canvas& canvas) {
+void SolidBlackPen(const PageContext& page) {
+    Canvas& canvas = page.canvas;
     canvas.Pen.Color = clBlack;
     canvas.Pen.Width = 1;
     canvas.Pen.Style = PenStyle::Solid;
@@ -78,10 +80,11 @@ void SolidBlackPen(Canvas& canvas) {
 // The lines of the bands over the grid: the heading band, and the title band
 // above it where the sheet has one; column lines through the heading band,
 // the outer two also through the title band.
-void DrawBands(Canvas& canvas, PageOrigin origin, Columns columns, bool titleBand) {
-    if (titleBand) HorizontalRule(canvas, origin, origin.Y(TitleTop));
-    HorizontalRule(canvas, origin, origin.Y(HeadingBandTop));
-    HorizontalRule(canvas, origin, origin.Y(HeadingBandBottom));
+void DrawBands(const PageContext& page, PageOrigin origin, Columns columns, bool titleBand) {
+    Canvas& canvas = page.canvas;
+    if (titleBand) HorizontalRule(page, origin, origin.Y(TitleTop));
+    HorizontalRule(page, origin, origin.Y(HeadingBandTop));
+    HorizontalRule(page, origin, origin.Y(HeadingBandBottom));
     const int outerTop = origin.Y(titleBand ? TitleTop : HeadingBandTop);
     const int innerTop = origin.Y(HeadingBandTop);
     const int bottom = origin.Y(HeadingBandBottom);
@@ -92,29 +95,32 @@ void DrawBands(Canvas& canvas, PageOrigin origin, Columns columns, bool titleBan
     Line(canvas, origin.X(FrameWidth), outerTop, origin.X(FrameWidth), bottom);
 }
 
-void DrawMonthTitle(Canvas& canvas, PageOrigin origin, int mnt) {
+void DrawMonthTitle(const PageContext& page, PageOrigin origin, int mnt) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Color = clBlack;
     canvas.Font.Size = 12;
-    const std::string number = std::to_string(calendar.MonthOf(mnt));
+    const std::string number = std::to_string(page.calendar.MonthOf(mnt));
     TextAt(canvas, origin.CentredLeftX(NumberCentre, canvas.TextWidth(number)), origin.Y(NumberTop),
            number);
-    TextAt(canvas, origin.X(NameLeft), origin.Y(NameTop), MonthName(TraditionalMonths, calendar.MonthOf(mnt) - 1));
+    TextAt(canvas, origin.X(NameLeft), origin.Y(NameTop), MonthName(page.settings, TraditionalMonths, page.calendar.MonthOf(mnt) - 1));
 }
 
 // Sunday in the holiday colour, Saturday in the Saturday colour.
-void DrawHeadings(Canvas& canvas, PageOrigin origin, Columns columns, bool mondayFirst) {
+void DrawHeadings(const PageContext& page, PageOrigin origin, Columns columns, bool mondayFirst) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Size = 10;
     for (const DayColumn& column : columns) {
         canvas.Font.Color = WeekdayHeadingColor(column.gridColumn, mondayFirst, true);
         TextCentredX(canvas, origin.X(column.left, HeadingCentre), origin.Y(HeadingTop),
-                     WeekdayName(WeekdayShortNames, column.gridColumn, mondayFirst));
+                     WeekdayName(page.settings, WeekdayShortNames, column.gridColumn, mondayFirst));
     }
 }
 
 // Six week rows: seven rules and the column lines from the first to the last.
-void DrawGrid(Canvas& canvas, PageOrigin origin, Columns columns) {
+void DrawGrid(const PageContext& page, PageOrigin origin, Columns columns) {
+    Canvas& canvas = page.canvas;
     for (int i = 0; i <= GridRows; ++i)
-        HorizontalRule(canvas, origin, origin.Y(GridTop, WeekPitch * i));
+        HorizontalRule(page, origin, origin.Y(GridTop, WeekPitch * i));
     const int top = origin.Y(GridTop);
     const int bottom = origin.Y(GridTop, WeekPitch * GridRows);
     for (const DayColumn& column : columns) {
@@ -125,19 +131,20 @@ void DrawGrid(Canvas& canvas, PageOrigin origin, Columns columns) {
 }
 
 // The day's events in its cell `width` pixels wide, under the texts at its top.
-void DrawCellEvents(Canvas& canvas, PageOrigin cell, int width, const CellEvents& e, const RECDAY& d,
+void DrawCellEvents(const PageContext& page, PageOrigin cell, int width, const CellEvents& e, const RECDAY& d,
                     int textsBottom) {
-    const TRect area{cell.X(e.left), std::max(cell.Y(e.top), textsBottom + PixY(e.gap)),
-                     cell.baseXpix + width - PixX(e.rightInset),
-                     cell.Y(WeekPitch) - PixY(e.bottomInset)};
-    DrawDayEvents(canvas, area, e.lines, d);
+    const TRect area{cell.X(e.left), std::max(cell.Y(e.top), textsBottom + page.geometry.PixY(e.gap)),
+                     cell.baseXpix + width - page.geometry.PixX(e.rightInset),
+                     cell.Y(WeekPitch) - page.geometry.PixY(e.bottomInset)};
+    DrawDayEvents(page, area, e.lines, d);
 }
 
 // A day in the cell whose top-left corner is `cell` and whose right line is
 // at `right`: its number, the holiday under it (shrunk, in two lines or
 // cut where it is too long for the cell), the rokuyo beside it; the lowest
 // pixel row its texts reach (measured only where the day has events).
-int DrawCell(Canvas& canvas, PageOrigin cell, int right, const RECDAY& d) {
+int DrawCell(const PageContext& page, PageOrigin cell, int right, const RECDAY& d) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Size = 8;
     canvas.Font.Color = DayColor(d, true);
     const std::string number = std::to_string(DayOfMonth(d));
@@ -150,73 +157,75 @@ int DrawCell(Canvas& canvas, PageOrigin cell, int right, const RECDAY& d) {
         canvas.Font.Color = HolidayColor;
         const int left = cell.X(CellTextLeft);
         const int below =
-            TextInWidth(canvas, left, top + numberHeight, right - PixX(NameGap) - left, d.Holiday, 2);
-        if (HasEvents(d)) bottom = std::max(bottom, below);
+            TextInWidth(canvas, left, top + numberHeight, right - page.geometry.PixX(NameGap) - left, d.Holiday, 2);
+        if (HasEvents(page.events, d)) bottom = std::max(bottom, below);
     }
-    if (settings.printRokuyo) {
+    if (page.settings.printRokuyo) {
         const std::string rokuyo = GetRokuyo(d.Day);
         canvas.Font.Size = 7;
         canvas.Font.Color = RokuyoColor(rokuyo);
         TextAt(canvas, cell.X(RokuyoLeft), top, rokuyo);
-        if (HasEvents(d)) bottom = std::max(bottom, top + canvas.TextHeight(rokuyo));
+        if (HasEvents(page.events, d)) bottom = std::max(bottom, top + canvas.TextHeight(rokuyo));
     }
     return bottom;
 }
 
 // The days of the month grids `months` in these columns.
-void DrawCells(Canvas& canvas, PageOrigin origin, Columns columns, const MonthGrids& months, int mnt,
+void DrawCells(const PageContext& page, PageOrigin origin, Columns columns, const MonthGrids& months, int mnt,
                const CellEvents& events) {
     for (int row = 0; row < GridRows; ++row) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const DayColumn& column = columns[c];
             const RECDAY& d = months[mnt][row][column.gridColumn];
             if (d.Index == -1) continue;
-            const PageOrigin cell{origin.X(column.left), origin.Y(GridTop, WeekPitch * row)};
+            const PageOrigin cell = origin.At(origin.X(column.left), origin.Y(GridTop, WeekPitch * row));
             const double right = c + 1 < columns.size() ? columns[c + 1].left : FrameWidth;
-            const int textsBottom = DrawCell(canvas, cell, origin.X(right), d);
-            if (!HasEvents(d)) continue;
-            DrawCellEvents(canvas, cell, origin.X(right) - cell.baseXpix, events, d, textsBottom);
+            const int textsBottom = DrawCell(page, cell, origin.X(right), d);
+            if (!HasEvents(page.events, d)) continue;
+            DrawCellEvents(page, cell, origin.X(right) - cell.baseXpix, events, d, textsBottom);
         }
     }
 }
 
 }  // namespace
 
-void Canvas012(Canvas& canvas, int mnt) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
-    SolidBlackPen(canvas);
-    DrawBands(canvas, origin, BlockColumns, true);
-    DrawMonthTitle(canvas, origin, mnt);
+void Canvas012(const PageContext& page, int mnt) {
+    Canvas& canvas = page.canvas;
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
+    SolidBlackPen(page);
+    DrawBands(page, origin, BlockColumns, true);
+    DrawMonthTitle(page, origin, mnt);
     canvas.Font.Size = 10;
-    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(calendar.YearOf(mnt)));
-    DrawHeadings(canvas, origin, BlockColumns, settings.startMonday);
-    DrawGrid(canvas, origin, BlockColumns);
-    DrawCells(canvas, origin, BlockColumns, calendar.ARMONTHS(settings.startMonday), mnt, BlockCellEvents);
+    TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(page.calendar.YearOf(mnt)));
+    DrawHeadings(page, origin, BlockColumns, page.settings.startMonday);
+    DrawGrid(page, origin, BlockColumns);
+    DrawCells(page, origin, BlockColumns, page.calendar.ARMONTHS(page.settings.startMonday), mnt, BlockCellEvents);
 }
 
-void Canvas018a(Canvas& canvas, int mnt) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
-    SolidBlackPen(canvas);
-    DrawBands(canvas, origin, FirstFacingColumns, true);
-    DrawMonthTitle(canvas, origin, mnt);
-    DrawHeadings(canvas, origin, FirstFacingColumns, true);
-    DrawGrid(canvas, origin, FirstFacingColumns);
-    DrawCells(canvas, origin, FirstFacingColumns, calendar.ARMONTHS3, mnt, FacingCellEvents);
+void Canvas018a(const PageContext& page, int mnt) {
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
+    SolidBlackPen(page);
+    DrawBands(page, origin, FirstFacingColumns, true);
+    DrawMonthTitle(page, origin, mnt);
+    DrawHeadings(page, origin, FirstFacingColumns, true);
+    DrawGrid(page, origin, FirstFacingColumns);
+    DrawCells(page, origin, FirstFacingColumns, page.calendar.ARMONTHS3, mnt, FacingCellEvents);
 }
 
-void Canvas018b(Canvas& canvas, int mnt) {
+void Canvas018b(const PageContext& page, int mnt) {
+    Canvas& canvas = page.canvas;
     constexpr int YearSize = 11;
-    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
     // The year stands on the heading band.
     canvas.Font.Color = clBlack;
     canvas.Font.Size = YearSize;
-    const std::string year = std::to_string(calendar.YearOf(mnt));
+    const std::string year = std::to_string(page.calendar.YearOf(mnt));
     TextRight(canvas, origin.X(YearRight), origin.Y(YearBottom) - canvas.TextHeight(year), year);
-    SolidBlackPen(canvas);
-    DrawBands(canvas, origin, SecondFacingColumns, false);
-    DrawHeadings(canvas, origin, SecondFacingColumns, true);
-    DrawGrid(canvas, origin, SecondFacingColumns);
-    DrawCells(canvas, origin, SecondFacingColumns, calendar.ARMONTHS3, mnt, FacingCellEvents);
+    SolidBlackPen(page);
+    DrawBands(page, origin, SecondFacingColumns, false);
+    DrawHeadings(page, origin, SecondFacingColumns, true);
+    DrawGrid(page, origin, SecondFacingColumns);
+    DrawCells(page, origin, SecondFacingColumns, page.calendar.ARMONTHS3, mnt, FacingCellEvents);
 }
 
 namespace {
@@ -238,7 +247,8 @@ constexpr double LineHolidayLeft = 7.2;
 constexpr double LineHolidayDrop = 0.2; // the holiday name a little lower
 constexpr int LineTextSize = 5;
 
-void DrawHalfYearRules(Canvas& canvas, PageOrigin origin) {
+void DrawHalfYearRules(const PageContext& page, PageOrigin origin) {
+    Canvas& canvas = page.canvas;
     const int left = origin.X(0);
     const int right = origin.X(FrameWidth);
     const int top = origin.Y(LinesTop);
@@ -256,19 +266,20 @@ void DrawHalfYearRules(Canvas& canvas, PageOrigin origin) {
 }
 
 // Month `month` in the column whose left line is `column`.
-void DrawMonthColumn(Canvas& canvas, PageOrigin origin, PageOrigin column, int month) {
+void DrawMonthColumn(const PageContext& page, PageOrigin origin, PageOrigin column, int month) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Color = clBlack;
     canvas.Font.Size = 8;
     TextAt(canvas, column.X(MonthNameLeft), origin.Y(MonthNameTop),
-           MonthName(NumberedMonths, calendar.MonthOf(month) - 1));
+           MonthName(page.settings, NumberedMonths, page.calendar.MonthOf(month) - 1));
     for (int k = 0; k < DayLines; ++k) {
-        const RECDAY& d = calendar.ARMONTHS2[month][k];
+        const RECDAY& d = page.calendar.ARMONTHS2[month][k];
         if (d.Index == -1) continue;
         const int top = origin.Y(LinesTop, LinePitch * k, LineTextTop);
         canvas.Font.Size = LineTextSize;
         canvas.Font.Color = DayColor(d, true);
         TextCentredX(canvas, column.X(DayNumberCentre), top, std::to_string(DayOfMonth(d)));
-        TextAt(canvas, column.X(LineWeekdayLeft), top, WeekdayNameOf(WeekdayInitials, d.DoW));
+        TextAt(canvas, column.X(LineWeekdayLeft), top, WeekdayNameOf(page.settings, WeekdayInitials, d.DoW));
         if (!d.Holiday.empty()) {
             const int left = column.X(LineHolidayLeft);
             TextInWidth(canvas, left, origin.Y(LinesTop, LinePitch * k, LineTextTop, LineHolidayDrop),
@@ -279,15 +290,16 @@ void DrawMonthColumn(Canvas& canvas, PageOrigin origin, PageOrigin column, int m
 
 }  // namespace
 
-void Canvas013(Canvas& canvas, int mnt) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
-    SolidBlackPen(canvas);
-    DrawHalfYearRules(canvas, origin);
+void Canvas013(const PageContext& page, int mnt) {
+    Canvas& canvas = page.canvas;
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
+    SolidBlackPen(page);
+    DrawHalfYearRules(page, origin);
     // The first half-year carries its year; a later one only where its
     // months reach into the next calendar year ("2027 – 2028", "2028").
     const int last = std::min(mnt + HalfYear - 1, MonthPositions - 1);
-    if (mnt == 0 || calendar.YearOf(last) != calendar.YearOf(0)) {
-        const std::int32_t from = calendar.YearOf(mnt), to = calendar.YearOf(last);
+    if (mnt == 0 || page.calendar.YearOf(last) != page.calendar.YearOf(0)) {
+        const std::int32_t from = page.calendar.YearOf(mnt), to = page.calendar.YearOf(last);
         canvas.Font.Color = clBlack;
         canvas.Font.Size = 8;
         TextAt(canvas, origin.X(SheetYearLeft), origin.Y(SheetYearTop),
@@ -297,7 +309,7 @@ void Canvas013(Canvas& canvas, int mnt) {
     for (int j = 0; j < HalfYear; ++j) {
         const int month = mnt + j;
         if (month < 0 || month >= MonthPositions) continue;
-        const PageOrigin column{origin.baseXpix + StepX(MonthWidth, j), origin.baseYpix};
-        DrawMonthColumn(canvas, origin, column, month);
+        const PageOrigin column = origin.At(origin.baseXpix + origin.StepX(MonthWidth, j), origin.baseYpix);
+        DrawMonthColumn(page, origin, column, month);
     }
 }

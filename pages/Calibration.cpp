@@ -16,10 +16,11 @@ std::string Number(double mm) { return std::to_string(static_cast<int>(mm)); }
 
 // The four rulers.  Each tick starts at the edge and points into the
 // sheet; the numbers of the tenth ticks stand just inside their ends.
-void DrawRulers(Canvas& canvas, const PageOrigin& origin) {
+void DrawRulers(const PageContext& page, const PageOrigin& origin) {
+    Canvas& canvas = page.canvas;
     const auto width = static_cast<int>(CalibrationWidth);
     const auto height = static_cast<int>(CalibrationHeight);
-    const int gap = PixY(1);
+    const int gap = page.geometry.PixY(1);
     for (int mm = 0; mm <= width; ++mm) {
         const double reach = TickLength(mm);
         const int x = origin.X(mm);
@@ -28,7 +29,7 @@ void DrawRulers(Canvas& canvas, const PageOrigin& origin) {
         if (mm % 10 != 0 || mm == 0 || mm == width) continue;
         TextCentredX(canvas, x, origin.Y(reach) + gap, Number(mm));
         TextAbove(canvas, x - canvas.TextWidth(Number(mm)) / 2, origin.Y(CalibrationHeight - reach),
-                  1, Number(mm));
+                  gap, Number(mm));
     }
     for (int mm = 0; mm <= height; ++mm) {
         const double reach = TickLength(mm);
@@ -43,7 +44,8 @@ void DrawRulers(Canvas& canvas, const PageOrigin& origin) {
     }
 }
 
-void DrawCrosses(Canvas& canvas, const PageOrigin& origin) {
+void DrawCrosses(const PageContext& page, const PageOrigin& origin) {
+    Canvas& canvas = page.canvas;
     for (const CalibrationCross& cross : CalibrationCrosses) {
         const int x = origin.X(cross.x);
         const int y = origin.Y(cross.y);
@@ -55,15 +57,16 @@ void DrawCrosses(Canvas& canvas, const PageOrigin& origin) {
 }
 
 // What the sheet is, the offsets it was printed with, and how to read it.
-void DrawLegend(Canvas& canvas, const PageOrigin& origin) {
-    const bool left = settings.pageLR == "L";
+void DrawLegend(const PageContext& page, const PageOrigin& origin) {
+    Canvas& canvas = page.canvas;
+    const bool left = page.side == "L";
     const int centre = origin.X(CalibrationWidth / 2);
     canvas.Font.Size = 12;
     TextCentredX(canvas, centre, origin.Y(60), "オフセット確認");
     canvas.Font.Size = 9;
     const std::string used = std::string(left ? "左ページ" : "右ページ") + "  左オフセット " +
-                             std::to_string(left ? settings.pageOffsetXL : settings.pageOffsetXR) + "mm  上オフセット " +
-                             std::to_string(settings.pageOffsetY) + "mm";
+                             std::to_string(left ? page.settings.pageOffsetXL : page.settings.pageOffsetXR) + "mm  上オフセット " +
+                             std::to_string(page.settings.pageOffsetY) + "mm";
     TextCentredX(canvas, centre, origin.Y(70), used);
     TextCentredX(canvas, centre, origin.Y(130), "紙の左端から上の目盛りの「10」の線までが");
     TextCentredX(canvas, centre, origin.Y(135), "10mmより長ければ左オフセットをその差だけ減らし、");
@@ -74,10 +77,10 @@ void DrawLegend(Canvas& canvas, const PageOrigin& origin) {
 
 }  // namespace
 
-void CanvasCalibration(Canvas& canvas) {
-    const int offsetX = settings.pageLR == "L" ? settings.pageOffsetXL : settings.pageOffsetXR;
-    const PageOrigin origin{PixX(offsetX), PixY(settings.pageOffsetY)};
-    DrawRulers(canvas, origin);
-    DrawCrosses(canvas, origin);
-    DrawLegend(canvas, origin);
+void CanvasCalibration(const PageContext& page) {
+    const int offsetX = page.side == "L" ? page.settings.pageOffsetXL : page.settings.pageOffsetXR;
+    const PageOrigin origin(page.geometry, page.geometry.PixX(offsetX), page.geometry.PixY(page.settings.pageOffsetY));
+    DrawRulers(page, origin);
+    DrawCrosses(page, origin);
+    DrawLegend(page, origin);
 }

@@ -1,12 +1,12 @@
 // The offset calibration sheet: a millimetre ruler along each edge of the
 // A5 sheet and crosses at known positions, drawn from the page origin the
-// current offsets give the side of settings.pageLR (without the binder-hole margin of
+// current offsets give the sheet's side (page.side; without the binder-hole margin of
 // right pages: the rulers measure the paper, not a layout on it).  Printed,
 // the distance from a paper edge to a ruler's "10" tells how far the printer
 // moves the page: exactly 10 mm when the offsets are right.
 #pragma once
 
-#include "Canvas.h"
+#include "PageContext.h"
 
 // Sheet size the rulers span, mm.
 inline constexpr double CalibrationWidth = 148;
@@ -28,4 +28,4 @@ struct CalibrationCross {
 inline constexpr CalibrationCross CalibrationCrosses[] = {
     {30, 30}, {118, 30}, {74, 105}, {30, 180}, {118, 180}};
 
-void CanvasCalibration(Canvas& canvas);
+void CanvasCalibration(const PageContext& page);

@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "EventDays.h"
-#include "PageUnits.h"
-#include "PrintSettings.h"
 
 namespace {
 
@@ -33,7 +30,7 @@ void AvoidText(TRect& area, const TRect& text, int gapPx) {
     }
 }
 
-bool HasEvents(const RECDAY& d) { return !printEvents.On(daycount::WholeDay(d.Day)).empty(); }
+bool HasEvents(const EventDays& events, const RECDAY& d) { return !events.On(daycount::WholeDay(d.Day)).empty(); }
 
 std::string EllipsizedText(Canvas& canvas, std::string_view text, int width) {
     if (canvas.TextWidth(text) <= width) return std::string(text);
@@ -51,21 +48,22 @@ std::string EllipsizedText(Canvas& canvas, std::string_view text, int width) {
     return fitted + std::string(Ellipsis);
 }
 
-void DrawDayEvents(Canvas& canvas, const TRect& area, const EventLines& lines, const RECDAY& d) {
-    const std::vector<DayEvent>& events = printEvents.On(daycount::WholeDay(d.Day));
-    const int pitch = StepY(lines.pitch, 1);
+void DrawDayEvents(const PageContext& page, const TRect& area, const EventLines& lines, const RECDAY& d) {
+    Canvas& canvas = page.canvas;
+    const std::vector<DayEvent>& events = page.events.On(daycount::WholeDay(d.Day));
+    const int pitch = page.geometry.StepY(lines.pitch, 1);
     if (events.empty() || pitch <= 0 || area.Right <= area.Left) return;
     const int room = (area.Bottom - area.Top) / pitch;
     if (room <= 0) return;
     const int savedSize = canvas.Font.Size;
     const TColor savedColor = canvas.Font.Color;
     canvas.Font.Size = lines.size;
-    canvas.Font.Color = settings.eventColor;
+    canvas.Font.Color = page.settings.eventColor;
     const int shown = std::min<int>(room, static_cast<int>(events.size()));
     const int rest = static_cast<int>(events.size()) - shown;
     const int width = area.Right - area.Left;
     for (int i = 0; i < shown; ++i) {
-        const int y = area.Top + StepY(lines.pitch, i);
+        const int y = area.Top + page.geometry.StepY(lines.pitch, i);
         if (i == shown - 1 && rest > 0) {
             // The last line gives its right end to the count of the rest.
             const std::string more = "+" + std::to_string(rest);

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "Canvas.h"
+#include "EventDays.h"
+#include "PageContext.h"
 #include "UnitCalendar.h"
 
 // One sheet's rule for its events: the text size and the line pitch.
@@ -35,12 +37,12 @@ struct EventArea {
 void AvoidText(TRect& area, const TRect& text, int gapPx);
 
 // Whether the day has events to print.
-bool HasEvents(const RECDAY& d);
+bool HasEvents(const EventDays& events, const RECDAY& d);
 
 // The day's events in the area (device pixels, right and bottom excluded),
 // one a line from the top while whole lines fit; a text too long for the
 // width cut with "…".  The font's size and colour are put back afterwards.
-void DrawDayEvents(Canvas& canvas, const TRect& area, const EventLines& lines, const RECDAY& d);
+void DrawDayEvents(const PageContext& page, const TRect& area, const EventLines& lines, const RECDAY& d);
 
 // `text` cut at a character so that it and "…" fit `width` pixels; `text`
 // itself when it fits.

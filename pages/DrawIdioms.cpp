@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "PageUnits.h"
 
 namespace {
 
@@ -116,8 +115,8 @@ void TextRight(Canvas& canvas, int x, int y, std::string_view text) {
     canvas.TextOut(x - canvas.TextWidth(text), y, text);
 }
 
-void TextAbove(Canvas& canvas, int x, int lineY, double gapMm, std::string_view text) {
-    canvas.TextOut(x, lineY - canvas.TextHeight(text) - PixY(gapMm), text);
+void TextAbove(Canvas& canvas, int x, int lineY, int gapPx, std::string_view text) {
+    canvas.TextOut(x, lineY - canvas.TextHeight(text) - gapPx, text);
 }
 
 void Box(Canvas& canvas, int left, int top, int right, int bottom) {

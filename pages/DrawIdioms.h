@@ -17,8 +17,8 @@ void TextCentred(Canvas& canvas, int cx, int cy, std::string_view text);
 void TextCentredX(Canvas& canvas, int cx, int y, std::string_view text);
 // Text ending at x, top at y.
 void TextRight(Canvas& canvas, int x, int y, std::string_view text);
-// Text whose bottom sits gapMm above the line or box top at lineY.
-void TextAbove(Canvas& canvas, int x, int lineY, double gapMm, std::string_view text);
+// Text whose bottom sits gapPx above the line or box top at lineY.
+void TextAbove(Canvas& canvas, int x, int lineY, int gapPx, std::string_view text);
 
 // Fitting a text into a width: at the current font size where it fits,
 // else at the largest smaller size down to MinFitSize that does, else at

@@ -70,14 +70,16 @@ static_assert(Near(BandWidth + ColumnCellWidth, ColumnPitch));
 static_assert(Near(ColumnPitch * Columns + BandWidth, FrameWidth));
 static_assert(Near(ColumnCellHeight * CellsPerColumn, Grid200Height));
 
-void SetGridPen(Canvas& canvas) {
+void SetGridPen(const PageContext& page) {
+    Canvas& canvas = page.canvas;
     canvas.Pen.Width = 1;
     canvas.Pen.Style = PenStyle::Solid;
     canvas.Pen.Color = HoganColor;
 }
 
-void DrawGyobiMarks(Canvas& canvas, PageOrigin origin) {
-    const bool leftPage = settings.pageLR == "L";
+void DrawGyobiMarks(const PageContext& page, PageOrigin origin) {
+    Canvas& canvas = page.canvas;
+    const bool leftPage = page.side == "L";
     canvas.Font.Color = HoganColor;
     canvas.Font.Size = GyobiSize;
     canvas.Font.Style = fsBold;
@@ -93,7 +95,8 @@ void DrawGyobiMarks(Canvas& canvas, PageOrigin origin) {
 }
 
 // The upper and lower rule of every band of the block, the foot's band included.
-void DrawBlockRules(Canvas& canvas, PageOrigin origin, const Block400& block) {
+void DrawBlockRules(const PageContext& page, PageOrigin origin, const Block400& block) {
+    Canvas& canvas = page.canvas;
     const int left = origin.X(0);
     const int right = origin.X(FrameWidth);
     for (int i = block.firstRule; i <= block.firstRule + RowsPerBlock; ++i) {
@@ -105,7 +108,8 @@ void DrawBlockRules(Canvas& canvas, PageOrigin origin, const Block400& block) {
 }
 
 // The dividers between the cells run through the rows only, not the bands.
-void DrawBlockDividers(Canvas& canvas, PageOrigin origin, const Block400& block) {
+void DrawBlockDividers(const PageContext& page, PageOrigin origin, const Block400& block) {
+    Canvas& canvas = page.canvas;
     for (int i = 1; i < CellsPerRow; ++i) {
         const int x = origin.X(CellWidth * i);
         for (int j = 0; j < RowsPerBlock; ++j)
@@ -114,28 +118,31 @@ void DrawBlockDividers(Canvas& canvas, PageOrigin origin, const Block400& block)
     }
 }
 
-void DrawBorder(Canvas& canvas, PageOrigin origin, int x) {
+void DrawBorder(const PageContext& page, PageOrigin origin, int x) {
+    Canvas& canvas = page.canvas;
     Line(canvas, x, origin.Y(0), x, origin.Y(Grid400Bottom));
 }
 
 }  // namespace
 
-void Canvas019(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
-    DrawGyobiMarks(canvas, origin);
-    SetGridPen(canvas);
-    DrawBlockRules(canvas, origin, UpperBlock);
-    DrawBlockRules(canvas, origin, LowerBlock);
-    DrawBorder(canvas, origin, origin.X(0));
-    DrawBlockDividers(canvas, origin, UpperBlock);
-    DrawBorder(canvas, origin, origin.X(CellWidth * CellsPerRow));
-    DrawBlockDividers(canvas, origin, LowerBlock);
+void Canvas019(const PageContext& page) {
+    Canvas& canvas = page.canvas;
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
+    DrawGyobiMarks(page, origin);
+    SetGridPen(page);
+    DrawBlockRules(page, origin, UpperBlock);
+    DrawBlockRules(page, origin, LowerBlock);
+    DrawBorder(page, origin, origin.X(0));
+    DrawBlockDividers(page, origin, UpperBlock);
+    DrawBorder(page, origin, origin.X(CellWidth * CellsPerRow));
+    DrawBlockDividers(page, origin, LowerBlock);
     canvas.Pen.Color = clBlack;
 }
 
-void Canvas020(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
-    SetGridPen(canvas);
+void Canvas020(const PageContext& page) {
+    Canvas& canvas = page.canvas;
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
+    SetGridPen(page);
     const int top = origin.Y(0);
     const int bottom = origin.Y(Grid200Height);
     Line(canvas, origin.X(0), top, origin.X(FrameWidth), top);

@@ -23,7 +23,7 @@ constexpr double DayCentre = 3;       // day of the month in its row
 constexpr double WeekdayLeft = 10;
 
 // Cells of calendar.ARMONTHS2 per month.
-constexpr int DaysInMonthTable = static_cast<int>(std::size(calendar.ARMONTHS2[0]));
+constexpr int DaysInMonthTable = static_cast<int>(std::size(YearCalendar{}.ARMONTHS2[0]));
 
 // A sheet of day rows: its rules and where a day's texts sit in a row
 // (tops from the row's top; sizes in points).
@@ -63,23 +63,27 @@ constexpr DayRows MonthRows{.rows = 31, .pitch = 6, .dottedX = 7, .solidX = 15,
 
 // First sheet's heading, and the whole month's: the month number and name
 // at the left.
-void DrawMonthAtLeft(Canvas& canvas, PageOrigin origin, int mnt) {
+void DrawMonthAtLeft(const PageContext& page, PageOrigin origin, int mnt) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Size = 12;
-    const std::string number = std::to_string(calendar.MonthOf(mnt));
+    const std::string number = std::to_string(page.calendar.MonthOf(mnt));
     TextAt(canvas, origin.CentredLeftX(NumberCentre, canvas.TextWidth(number)), origin.Y(NumberTop),
            number);
-    TextAt(canvas, origin.X(NameLeft), origin.Y(NameTop), MonthName(TraditionalMonths, calendar.MonthOf(mnt) - 1));
+    TextAt(canvas, origin.X(NameLeft), origin.Y(NameTop),
+           MonthName(page.settings, TraditionalMonths, page.calendar.MonthOf(mnt) - 1));
 }
 
 // The calendar year of the month.
-void DrawYearRight(Canvas& canvas, PageOrigin origin, double top, int mnt) {
+void DrawYearRight(const PageContext& page, PageOrigin origin, double top, int mnt) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Size = 10;
-    TextRight(canvas, origin.X(HeadingRight), origin.Y(top), std::to_string(calendar.YearOf(mnt)));
+    TextRight(canvas, origin.X(HeadingRight), origin.Y(top), std::to_string(page.calendar.YearOf(mnt)));
 }
 
 // The rules: heavy at the top and bottom, thin between, and the two column
 // lines down the whole height.
-void DrawRules(Canvas& canvas, PageOrigin origin, const DayRows& rows) {
+void DrawRules(const PageContext& page, PageOrigin origin, const DayRows& rows) {
+    Canvas& canvas = page.canvas;
     const int left = origin.X(0);
     const int right = origin.X(FrameWidth);
     HeavyLine(canvas, left, origin.Y(RulesTop), right, origin.Y(RulesTop));
@@ -95,28 +99,30 @@ void DrawRules(Canvas& canvas, PageOrigin origin, const DayRows& rows) {
 
 // The day's events between the weekday column and the holiday name or
 // rokuyo at the row's right end, whichever reaches further left.
-void DrawEvents(Canvas& canvas, PageOrigin origin, const DayRows& rows, double rowTop, const RECDAY& d) {
+void DrawEvents(const PageContext& page, PageOrigin origin, const DayRows& rows, double rowTop, const RECDAY& d) {
+    Canvas& canvas = page.canvas;
     const int savedSize = canvas.Font.Size;
     int rightTexts = 0;
     if (!d.Holiday.empty()) {
         canvas.Font.Size = rows.holidaySize;
         rightTexts = canvas.TextWidth(d.Holiday);
     }
-    if (settings.printRokuyo) {
+    if (page.settings.printRokuyo) {
         canvas.Font.Size = rows.rokuyoSize;
         rightTexts = std::max(rightTexts, canvas.TextWidth(GetRokuyo(d.Day)));
     }
     canvas.Font.Size = savedSize;
     const EventArea& area = rows.events;
     int right = origin.X(area.right);
-    if (rightTexts > 0) right = std::min(right, origin.X(FrameWidth) - rightTexts - PixX(area.gap));
+    if (rightTexts > 0) right = std::min(right, origin.X(FrameWidth) - rightTexts - page.geometry.PixX(area.gap));
     const TRect box{origin.X(area.left), origin.Y(RulesTop, rowTop, area.top), right,
                     origin.Y(RulesTop, rowTop, area.bottom)};
-    DrawDayEvents(canvas, box, area.lines, d);
+    DrawDayEvents(page, box, area.lines, d);
 }
 
 // One day in row `row`; Saturdays are not coloured on these sheets.
-void DrawDay(Canvas& canvas, PageOrigin origin, const DayRows& rows, int row, const RECDAY& d) {
+void DrawDay(const PageContext& page, PageOrigin origin, const DayRows& rows, int row, const RECDAY& d) {
+    Canvas& canvas = page.canvas;
     const double rowTop = rows.pitch * row;
     canvas.Font.Color = DayColor(d, false);
     canvas.Font.Size = rows.numberSize;
@@ -124,30 +130,31 @@ void DrawDay(Canvas& canvas, PageOrigin origin, const DayRows& rows, int row, co
                  std::to_string(DayOfMonth(d)));
     canvas.Font.Size = rows.weekdaySize;
     TextAt(canvas, origin.X(WeekdayLeft), origin.Y(RulesTop, rowTop, rows.weekdayTop),
-           WeekdayNameOf(WeekdayInitials, d.DoW));
+           WeekdayNameOf(page.settings, WeekdayInitials, d.DoW));
     if (!d.Holiday.empty()) {
         canvas.Font.Size = rows.holidaySize;
         TextRight(canvas, origin.X(FrameWidth), origin.Y(RulesTop, rowTop, rows.holidayTop),
                   d.Holiday);
         canvas.Font.Size = rows.numberSize;
     }
-    if (settings.printRokuyo) {
+    if (page.settings.printRokuyo) {
         const std::string rokuyo = GetRokuyo(d.Day);
         canvas.Font.Size = rows.rokuyoSize;
         canvas.Font.Color = RokuyoColor(rokuyo);
         TextRight(canvas, origin.X(FrameWidth), origin.Y(RulesTop, rowTop, rows.rokuyoTop), rokuyo);
     }
-    if (HasEvents(d)) DrawEvents(canvas, origin, rows, rowTop, d);
+    if (HasEvents(page.events, d)) DrawEvents(page, origin, rows, rowTop, d);
 }
 
 // Rows 0.. from day index `first` (0 = the 1st) while the month table has
 // cells; days the month lacks leave their rows empty.
-void DrawDays(Canvas& canvas, PageOrigin origin, const DayRows& rows, int mnt, int first) {
+void DrawDays(const PageContext& page, PageOrigin origin, const DayRows& rows, int mnt, int first) {
+    Canvas& canvas = page.canvas;
     for (int row = 0; row < rows.rows && first + row < DaysInMonthTable; ++row) {
         if (first + row < 0) continue;
-        const RECDAY& d = calendar.ARMONTHS2[mnt][first + row];
+        const RECDAY& d = page.calendar.ARMONTHS2[mnt][first + row];
         if (d.Index == -1) continue;
-        DrawDay(canvas, origin, rows, row, d);
+        DrawDay(page, origin, rows, row, d);
     }
     canvas.Font.Size = rows.finalSize;
     canvas.Font.Color = clBlack;
@@ -155,30 +162,32 @@ void DrawDays(Canvas& canvas, PageOrigin origin, const DayRows& rows, int mnt, i
 
 }  // namespace
 
-void Canvas003(Canvas& canvas, int mnt, int dayfm) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
+void Canvas003(const PageContext& page, int mnt, int dayfm) {
+    Canvas& canvas = page.canvas;
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
     canvas.Font.Color = clBlack;
     if (dayfm == 0) {
-        DrawMonthAtLeft(canvas, origin, mnt);
+        DrawMonthAtLeft(page, origin, mnt);
     } else {
         // The second sheet names the year and month at the right end.
         constexpr double YearTop = 0.2;
         constexpr double NameRightTop = 4;
-        DrawYearRight(canvas, origin, YearTop, mnt);
+        DrawYearRight(page, origin, YearTop, mnt);
         TextRight(canvas, origin.X(HeadingRight), origin.Y(NameRightTop),
-                  MonthName(TraditionalMonths, calendar.MonthOf(mnt) - 1));
+                  MonthName(page.settings, TraditionalMonths, page.calendar.MonthOf(mnt) - 1));
     }
-    DrawRules(canvas, origin, HalfMonthRows);
-    DrawDays(canvas, origin, HalfMonthRows, mnt, dayfm);
+    DrawRules(page, origin, HalfMonthRows);
+    DrawDays(page, origin, HalfMonthRows, mnt, dayfm);
 }
 
-void Canvas004(Canvas& canvas, int mnt) {
+void Canvas004(const PageContext& page, int mnt) {
+    Canvas& canvas = page.canvas;
     constexpr double YearTop = 4.2;
-    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
     canvas.Font.Color = clBlack;
-    DrawMonthAtLeft(canvas, origin, mnt);
+    DrawMonthAtLeft(page, origin, mnt);
     canvas.Font.Color = clBlack;
-    DrawYearRight(canvas, origin, YearTop, mnt);
-    DrawRules(canvas, origin, MonthRows);
-    DrawDays(canvas, origin, MonthRows, mnt, 0);
+    DrawYearRight(page, origin, YearTop, mnt);
+    DrawRules(page, origin, MonthRows);
+    DrawDays(page, origin, MonthRows, mnt, 0);
 }

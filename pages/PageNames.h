@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "PrintSettings.h"
 #include "UnitCalendar.h"
 
 using MonthTable = std::span<const std::string_view, MonthPositions>;
@@ -35,10 +36,11 @@ inline constexpr WeekdayNames WeekdayShortNames{DayOfWeekJ1, DayOfWeekE1, DayOfW
                                                 DayOfWeekE1M};
 
 // Month position 0..12 (12 is January of the next year), by settings.monJE.
-std::string_view MonthName(const MonthNames& names, int month);
+std::string_view MonthName(const PrintSettings& printSettings, const MonthNames& names, int month);
 
 // Name of grid column 0..6 of a Sunday-first or Monday-first row, by settings.dayJE.
-std::string_view WeekdayName(const WeekdayNames& names, int column, bool mondayFirst);
+std::string_view WeekdayName(const PrintSettings& printSettings, const WeekdayNames& names, int column,
+                             bool mondayFirst);
 
 // Name of the weekday `dow` (0 Sunday .. 6 Saturday), by settings.dayJE.
-std::string_view WeekdayNameOf(const WeekdayNames& names, int dow);
+std::string_view WeekdayNameOf(const PrintSettings& printSettings, const WeekdayNames& names, int dow);

@@ -10,16 +10,18 @@
 #include <string_view>
 
 #include "Canvas.h"
+#include "PageContext.h"
 #include "PrintJobs.h"
 
-// What a preview sets before it draws the first sheet.
+// What kind of run the preview's first sheet begins; the preview draws it
+// on the side of settings.pageLR from day 0 either way.
 enum class PreviewRunState {
     None,
-    SideFromPageLR,   // wkPageLR := settings.pageLR: sheets of an alternating run
-    FirstDay,         // day := 0: the first week of a weekly run
+    SideFromPageLR,   // sheets of an alternating run, the first on settings.pageLR
+    FirstDay,         // the first week of a weekly run, from calendar.ARDAYS[0]
 };
 
-using DrawFirstSheet = void (*)(Canvas& canvas);
+using DrawFirstSheet = void (*)(const PageContext& page);
 
 // The job of a type printed as one sheet, on the side of settings.pageLR: its first
 // sheet after a confirmation naming `subject`, in a document titled

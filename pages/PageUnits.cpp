@@ -31,10 +31,6 @@ int SaturatedTrunc(double value) {
 
 }  // namespace
 
-int PixX(double mm) { return PixAt(mm, pixXmm); }
-
-int PixY(double mm) { return PixAt(mm, pixYmm); }
-
 int PixAt(double mm, double pixelsPerMm) { return SaturatedTrunc(mm * pixelsPerMm); }
 
 int SaturatedPix(std::int64_t pix) {
@@ -43,20 +39,28 @@ int SaturatedPix(std::int64_t pix) {
     return static_cast<int>(pix);
 }
 
-int StepX(double pitchMm, int i) { return SaturatedPix(std::int64_t{PixX(pitchMm)} * i); }
-
-int StepY(double pitchMm, int i) { return SaturatedPix(std::int64_t{PixY(pitchMm)} * i); }
-
-int PageOrigin::CentredLeftX(double centreMm, int width) const {
-    return SaturatedPix(std::int64_t{baseXpix} + SaturatedTrunc(centreMm * pixXmm - width / 2.0));
+PageGeometry PageGeometry::Of(const Canvas& canvas) {
+    PageGeometry geometry;
+    geometry.paperXmm = canvas.GetDeviceCaps(HORZSIZE);
+    geometry.paperYmm = canvas.GetDeviceCaps(VERTSIZE);
+    geometry.paperXpix = canvas.GetDeviceCaps(HORZRES);
+    geometry.paperYpix = canvas.GetDeviceCaps(VERTRES);
+    geometry.pixXmm = static_cast<double>(geometry.paperXpix) / geometry.paperXmm;
+    geometry.pixYmm = static_cast<double>(geometry.paperYpix) / geometry.paperYmm;
+    return geometry;
 }
 
-PageOrigin GetPageOrigin(std::string_view side, int marginX, int marginY) {
+int PageOrigin::CentredLeftX(double centreMm, int width) const {
+    return SaturatedPix(std::int64_t{baseXpix} + SaturatedTrunc(centreMm * geometry_.pixXmm - width / 2.0));
+}
+
+PageOrigin GetPageOrigin(const PageGeometry& geometry, const PrintSettings& printSettings,
+                         std::string_view side, int marginX, int marginY) {
     // The offsets within their limits whoever set them (the settings file
     // and the options are limited already), so that no layout's sum on the
     // origin overflows.
-    const std::int64_t xMm = side == "L" ? std::int64_t{LimitedPageOffset(settings.pageOffsetXL)} + marginX
-                                         : std::int64_t{LimitedPageOffset(settings.pageOffsetXR)} + HoleX + marginX;
-    const std::int64_t yMm = std::int64_t{LimitedPageOffset(settings.pageOffsetY)} + marginY;
-    return PageOrigin{PixX(static_cast<double>(xMm)), PixY(static_cast<double>(yMm))};
+    const std::int64_t xMm = side == "L" ? std::int64_t{LimitedPageOffset(printSettings.pageOffsetXL)} + marginX
+                                         : std::int64_t{LimitedPageOffset(printSettings.pageOffsetXR)} + HoleX + marginX;
+    const std::int64_t yMm = std::int64_t{LimitedPageOffset(printSettings.pageOffsetY)} + marginY;
+    return PageOrigin(geometry, geometry.PixX(static_cast<double>(xMm)), geometry.PixY(static_cast<double>(yMm)));
 }

@@ -55,10 +55,11 @@ constexpr bool SpansTheGrid(const GraphSheet& sheet) {
 }
 static_assert(SpansTheGrid(Grid5mm) && SpansTheGrid(Grid10mm));
 
-void DrawRuledSheet(Canvas& canvas, const RuledSheet& sheet) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, RuledMarginY);
-    canvas.Pen.Color = settings.userColor1;
-    canvas.Font.Color = settings.userColor1;
+void DrawRuledSheet(const PageContext& page, const RuledSheet& sheet) {
+    Canvas& canvas = page.canvas;
+    const PageOrigin origin = page.Origin(FrameMarginX, RuledMarginY);
+    canvas.Pen.Color = page.settings.userColor1;
+    canvas.Font.Color = page.settings.userColor1;
     if (sheet.dateBlanks) {
         canvas.Font.Size = DateBlanksSize;
         TextAt(canvas, origin.X(DateBlanksX), origin.Y(DateBlanksY), DateBlanks);
@@ -68,21 +69,22 @@ void DrawRuledSheet(Canvas& canvas, const RuledSheet& sheet) {
     const int top = origin.Y(sheet.topLine);
     HeavyLine(canvas, left, top, right, top);
     for (int i = 1; i <= sheet.writingLines; ++i) {
-        const int y = top + StepY(sheet.pitch, i);
+        const int y = top + page.geometry.StepY(sheet.pitch, i);
         if (sheet.solidEvery != 0 && i % sheet.solidEvery == 0)
             Line(canvas, left, y, right, y);
         else
             DottedLine(canvas, left, y, right, y);
     }
-    const int bottom = top + StepY(sheet.pitch, sheet.writingLines + 1);
+    const int bottom = top + page.geometry.StepY(sheet.pitch, sheet.writingLines + 1);
     HeavyLine(canvas, left, bottom, right, bottom);
     canvas.Pen.Color = clBlack;
 }
 
 // Every grid position is converted on its own, so the squares may differ by
 // a pixel but the grid does not drift.
-void DrawGraphSheet(Canvas& canvas, const GraphSheet& sheet) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, GridMarginX, GridMarginY);
+void DrawGraphSheet(const PageContext& page, const GraphSheet& sheet) {
+    Canvas& canvas = page.canvas;
+    const PageOrigin origin = page.Origin(GridMarginX, GridMarginY);
     canvas.Pen.Width = 1;
     canvas.Pen.Style = PenStyle::Solid;
     canvas.Pen.Color = HoganColor;
@@ -99,12 +101,12 @@ void DrawGraphSheet(Canvas& canvas, const GraphSheet& sheet) {
 
 }  // namespace
 
-void Canvas005(Canvas& canvas) { DrawRuledSheet(canvas, Ruled6mm); }
+void Canvas005(const PageContext& page) { DrawRuledSheet(page, Ruled6mm); }
 
-void Canvas006(Canvas& canvas) { DrawRuledSheet(canvas, Ruled8mm); }
+void Canvas006(const PageContext& page) { DrawRuledSheet(page, Ruled8mm); }
 
-void Canvas011(Canvas& canvas) { DrawRuledSheet(canvas, Ruled5_4mm); }
+void Canvas011(const PageContext& page) { DrawRuledSheet(page, Ruled5_4mm); }
 
-void Canvas007(Canvas& canvas) { DrawGraphSheet(canvas, Grid5mm); }
+void Canvas007(const PageContext& page) { DrawGraphSheet(page, Grid5mm); }
 
-void Canvas008(Canvas& canvas) { DrawGraphSheet(canvas, Grid10mm); }
+void Canvas008(const PageContext& page) { DrawGraphSheet(page, Grid10mm); }

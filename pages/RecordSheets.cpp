@@ -17,12 +17,14 @@ constexpr int TextSize = 7;    // points: labels and every other text
 constexpr double LabelDrop = 1;  // a block's label below the top of its row
 
 // The record-sheet colour for every line and text, titles included.
-void UseSheetColour(Canvas& canvas) {
-    canvas.Pen.Color = settings.userColor2;
-    canvas.Font.Color = settings.userColor2;
+void UseSheetColour(const PageContext& page) {
+    Canvas& canvas = page.canvas;
+    canvas.Pen.Color = page.settings.userColor2;
+    canvas.Font.Color = page.settings.userColor2;
 }
 
-void StyledLine(Canvas& canvas, PenStyle style, int x1, int y1, int x2, int y2) {
+void StyledLine(const PageContext& page, PenStyle style, int x1, int y1, int x2, int y2) {
+    Canvas& canvas = page.canvas;
     if (style == PenStyle::Dot)
         DottedLine(canvas, x1, y1, x2, y2);
     else
@@ -121,7 +123,8 @@ int RunY(PageOrigin origin, const BlockSheet& sheet, double offsetMm) {
     return origin.Y(sheet.top, offsetMm);
 }
 
-void DrawBlock(Canvas& canvas, PageOrigin origin, const BlockSheet& sheet, int i) {
+void DrawBlock(const PageContext& page, PageOrigin origin, const BlockSheet& sheet, int i) {
+    Canvas& canvas = page.canvas;
     const double blockTop = i * sheet.blockHeight;
     const auto rowTop = [&](int row) { return RunY(origin, sheet, blockTop + (row - 1) * sheet.pitch); };
     const int left = origin.X(TableLeft);
@@ -139,22 +142,23 @@ void DrawBlock(Canvas& canvas, PageOrigin origin, const BlockSheet& sheet, int i
 
     for (const BlockLine& line : sheet.lines) {
         const int x = origin.X(line.x);
-        StyledLine(canvas, line.style, x, rowTop(line.firstRow), x, rowTop(line.lastRow + 1));
+        StyledLine(page, line.style, x, rowTop(line.firstRow), x, rowTop(line.lastRow + 1));
     }
     for (const BlockLabel& label : sheet.labels)
         TextAt(canvas, origin.X(label.x),
                RunY(origin, sheet, blockTop + (label.row - 1) * sheet.pitch + LabelDrop), label.text);
 }
 
-void DrawBlockSheet(Canvas& canvas, const BlockSheet& sheet) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, sheet.marginX, MarginY);
-    UseSheetColour(canvas);
+void DrawBlockSheet(const PageContext& page, const BlockSheet& sheet) {
+    Canvas& canvas = page.canvas;
+    const PageOrigin origin = page.Origin(sheet.marginX, MarginY);
+    UseSheetColour(page);
     canvas.Font.Size = TitleSize;
     TextAt(canvas, origin.X(TitleX), origin.Y(sheet.titleTop), sheet.title);
     canvas.Font.Size = TextSize;
     const int top = origin.Y(sheet.top);
     HeavyLine(canvas, origin.X(TableLeft), top, origin.X(FrameWidth), top);
-    for (int i = 0; i < sheet.blocks; ++i) DrawBlock(canvas, origin, sheet, i);
+    for (int i = 0; i < sheet.blocks; ++i) DrawBlock(page, origin, sheet, i);
 }
 
 // ---------------------------------------------------------------------------
@@ -179,29 +183,30 @@ constexpr int IssueLines = 5;
 constexpr double IssueGapLeft = 30;
 constexpr double IssueGapRight = 33;
 
-void RuleAcross(Canvas& canvas, PageOrigin origin, double yMm, PenStyle style = Solid) {
+void RuleAcross(const PageContext& page, PageOrigin origin, double yMm, PenStyle style = Solid) {
     const int y = origin.Y(yMm);
-    StyledLine(canvas, style, origin.X(TableLeft), y, origin.X(FrameWidth), y);
+    StyledLine(page, style, origin.X(TableLeft), y, origin.X(FrameWidth), y);
 }
 
 // Dotted writing lines one pitch apart below the rule at `aboveMm`.
-void WritingLines(Canvas& canvas, PageOrigin origin, double aboveMm, int count) {
-    for (int i = 1; i <= count; ++i) RuleAcross(canvas, origin, aboveMm + WritingPitch * i, Dot);
+void WritingLines(const PageContext& page, PageOrigin origin, double aboveMm, int count) {
+    for (int i = 1; i <= count; ++i) RuleAcross(page, origin, aboveMm + WritingPitch * i, Dot);
 }
 
 }  // namespace
 
-void Canvas014(Canvas& canvas) { DrawBlockSheet(canvas, Accounts); }
+void Canvas014(const PageContext& page) { DrawBlockSheet(page, Accounts); }
 
-void Canvas015(Canvas& canvas) { DrawBlockSheet(canvas, Applications); }
+void Canvas015(const PageContext& page) { DrawBlockSheet(page, Applications); }
 
-void Canvas016(Canvas& canvas) { DrawBlockSheet(canvas, Addresses); }
+void Canvas016(const PageContext& page) { DrawBlockSheet(page, Addresses); }
 
-void Canvas022(Canvas& canvas) { DrawBlockSheet(canvas, Cards); }
+void Canvas022(const PageContext& page) { DrawBlockSheet(page, Cards); }
 
-void Canvas017(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
-    UseSheetColour(canvas);
+void Canvas017(const PageContext& page) {
+    Canvas& canvas = page.canvas;
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
+    UseSheetColour(page);
     canvas.Font.Size = TitleSize;
     TextAt(canvas, origin.X(TitleX), origin.Y(MinutesTitleTop), "会議録");
     canvas.Font.Size = TextSize;
@@ -215,21 +220,21 @@ void Canvas017(Canvas& canvas) {
     HeavyLine(canvas, left, top, left, bottom);
     HeavyLine(canvas, right, top, right, bottom);
 
-    RuleAcross(canvas, origin, DateRule);
+    RuleAcross(page, origin, DateRule);
     TextAt(canvas, origin.X(LabelX), origin.Y(FrameTop + HeadingDrop), "会議");
     TextRight(canvas, origin.X(HeadingRight), origin.Y(FrameTop + HeadingDrop), DateBlanks);
 
-    RuleAcross(canvas, origin, AgendaTop);
-    WritingLines(canvas, origin, AgendaTop, AgendaLines);
-    RuleAcross(canvas, origin, BodyTop);
+    RuleAcross(page, origin, AgendaTop);
+    WritingLines(page, origin, AgendaTop, AgendaLines);
+    RuleAcross(page, origin, BodyTop);
     const int split = origin.X(AgendaSplitX);
     Line(canvas, split, origin.Y(AgendaTop), split, origin.Y(BodyTop));
     TextRight(canvas, origin.X(AgendaHeadingRight), origin.Y(AgendaTop + HeadingDrop), "議題");
     TextRight(canvas, origin.X(HeadingRight), origin.Y(AgendaTop + HeadingDrop), "出席者");
 
-    WritingLines(canvas, origin, BodyTop, BodyLines);
+    WritingLines(page, origin, BodyTop, BodyLines);
 
-    RuleAcross(canvas, origin, IssuesTop);
+    RuleAcross(page, origin, IssuesTop);
     for (int i = 1; i <= IssueLines; ++i) {
         const int y = origin.Y(IssuesTop + WritingPitch * i);
         DottedLine(canvas, left, y, origin.X(IssueGapLeft), y);

@@ -14,37 +14,43 @@ constexpr double COffsetX = 2.5;  // centre of the first cell from the grid's le
 constexpr double COffsetY = 2.5;  // centre of the first cell from the grid's top
 constexpr int CellSize = 7;       // points
 
-void DrawLabels(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels) {
+void DrawLabels(const PageContext& page, PageOrigin grid, int month, const SmallMonthLabels& labels) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Color = clBlack;
     canvas.Font.Size = labels.numberSize;
-    const std::string number = std::to_string(calendar.MonthOf(month));
+    const std::string number = std::to_string(page.calendar.MonthOf(month));
     const int numberWidth = canvas.TextWidth(number);
-    TextAbove(canvas, grid.X(labels.numberInset), grid.baseYpix, labels.numberGap, number);
+    TextAbove(canvas, grid.X(labels.numberInset), grid.baseYpix, grid.PixY(labels.numberGap), number);
     canvas.Font.Size = labels.nameSize;
-    TextAbove(canvas, grid.X(labels.nameSpace) + numberWidth, grid.baseYpix, labels.nameGap,
-              MonthName(TraditionalMonths, calendar.MonthOf(month) - 1));
+    TextAbove(canvas, grid.X(labels.nameSpace) + numberWidth, grid.baseYpix, grid.PixY(labels.nameGap),
+              MonthName(page.settings, TraditionalMonths, page.calendar.MonthOf(month) - 1));
 }
 
-void DrawWeekdayHeadings(Canvas& canvas, PageOrigin grid, bool colourSaturday) {
+void DrawWeekdayHeadings(const PageContext& page, PageOrigin grid, bool colourSaturday) {
+    Canvas& canvas = page.canvas;
+    const bool startMonday = page.settings.startMonday;
     canvas.Font.Size = CellSize;
     for (int j = 0; j < GridColumns; ++j) {
-        canvas.Font.Color = WeekdayHeadingColor(j, settings.startMonday, colourSaturday);
+        canvas.Font.Color = WeekdayHeadingColor(j, startMonday, colourSaturday);
         TextCentred(canvas, grid.X(COffsetX, ColumnX * j), grid.Y(COffsetY),
-                    WeekdayName(WeekdayInitials, j, settings.startMonday));
+                    WeekdayName(page.settings, WeekdayInitials, j, startMonday));
     }
 }
 
 // A dot centred under the number centred on (cx, cy).
-void DrawDot(Canvas& canvas, int cx, int cy, const std::string& number, const EventDots& dots) {
-    const int half = PixX(dots.size) / 2;
-    const int top = cy + canvas.TextHeight(number) / 2 + PixY(dots.gap);
-    FilledBar(canvas, TRect{cx - half, top, cx - half + std::max(1, PixX(dots.size)), top + std::max(1, PixY(dots.size))},
-              settings.eventColor);
+void DrawDot(const PageContext& page, int cx, int cy, const std::string& number, const EventDots& dots) {
+    Canvas& canvas = page.canvas;
+    const PageGeometry& g = page.geometry;
+    const int half = g.PixX(dots.size) / 2;
+    const int top = cy + canvas.TextHeight(number) / 2 + g.PixY(dots.gap);
+    FilledBar(canvas, TRect{cx - half, top, cx - half + std::max(1, g.PixX(dots.size)), top + std::max(1, g.PixY(dots.size))},
+              page.settings.eventColor);
 }
 
-void DrawDays(Canvas& canvas, PageOrigin grid, int month, bool colourSaturday, const EventDots* dots) {
+void DrawDays(const PageContext& page, PageOrigin grid, int month, bool colourSaturday, const EventDots* dots) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Size = CellSize;
-    const MonthGrids& months = calendar.ARMONTHS(settings.startMonday);
+    const MonthGrids& months = page.calendar.ARMONTHS(page.settings.startMonday);
     for (int w = 0; w < GridRows; ++w) {
         for (int k = 0; k < GridColumns; ++k) {
             const RECDAY& cell = months[month][w][k];
@@ -54,16 +60,16 @@ void DrawDays(Canvas& canvas, PageOrigin grid, int month, bool colourSaturday, c
             const int cy = grid.Y(COffsetY, ColumnY * (w + 1));
             const std::string number = std::to_string(DayOfMonth(cell));
             TextCentred(canvas, cx, cy, number);
-            if (dots && HasEvents(cell)) DrawDot(canvas, cx, cy, number, *dots);
+            if (dots && HasEvents(page.events, cell)) DrawDot(page, cx, cy, number, *dots);
         }
     }
 }
 
 }  // namespace
 
-void DrawSmallMonth(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels,
+void DrawSmallMonth(const PageContext& page, PageOrigin grid, int month, const SmallMonthLabels& labels,
                     bool colourSaturday, const EventDots* dots) {
-    DrawLabels(canvas, grid, month, labels);
-    DrawWeekdayHeadings(canvas, grid, colourSaturday);
-    DrawDays(canvas, grid, month, colourSaturday, dots);
+    DrawLabels(page, grid, month, labels);
+    DrawWeekdayHeadings(page, grid, colourSaturday);
+    DrawDays(page, grid, month, colourSaturday, dots);
 }

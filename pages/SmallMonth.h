@@ -3,8 +3,7 @@
 // six rows below, as the year calendars and the week on two pages draw it.
 #pragma once
 
-#include "Canvas.h"
-#include "PageUnits.h"
+#include "PageContext.h"
 
 // How a page sets the month's number and name above the grid.
 struct SmallMonthLabels {
@@ -23,8 +22,9 @@ struct EventDots {
 };
 
 // Month position `month` (0..12; 12 is the month after the planner year),
-// labelled with its own month number and name, of the month grids of the weeks' first day (the Monday-first ones when
-// settings.startMonday is set) with the grid's top-left corner at `grid`.
-// With `dots`, days with events (printEvents) get their dot.
-void DrawSmallMonth(Canvas& canvas, PageOrigin grid, int month, const SmallMonthLabels& labels,
+// labelled with its own month number and name, of the month grids of the
+// weeks' first day (the Monday-first ones when settings.startMonday is set)
+// with the grid's top-left corner at `grid`.  With `dots`, days with events
+// (page.events) get their dot.
+void DrawSmallMonth(const PageContext& page, PageOrigin grid, int month, const SmallMonthLabels& labels,
                     bool colourSaturday, const EventDots* dots = nullptr);

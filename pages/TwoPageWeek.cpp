@@ -76,28 +76,30 @@ constexpr double CalendarLeft = 92;
 constexpr std::array<double, 2> CalendarTops{88, 128};
 constexpr SmallMonthLabels CalendarLabels{10, 1.5, 0.2, 8, 3.5, 0.5};
 
-const RECDAY* DayOf(int wek, int cell) {
+const RECDAY* DayOf(const PageContext& page, int wek, int cell) {
     if (wek < 0 || wek >= WeekRows) return nullptr;
-    const RECDAY& d = calendar.ARWEEKS[wek][cell];
+    const RECDAY& d = page.calendar.ARWEEKS[wek][cell];
     return d.Index >= 0 ? &d : nullptr;
 }
 
 // The first day of the week row; null for a row without days.
-const RECDAY* FirstDayOf(int wek) {
+const RECDAY* FirstDayOf(const PageContext& page, int wek) {
     for (int cell = 0; cell < GridColumns; ++cell)
-        if (const RECDAY* d = DayOf(wek, cell)) return d;
+        if (const RECDAY* d = DayOf(page, wek, cell)) return d;
     return nullptr;
 }
 
 int MonthOf(const RECDAY& d) { return daycount::DecodeDate(daycount::WholeDay(d.Day)).month; }
 
-void HeavyFrameLine(Canvas& canvas, PageOrigin origin, int y, double rightMm = FrameWidth) {
+void HeavyFrameLine(const PageContext& page, PageOrigin origin, int y, double rightMm = FrameWidth) {
+    Canvas& canvas = page.canvas;
     HeavyLine(canvas, origin.baseXpix, y, origin.X(rightMm), y);
 }
 
 // Six lines of three fields with a check box each, then the heavy line under
 // the row.
-void DayBlock(Canvas& canvas, PageOrigin origin, int row) {
+void DayBlock(const PageContext& page, PageOrigin origin, int row) {
+    Canvas& canvas = page.canvas;
     for (int j = 0; j < LinesPerRow; ++j) {
         if (j >= 1) {
             const int y = origin.Y(FrameTop, RowHeight * row, LinePitch * j);
@@ -109,22 +111,24 @@ void DayBlock(Canvas& canvas, PageOrigin origin, int row) {
             origin.X(BoxRight), origin.Y(BoxBottom, RowHeight * row, LinePitch * j));
         canvas.Pen.Color = clBlack;
     }
-    HeavyFrameLine(canvas, origin, origin.Y(FrameTop, RowHeight * row, RowHeight));
+    HeavyFrameLine(page, origin, origin.Y(FrameTop, RowHeight * row, RowHeight));
 }
 
 // The frame's top line, the day blocks and the line right of the dates.
-void DayRowLines(Canvas& canvas, PageOrigin origin, int rows) {
+void DayRowLines(const PageContext& page, PageOrigin origin, int rows) {
+    Canvas& canvas = page.canvas;
     canvas.Pen.Color = clBlack;
     canvas.Pen.Style = PenStyle::Solid;
-    HeavyFrameLine(canvas, origin, origin.Y(FrameTop));
-    for (int row = 0; row < rows; ++row) DayBlock(canvas, origin, row);
+    HeavyFrameLine(page, origin, origin.Y(FrameTop));
+    for (int row = 0; row < rows; ++row) DayBlock(page, origin, row);
     Line(canvas, origin.X(DayColumnRight), origin.Y(FrameTop), origin.X(DayColumnRight),
          origin.Y(FrameTop, RowHeight * rows));
 }
 
 // Labels of both hour fields on every line of the row, whether the row has
 // its day or not.
-void HourLabelsOfRow(Canvas& canvas, PageOrigin origin, int row) {
+void HourLabelsOfRow(const PageContext& page, PageOrigin origin, int row) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Color = clGray;
     canvas.Font.Size = HourLabelSize;
     for (int k = 0; k < LinesPerRow; ++k) {
@@ -134,85 +138,88 @@ void HourLabelsOfRow(Canvas& canvas, PageOrigin origin, int row) {
     }
 }
 
-void DayTexts(Canvas& canvas, PageOrigin origin, int row, const RECDAY* d) {
+void DayTexts(const PageContext& page, PageOrigin origin, int row, const RECDAY* d) {
+    Canvas& canvas = page.canvas;
     if (d == nullptr) return;
     canvas.Font.Color = DayColor(*d, true);
     DrawRowText(canvas, origin, FrameTop, RowHeight, row, DayNumber,
                 std::to_string(DayOfMonth(*d)));
     RowText weekday = WeekdayText;
-    weekday.size = WeekdayNameSize(canvas, origin, WeekdayText, WeekdayShortNames);
+    weekday.size = WeekdayNameSize(page, origin, WeekdayText, WeekdayShortNames);
     DrawRowText(canvas, origin, FrameTop, RowHeight, row, weekday,
-                WeekdayNameOf(WeekdayShortNames, d->DoW));
+                WeekdayNameOf(page.settings, WeekdayShortNames, d->DoW));
     if (!d->Holiday.empty())
         DrawRowText(canvas, origin, FrameTop, RowHeight, row, HolidayText, d->Holiday);
-    DrawRowRokuyo(canvas, origin, FrameTop, RowHeight, row, RokuyoText, *d);
-    if (!HasEvents(*d)) return;
+    DrawRowRokuyo(page, origin, FrameTop, RowHeight, row, RokuyoText, *d);
+    if (!HasEvents(page.events, *d)) return;
     const EventArea& e = DayEventArea;
     TRect area{origin.X(e.left), origin.Y(FrameTop, RowHeight * row, e.top), origin.X(e.right),
                origin.Y(FrameTop, RowHeight * row, e.bottom)};
     if (!d->Holiday.empty()) {
         AvoidText(area, RowTextRect(canvas, origin, FrameTop, RowHeight, row, HolidayText, d->Holiday),
-                  PixX(e.gap));
+                  page.geometry.PixX(e.gap));
     }
-    DrawDayEvents(canvas, area, e.lines, *d);
+    DrawDayEvents(page, area, e.lines, *d);
 }
 
 namespace weekday_page {
 
-void PrintLines(Canvas& canvas, PageOrigin origin) { DayRowLines(canvas, origin, WeekdayRows); }
+void PrintLines(const PageContext& page, PageOrigin origin) { DayRowLines(page, origin, WeekdayRows); }
 
 }  // namespace weekday_page
 
 namespace weekend_page {
 
-void PrintLines(Canvas& canvas, PageOrigin origin) {
-    DayRowLines(canvas, origin, WeekendRows);
+void PrintLines(const PageContext& page, PageOrigin origin) {
+    Canvas& canvas = page.canvas;
+    DayRowLines(page, origin, WeekendRows);
     for (int j = 1; j <= MemoLines; ++j) {
         const int y = origin.Y(MemoTop, MemoPitch * j);
         DottedLine(canvas, origin.baseXpix, y,
                    origin.X(j <= ShortMemoLines ? ShortMemoRight : FrameWidth), y);
     }
-    HeavyFrameLine(canvas, origin, origin.Y(MemoTop, MemoPitch * (MemoLines + 1)));
+    HeavyFrameLine(page, origin, origin.Y(MemoTop, MemoPitch * (MemoLines + 1)));
 }
 
 // Month `mm` 1..13 (13 is January of the next year) as a block of 35 mm
 // whose top-left corner is (x, y) from the page origin, its label above it.
 // The small calendar of month position `month` (0..12).
-void PrintCalendar(Canvas& canvas, PageOrigin origin, int month, double x, double y) {
-    DrawSmallMonth(canvas, PageOrigin{origin.X(x), origin.Y(y)}, month, CalendarLabels, true);
+void PrintCalendar(const PageContext& page, PageOrigin origin, int month, double x, double y) {
+    DrawSmallMonth(page, origin.At(origin.X(x), origin.Y(y)), month, CalendarLabels, true);
 }
 
 }  // namespace weekend_page
 
 }  // namespace
 
-void Canvas021a(Canvas& canvas, int wek) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
-    weekday_page::PrintLines(canvas, origin);
-    if (const RECDAY* first = FirstDayOf(wek)) DrawWeekHeading(canvas, origin, *first);
-    for (int cell = 0; cell < WeekdayRows; ++cell) DayTexts(canvas, origin, cell, DayOf(wek, cell));
-    for (int row = 0; row < WeekdayRows; ++row) HourLabelsOfRow(canvas, origin, row);
+void Canvas021a(const PageContext& page, int wek) {
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
+    weekday_page::PrintLines(page, origin);
+    if (const RECDAY* first = FirstDayOf(page, wek)) DrawWeekHeading(page, origin, *first);
+    for (int cell = 0; cell < WeekdayRows; ++cell) DayTexts(page, origin, cell, DayOf(page, wek, cell));
+    for (int row = 0; row < WeekdayRows; ++row) HourLabelsOfRow(page, origin, row);
 }
 
-void Canvas021b(Canvas& canvas, int wek) {
-    const PageOrigin origin = GetPageOrigin(wkPageLR, FrameMarginX, MarginY);
-    weekend_page::PrintLines(canvas, origin);
-    const RECDAY* first = FirstDayOf(wek);
+void Canvas021b(const PageContext& page, int wek) {
+    Canvas& canvas = page.canvas;
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
+    weekend_page::PrintLines(page, origin);
+    const RECDAY* first = FirstDayOf(page, wek);
     if (first != nullptr) {
         canvas.Font.Color = clBlack;
         canvas.Font.Size = WeekendMonthSize;
         const int left = origin.X(WeekendMonthLeft);
         TextInWidth(canvas, left, origin.Y(WeekendMonthTop), origin.X(FrameWidth) - left,
-                    MonthName(TraditionalMonths, MonthOf(*first) - 1));
+                    MonthName(page.settings, TraditionalMonths, MonthOf(*first) - 1));
     }
-    DayTexts(canvas, origin, 0, DayOf(wek, SaturdayCell));
-    DayTexts(canvas, origin, 1, DayOf(wek, SundayCell));
-    for (int row = 0; row < WeekendRows; ++row) HourLabelsOfRow(canvas, origin, row);
+    DayTexts(page, origin, 0, DayOf(page, wek, SaturdayCell));
+    DayTexts(page, origin, 1, DayOf(page, wek, SundayCell));
+    for (int row = 0; row < WeekendRows; ++row) HourLabelsOfRow(page, origin, row);
     if (first == nullptr) return;
     // The month of the week's first day and the month after it.
     const daycount::CivilDate date = daycount::DecodeDate(daycount::WholeDay(first->Day));
-    const int position = calendar.PositionOf(date.year, date.month);
+    const int position = page.calendar.PositionOf(date.year, date.month);
     for (int k = 0; k < static_cast<int>(CalendarTops.size()); ++k)
         if (position >= 0 && position + k < MonthPositions)
-            weekend_page::PrintCalendar(canvas, origin, position + k, CalendarLeft, CalendarTops[k]);
+            weekend_page::PrintCalendar(page, origin, position + k, CalendarLeft, CalendarTops[k]);
 }

@@ -6,7 +6,7 @@
 // first day, 1 January for a January start).
 #pragma once
 
-#include "Canvas.h"
+#include "PageContext.h"
 
-void Canvas021a(Canvas& canvas, int wek);
-void Canvas021b(Canvas& canvas, int wek);
+void Canvas021a(const PageContext& page, int wek);
+void Canvas021b(const PageContext& page, int wek);

@@ -6,6 +6,7 @@
 #include "DayColours.h"
 #include "DrawIdioms.h"
 #include "PageFrame.h"
+#include "PageContext.h"
 #include "PageNames.h"
 #include "PageUnits.h"
 #include "PrintSettings.h"

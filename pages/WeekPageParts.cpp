@@ -22,7 +22,8 @@ daycount::CivilDate DateOf(const RECDAY& d) {
 
 }  // namespace
 
-void DrawWeekHeading(Canvas& canvas, PageOrigin origin, const RECDAY& first) {
+void DrawWeekHeading(const PageContext& page, PageOrigin origin, const RECDAY& first) {
+    Canvas& canvas = page.canvas;
     // The month and the calendar year of the week's first day.
     const daycount::CivilDate date = DateOf(first);
     canvas.Font.Color = clBlack;
@@ -31,7 +32,7 @@ void DrawWeekHeading(Canvas& canvas, PageOrigin origin, const RECDAY& first) {
     TextAt(canvas, origin.CentredLeftX(MonthNumberCentre, canvas.TextWidth(number)),
            origin.Y(HeaderTop), number);
     TextAt(canvas, origin.X(MonthNameLeft), origin.Y(HeaderTop),
-           MonthName(TraditionalMonths, date.month - 1));
+           MonthName(page.settings, TraditionalMonths, date.month - 1));
     canvas.Font.Size = YearSize;
     TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(date.year));
 }
@@ -62,12 +63,13 @@ void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHei
     }
 }
 
-int WeekdayNameSize(Canvas& canvas, PageOrigin origin, const RowText& place,
+int WeekdayNameSize(const PageContext& page, PageOrigin origin, const RowText& place,
                     const WeekdayNames& names) {
+    Canvas& canvas = page.canvas;
     if (place.right <= place.left) return place.size;
     const int size = canvas.Font.Size;
     canvas.Font.Size = place.size;
-    const auto name = [&](int dow) { return WeekdayNameOf(names, dow); };
+    const auto name = [&](int dow) { return WeekdayNameOf(page.settings, names, dow); };
     const int fits = FitSizeOfAll(canvas, {name(0), name(1), name(2), name(3), name(4), name(5), name(6)},
                                   origin.X(place.right) - origin.X(place.left));
     canvas.Font.Size = size;
@@ -88,9 +90,10 @@ TRect RowTextRect(Canvas& canvas, PageOrigin origin, double rowTop, double rowHe
     return TRect{x, y, x + width, y + height};
 }
 
-void DrawRowRokuyo(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
+void DrawRowRokuyo(const PageContext& page, PageOrigin origin, double rowTop, double rowHeight, int row,
                    const RowText& place, const RECDAY& d) {
-    if (!settings.printRokuyo) return;
+    Canvas& canvas = page.canvas;
+    if (!page.settings.printRokuyo) return;
     const std::string rokuyo = GetRokuyo(d.Day);
     if (rokuyo.empty()) return;
     canvas.Font.Color = RokuyoColor(rokuyo);

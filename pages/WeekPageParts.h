@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Canvas.h"
+#include "PageContext.h"
 #include "PageNames.h"
 #include "PageUnits.h"
 #include "UnitCalendar.h"
@@ -12,7 +13,7 @@
 // Month number centred on 8 mm, month name at 14 mm, both 3 mm down in 12
 // points; the year right-aligned at 124 mm, 4.2 mm down in 10 points; all
 // black.  `first` is the day whose month heads the page.
-void DrawWeekHeading(Canvas& canvas, PageOrigin origin, const RECDAY& first);
+void DrawWeekHeading(const PageContext& page, PageOrigin origin, const RECDAY& first);
 
 enum class Align { Left, Centred, Right };
 
@@ -37,7 +38,7 @@ void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHei
 
 // The size of `place` at which each weekday name of `names` (by settings.dayJE)
 // fits the cell of `place`: the names of a sheet share one size.
-int WeekdayNameSize(Canvas& canvas, PageOrigin origin, const RowText& place,
+int WeekdayNameSize(const PageContext& page, PageOrigin origin, const RowText& place,
                     const WeekdayNames& names);
 
 // Where DrawRowText puts `text`: its rectangle in device pixels.
@@ -46,5 +47,5 @@ TRect RowTextRect(Canvas& canvas, PageOrigin origin, double rowTop, double rowHe
 
 // The rokuyo of the day in its colour where settings.printRokuyo asks for it; a day
 // outside 2000 to 2099 has none and draws nothing.
-void DrawRowRokuyo(Canvas& canvas, PageOrigin origin, double rowTop, double rowHeight, int row,
+void DrawRowRokuyo(const PageContext& page, PageOrigin origin, double rowTop, double rowHeight, int row,
                    const RowText& place, const RECDAY& d);

@@ -1,6 +1,7 @@
 #include "WeeklySchedules.h"
 
 #include <string>
+#include <vector>
 
 #include "DayEvents.h"
 #include "UnitKyureki.h"
@@ -74,23 +75,27 @@ constexpr WeekLayout HourlyWeek{Rulings::HourScale, 1.5,
 
 int RowLineY(PageOrigin origin, int i) { return origin.Y(FrameTop, RowHeight * i); }
 
-void RowLine(Canvas& canvas, PageOrigin origin, int i) {
+void RowLine(const PageContext& page, PageOrigin origin, int i) {
+    Canvas& canvas = page.canvas;
     Line(canvas, origin.baseXpix, RowLineY(origin, i), origin.X(FrameWidth), RowLineY(origin, i));
 }
 
-void FrameLine(Canvas& canvas, PageOrigin origin, int i) {
+void FrameLine(const PageContext& page, PageOrigin origin, int i) {
+    Canvas& canvas = page.canvas;
     HeavyLine(canvas, origin.baseXpix, RowLineY(origin, i), origin.X(FrameWidth),
               RowLineY(origin, i));
 }
 
-void WritingLinesOfRow(Canvas& canvas, PageOrigin origin, int row) {
+void WritingLinesOfRow(const PageContext& page, PageOrigin origin, int row) {
+    Canvas& canvas = page.canvas;
     for (int j = 1; j <= WritingLineCount; ++j) {
         const int y = origin.Y(FrameTop, RowHeight * row, WritingPitch * j);
         DottedLine(canvas, origin.X(WritingLeft), y, origin.X(WritingRight), y);
     }
 }
 
-void HourScaleOfRow(Canvas& canvas, PageOrigin origin, int row) {
+void HourScaleOfRow(const PageContext& page, PageOrigin origin, int row) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Color = HoganColor;
     canvas.Font.Size = HourLabelSize;
     const int labelTop = origin.Y(FrameTop, RowHeight * row + HourLabelDown);
@@ -113,45 +118,50 @@ void HourScaleOfRow(Canvas& canvas, PageOrigin origin, int row) {
 
 // The frame's top and bottom lines, the lines between the rows and the
 // rulings inside the rows.
-void PrintLines(Canvas& canvas, PageOrigin origin, Rulings rulings) {
+void PrintLines(const PageContext& page, PageOrigin origin, Rulings rulings) {
+    Canvas& canvas = page.canvas;
     canvas.Pen.Color = clBlack;
     canvas.Pen.Style = PenStyle::Solid;
-    FrameLine(canvas, origin, 0);
+    FrameLine(page, origin, 0);
     for (int row = 0; row < DayRows; ++row) {
-        if (row > 0) RowLine(canvas, origin, row);
-        if (rulings == Rulings::WritingLines) WritingLinesOfRow(canvas, origin, row);
+        if (row > 0) RowLine(page, origin, row);
+        if (rulings == Rulings::WritingLines) WritingLinesOfRow(page, origin, row);
         // The scale of a row follows the line under it.
-        if (rulings == Rulings::HourScale && row > 0) HourScaleOfRow(canvas, origin, row - 1);
+        if (rulings == Rulings::HourScale && row > 0) HourScaleOfRow(page, origin, row - 1);
     }
-    if (rulings == Rulings::HourScale) HourScaleOfRow(canvas, origin, DayRows - 1);
-    FrameLine(canvas, origin, DayRows);
+    if (rulings == Rulings::HourScale) HourScaleOfRow(page, origin, DayRows - 1);
+    FrameLine(page, origin, DayRows);
 }
 
 // Row of a day on the page: Sunday first, or Monday first with settings.startMonday.
-int RowOf(const RECDAY& d) { return settings.startMonday ? (d.DoW + 6) % 7 : d.DoW; }
+int RowOf(const PageContext& page, const RECDAY& d) {
+    return page.settings.startMonday ? (d.DoW + 6) % 7 : d.DoW;
+}
 
-void DrawDay(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, const RECDAY& d,
+void DrawDay(const PageContext& page, PageOrigin origin, const WeekLayout& layout, const RECDAY& d,
              int row) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Color = DayColor(d, true);
     DrawRowText(canvas, origin, FrameTop, RowHeight, row,
                 {DayNumberSize, Align::Centred, DayNumberCentre, layout.dayNumberDown},
                 std::to_string(DayOfMonth(d)));
     RowText weekday = layout.weekday;
-    weekday.size = WeekdayNameSize(canvas, origin, layout.weekday, WeekdayShortNames);
+    weekday.size = WeekdayNameSize(page, origin, layout.weekday, WeekdayShortNames);
     DrawRowText(canvas, origin, FrameTop, RowHeight, row, weekday,
-                WeekdayNameOf(WeekdayShortNames, d.DoW));
+                WeekdayNameOf(page.settings, WeekdayShortNames, d.DoW));
     if (!d.Holiday.empty())
         DrawRowText(canvas, origin, FrameTop, RowHeight, row, layout.holiday, d.Holiday);
-    DrawRowRokuyo(canvas, origin, FrameTop, RowHeight, row,
+    DrawRowRokuyo(page, origin, FrameTop, RowHeight, row,
                   {RokuyoSize, Align::Left, RokuyoLeft, RokuyoDown}, d);
 }
 
 // The day's events in its row, clear of the texts printed in it.
-void DrawEvents(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, const RECDAY& d, int row) {
+void DrawEvents(const PageContext& page, PageOrigin origin, const WeekLayout& layout, const RECDAY& d, int row) {
+    Canvas& canvas = page.canvas;
     const EventArea& e = layout.events;
     TRect area{origin.X(e.left), origin.Y(FrameTop, RowHeight * row, e.top), origin.X(e.right),
                origin.Y(FrameTop, RowHeight * row, e.bottom)};
-    const int gap = PixX(e.gap);
+    const int gap = page.geometry.PixX(e.gap);
     AvoidText(area,
               RowTextRect(canvas, origin, FrameTop, RowHeight, row,
                           {DayNumberSize, Align::Centred, DayNumberCentre, layout.dayNumberDown},
@@ -159,45 +169,62 @@ void DrawEvents(Canvas& canvas, PageOrigin origin, const WeekLayout& layout, con
               gap);
     AvoidText(area,
               RowTextRect(canvas, origin, FrameTop, RowHeight, row, layout.weekday,
-                          WeekdayNameOf(WeekdayShortNames, d.DoW)),
+                          WeekdayNameOf(page.settings, WeekdayShortNames, d.DoW)),
               gap);
     if (!d.Holiday.empty()) {
         AvoidText(area, RowTextRect(canvas, origin, FrameTop, RowHeight, row, layout.holiday, d.Holiday), gap);
     }
-    if (settings.printRokuyo) {
+    if (page.settings.printRokuyo) {
         AvoidText(area,
                   RowTextRect(canvas, origin, FrameTop, RowHeight, row,
                               {RokuyoSize, Align::Left, RokuyoLeft, RokuyoDown}, GetRokuyo(d.Day)),
                   gap);
     }
-    DrawDayEvents(canvas, area, e.lines, d);
+    DrawDayEvents(page, area, e.lines, d);
 }
 
-// The week from calendar.ARDAYS[day] to the end of its week or of the day list;
-// `day` ends on the day after the last one drawn.  A `day` outside the day
-// list leaves the rulings alone on the page.
-void DrawWeek(Canvas& canvas, const WeekLayout& layout) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, FrameMarginX, MarginY);
-    PrintLines(canvas, origin, layout.rulings);
-    const int count = static_cast<int>(calendar.ARDAYS.size());
-    if (day < 0 || day >= count) return;
-    DrawWeekHeading(canvas, origin, calendar.ARDAYS[static_cast<std::size_t>(day)]);
-    int row = RowOf(calendar.ARDAYS[static_cast<std::size_t>(day)]);
+// The week from calendar.ARDAYS[page.day] to the end of its week or of the
+// day list; gives the day after the last one drawn.  A day outside the day
+// list leaves the rulings alone on the page and is given back.
+int DrawWeek(const PageContext& page, const WeekLayout& layout) {
+    const PageOrigin origin = page.Origin(FrameMarginX, MarginY);
+    PrintLines(page, origin, layout.rulings);
+    const std::vector<RECDAY>& days = page.calendar.ARDAYS;
+    const int count = static_cast<int>(days.size());
+    int day = page.day;
+    if (day < 0 || day >= count) return day;
+    DrawWeekHeading(page, origin, days[static_cast<std::size_t>(day)]);
+    int row = RowOf(page, days[static_cast<std::size_t>(day)]);
     for (;;) {
-        DrawDay(canvas, origin, layout, calendar.ARDAYS[static_cast<std::size_t>(day)], row);
-        if (HasEvents(calendar.ARDAYS[static_cast<std::size_t>(day)]))
-            DrawEvents(canvas, origin, layout, calendar.ARDAYS[static_cast<std::size_t>(day)], row);
+        const RECDAY& d = days[static_cast<std::size_t>(day)];
+        DrawDay(page, origin, layout, d, row);
+        if (HasEvents(page.events, d)) DrawEvents(page, origin, layout, d, row);
         ++day;
-        if (day == count) return;
-        row = RowOf(calendar.ARDAYS[static_cast<std::size_t>(day)]);
-        if (row == 0) return;
+        if (day == count) return day;
+        row = RowOf(page, days[static_cast<std::size_t>(day)]);
+        if (row == 0) return day;
     }
+}
+
+// Whether calendar.ARDAYS[index] lies in calendar.ThisYear.
+bool InTheYear(const YearCalendar& yearCalendar, int index) {
+    if (index >= static_cast<int>(yearCalendar.ARDAYS.size())) return false;
+    const TDateTime date = yearCalendar.ARDAYS[static_cast<std::size_t>(index)].Day;
+    return daycount::DecodeDate(daycount::WholeDay(date)).year == yearCalendar.ThisYear;
 }
 
 }  // namespace
 
-void Canvas009(Canvas& canvas) { DrawWeek(canvas, PlainWeek); }
+std::vector<int> WeeklySheetFirstDays(const YearCalendar& yearCalendar, bool startMonday) {
+    std::vector<int> days;
+    for (int k = 0; InTheYear(yearCalendar, k); ++k)
+        if (k == 0 || yearCalendar.ARDAYS[static_cast<std::size_t>(k)].DoW == (startMonday ? 1 : 0))
+            days.push_back(k);
+    return days;
+}
 
-void Canvas010(Canvas& canvas) { DrawWeek(canvas, LinedWeek); }
+int Canvas009(const PageContext& page) { return DrawWeek(page, PlainWeek); }
 
-void Canvas023(Canvas& canvas) { DrawWeek(canvas, HourlyWeek); }
+int Canvas010(const PageContext& page) { return DrawWeek(page, LinedWeek); }
+
+int Canvas023(const PageContext& page) { return DrawWeek(page, HourlyWeek); }

@@ -37,11 +37,13 @@ struct Style {
 
 // The year, or for a year that starts after January its first and last
 // months with their years ("2027.4 – 2028.3"), and the era years of both.
-void DrawHeading(Canvas& canvas, PageOrigin origin) {
+void DrawHeading(const PageContext& page, PageOrigin origin) {
+    Canvas& canvas = page.canvas;
+    const YearCalendar& calendar = page.calendar;
     const int cx = origin.X(RectOffsetX, TitleX / 2);
     const int first = 0, last = MonthsInYear - 1;
     const bool oneYear = calendar.YearOf(first) == calendar.YearOf(last);
-    const auto yearMonth = [](int position) {
+    const auto yearMonth = [&calendar](int position) {
         return std::to_string(calendar.YearOf(position)) + "." + std::to_string(calendar.MonthOf(position));
     };
     canvas.Font.Size = 18;
@@ -50,35 +52,38 @@ void DrawHeading(Canvas& canvas, PageOrigin origin) {
                      " DIARY");
     canvas.Font.Size = 14;
     TextCentredX(canvas, cx, origin.Y(EraTop),
-                 oneYear ? GetGengo(calendar.YearOf(first))
-                         : GetGengo(calendar.YearOf(first)) + " – " + GetGengo(calendar.YearOf(last)));
+                 oneYear ? GetGengo(calendar.YearOf(first), calendar.rules)
+                         : GetGengo(calendar.YearOf(first), calendar.rules) + " – " +
+                               GetGengo(calendar.YearOf(last), calendar.rules));
 }
 
-void DrawGrayBar(Canvas& canvas, PageOrigin origin, double topMm) {
+void DrawGrayBar(const PageContext& page, PageOrigin origin, double topMm) {
+    Canvas& canvas = page.canvas;
     const int top = origin.Y(topMm);
-    FilledBar(canvas, TRect{origin.X(RectOffsetX), top, origin.X(BarRight), top + PixY(BarHeight)},
+    FilledBar(canvas, TRect{origin.X(RectOffsetX), top, origin.X(BarRight), top + page.geometry.PixY(BarHeight)},
               BarColor);
 }
 
-void DrawMonth(Canvas& canvas, PageOrigin origin, int month, Style style) {
-    const PageOrigin box{origin.X(RectOffsetX, (RectX + RectSpanX) * (month % 3)),
-                         origin.Y(RectOffsetY, (RectY + RectSpanY) * (month / 3))};
+void DrawMonth(const PageContext& page, PageOrigin origin, int month, Style style) {
+    Canvas& canvas = page.canvas;
+    const PageOrigin box = origin.At(origin.X(RectOffsetX, (RectX + RectSpanX) * (month % 3)),
+                                     origin.Y(RectOffsetY, (RectY + RectSpanY) * (month / 3)));
     if (style.boxes) Box(canvas, box.baseXpix, box.baseYpix, box.X(RectX), box.Y(RectY));
-    DrawSmallMonth(canvas, box, month, MonthLabels, style.colourSaturday, &DayDots);
+    DrawSmallMonth(page, box, month, MonthLabels, style.colourSaturday, &DayDots);
 }
 
 }  // namespace
 
-void Canvas001(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, 0, 0);
-    DrawHeading(canvas, origin);
-    for (int month = 0; month < MonthsInYear; ++month) DrawMonth(canvas, origin, month, Style{true, false});
+void Canvas001(const PageContext& page) {
+    const PageOrigin origin = page.Origin(0, 0);
+    DrawHeading(page, origin);
+    for (int month = 0; month < MonthsInYear; ++month) DrawMonth(page, origin, month, Style{true, false});
 }
 
-void Canvas002(Canvas& canvas) {
-    const PageOrigin origin = GetPageOrigin(settings.pageLR, 0, 0);
-    DrawHeading(canvas, origin);
-    DrawGrayBar(canvas, origin, UpperBarTop);
-    for (int month = 0; month < MonthsInYear; ++month) DrawMonth(canvas, origin, month, Style{false, true});
-    DrawGrayBar(canvas, origin, LowerBarTop);
+void Canvas002(const PageContext& page) {
+    const PageOrigin origin = page.Origin(0, 0);
+    DrawHeading(page, origin);
+    DrawGrayBar(page, origin, UpperBarTop);
+    for (int month = 0; month < MonthsInYear; ++month) DrawMonth(page, origin, month, Style{false, true});
+    DrawGrayBar(page, origin, LowerBarTop);
 }

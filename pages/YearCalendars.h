@@ -2,9 +2,9 @@
 // months as small calendars in three columns and four rows.
 #pragma once
 
-#include "Canvas.h"
+#include "PageContext.h"
 
 // Every month in a ruled box.
-void Canvas001(Canvas& canvas);
+void Canvas001(const PageContext& page);
 // The months without boxes between two gray bars, Saturdays coloured too.
-void Canvas002(Canvas& canvas);
+void Canvas002(const PageContext& page);

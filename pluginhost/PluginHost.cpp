@@ -343,7 +343,7 @@ void PluginHost::Call(ShiorigoEntryPoint entry, void* sender) {
 Canvas* PluginHost::BeginPreview() {
     Canvas* canvas = Preview();
     if (canvas) {
-        SetPreviewValues(*canvas);
+        SetPreviewValues(*canvas, settings);
         canvas->Font.Style = 0;
     }
     return canvas;
@@ -356,7 +356,7 @@ ShiorigoCanvas PluginHost::BeginPrint(const std::string& title) {
     if (!page) return nullptr;
     page_ = page;
     pageHandle_ = handle;
-    SetPrintValues(*page);
+    SetDrawingTools(*page, settings);
     page->Font.Style = 0;
     return pageHandle_;
 }
@@ -364,7 +364,7 @@ ShiorigoCanvas PluginHost::BeginPrint(const std::string& title) {
 bool PluginHost::NewPage() {
     if (!page_) return false;
     printing_->NewPage();
-    SetPrintValues(*page_);
+    SetDrawingTools(*page_, settings);
     page_->Font.Style = 0;
     return true;
 }

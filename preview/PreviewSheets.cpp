@@ -11,6 +11,7 @@
 #include "Printer.h"
 #include "SheetPicker.h"
 #include "UnitCalendar.h"
+#include "WeeklySchedules.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ private:
     std::string text_;
 };
 
-// In front of the picker: notes, when the wanted sheet begins, its title,
-// the confirmation before it and the first day it draws.
+// In front of the picker: notes, when the wanted sheet begins, its title
+// and the confirmation before it.
 class SheetNotes : public Printer {
 public:
     SheetNotes(Printer& picker, int sheet, const LastConfirmation& confirmation)
@@ -70,14 +71,12 @@ public:
     Canvas& PageCanvas() override { return picker_.PageCanvas(); }
 
     std::string notedTitle, notedConfirmation;
-    int notedFirstDay = 0;
 
 private:
     void Begin() {
         if (++seen_ != sheet_) return;
         notedTitle = title_;
         notedConfirmation = confirmation_.Text();
-        notedFirstDay = day;
     }
 
     Printer& picker_;
@@ -114,22 +113,6 @@ std::string WeekName(int firstDay) {
 
 }  // namespace
 
-KeptRunState::KeptRunState()
-    : paperXmm_(paperXmm), paperYmm_(paperYmm), paperXpix_(paperXpix), paperYpix_(paperYpix),
-      pixXmm_(pixXmm), pixYmm_(pixYmm), wkPageLR_(wkPageLR), day_(day), weeks_(weeks) {}
-
-KeptRunState::~KeptRunState() {
-    paperXmm = paperXmm_;
-    paperYmm = paperYmm_;
-    paperXpix = paperXpix_;
-    paperYpix = paperYpix_;
-    pixXmm = pixXmm_;
-    pixYmm = pixYmm_;
-    wkPageLR = wkPageLR_;
-    day = day_;
-    weeks = weeks_;
-}
-
 int PreviewSheetOf(int pageType) { return pageType == 21 ? 3 : 1; }
 
 SheetView DrawJobSheet(int pageType, int sheet, Canvas& canvas) {
@@ -144,22 +127,27 @@ SheetView DrawJobSheet(int pageType, int sheet, Canvas& canvas) {
         SheetPicker picker(target, wanted);
         LastConfirmation answers;
         SheetNotes notes(picker, wanted, answers);
-        PrintContext context{notes, answers, [](int) {}};
+        PrintContext context{notes, answers, [](int) {}, settings, calendar, printEvents};
         job(context);
         view.sheets = picker.SheetsSeen();
-        return std::tuple{notes.notedTitle, notes.notedConfirmation, notes.notedFirstDay};
+        return std::tuple{notes.notedTitle, notes.notedConfirmation};
     };
     view.sheet = std::max(sheet, 1);
-    auto [title, confirmation, firstDay] = run(view.sheet);
+    auto [title, confirmation] = run(view.sheet);
     if (view.sheet > view.sheets && view.sheets > 0) {
         view.sheet = view.sheets;
-        std::tie(title, confirmation, firstDay) = run(view.sheet);
+        std::tie(title, confirmation) = run(view.sheet);
     }
     view.side = SideOfTitle(title);
     const PageType* type = FindPageType(pageType);
-    view.name = type != nullptr && type->runState == PreviewRunState::FirstDay
-                    ? WeekName(firstDay)
-                    : SubjectOf(confirmation);
+    if (type != nullptr && type->runState == PreviewRunState::FirstDay) {
+        // A weekly run's sheets begin on the days WeeklySheetFirstDays gives.
+        const std::vector<int> firstDays = WeeklySheetFirstDays(calendar, settings.startMonday);
+        const auto at = static_cast<std::size_t>(view.sheet - 1);
+        view.name = at < firstDays.size() ? WeekName(firstDays[at]) : std::string();
+    } else {
+        view.name = SubjectOf(confirmation);
+    }
     return view;
 }
 

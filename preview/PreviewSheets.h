@@ -4,7 +4,6 @@
 // is the first sheet the job prints (what the export tool's --sheet counts).
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "Canvas.h"
@@ -15,23 +14,6 @@ struct SheetView {
     int sheets = 0;
     std::string name;   // "3月", "3月 上旬", "5週 平日", "1月5日からの週", "カレンダー"
     std::string side;   // "L" or "R"
-};
-
-// The page geometry and run state as they were, back when the object goes:
-// for drawing a sheet besides the preview without changing what the
-// preview left behind.
-class KeptRunState {
-public:
-    KeptRunState();
-    ~KeptRunState();
-    KeptRunState(const KeptRunState&) = delete;
-    KeptRunState& operator=(const KeptRunState&) = delete;
-
-private:
-    std::int32_t paperXmm_, paperYmm_, paperXpix_, paperYpix_;
-    double pixXmm_, pixYmm_;
-    std::string wkPageLR_;
-    std::int32_t day_, weeks_;
 };
 
 // The sheet of a page type's job that its preview command shows: the

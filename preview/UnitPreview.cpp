@@ -5,6 +5,7 @@
 
 #include "AnswerOk.h"
 #include "BlankCanvas.h"
+#include "PageContext.h"
 #include "PageFrame.h"
 #include "PageTypes.h"
 #include "PrintSettings.h"
@@ -95,37 +96,33 @@ private:
 
 // What the first A4 page of the page type's print carries: two sheets of
 // its run (or one) as the cut stack orders them, and the cut marks.
-void PreviewFirstA4Page(const PageType& type, Canvas& canvas) {
+void PreviewFirstA4Page(const PageType& type, Canvas& canvas, const PrintSettings& printSettings,
+                        const YearCalendar& yearCalendar, const EventDays& events) {
     const PrintJob job = type.continuous ? type.continuous : type.sheets;
     ShrunkA4Canvas page(canvas);
     page.Frame();
     if (!job) return;
     FirstPagePrinter first(page);
     AnswerOk answers;
-    PrintContext context{first, answers, [](int) {}};
+    PrintContext context{first, answers, [](int) {}, printSettings, yearCalendar, events};
     RunInPrintLayout(job, context);
 }
 
 }  // namespace
 
-void SetPreviewValues(Canvas& canvas) {
+void SetPreviewValues(Canvas& canvas, const PrintSettings& printSettings) {
     ClearCanvas(canvas);
-    SetDrawingTools(canvas);
-    // The preview page is the A5 sheet itself, at DPI dots per inch.
-    paperXmm = A5X;
-    paperYmm = A5Y;
-    paperXpix = PreviewWidth;
-    paperYpix = PreviewHeight;
-    pixXmm = static_cast<double>(paperXpix) / paperXmm;
-    pixYmm = static_cast<double>(paperYpix) / paperYmm;
+    SetDrawingTools(canvas, printSettings);
 }
 
-void PreviewPage(int number, Canvas& canvas) {
+void PreviewPage(int number, Canvas& canvas, const PrintSettings& printSettings,
+                 const YearCalendar& yearCalendar, const EventDays& events) {
     const PageType* type = FindPageType(number);
-    if (type != nullptr && type->runState == PreviewRunState::SideFromPageLR) wkPageLR = settings.pageLR;
-    SetPreviewValues(canvas);
+    SetPreviewValues(canvas, printSettings);
     if (type == nullptr) return;
-    if (type->runState == PreviewRunState::FirstDay) day = 0;
-    if (settings.printLayout.a4TwoUp) return PreviewFirstA4Page(*type, canvas);
-    type->drawFirst(canvas);
+    if (printSettings.printLayout.a4TwoUp)
+        return PreviewFirstA4Page(*type, canvas, printSettings, yearCalendar, events);
+    type->drawFirst(PageContext(canvas, printSettings.pageLR, printSettings, yearCalendar, events));
 }
+
+void PreviewPage(int number, Canvas& canvas) { PreviewPage(number, canvas, settings, calendar, printEvents); }

@@ -89,7 +89,7 @@ std::string SideInText(const std::string& text) {
 int CountConfirmations(PrintJob job) {
     NoPrinter printer;
     CountingPrompter counter;
-    PrintContext context{printer, counter, [](int) {}};
+    PrintContext context{printer, counter, [](int) {}, settings, calendar, printEvents};
     job(context);
     return counter.count;
 }

@@ -86,7 +86,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     MMP = CreatePageTypeMenu("MMP", QStringLiteral("印刷(&P)"), 'P', &TFormMain::PrintClick);
     CreateVersionCommand();
     CreateViewMenu();
-    SetPreviewRunner(PreviewPage);
+    SetPreviewRunner([](int number, Canvas& canvas) { PreviewPage(number, canvas); });
     SetPrintRunner([](int pageType, bool continuous, QPrinter& printer, QWidget* owner) {
         RunPrintCommand(pageType, continuous, printer, owner, windowOptions.guidedPrint);
     });
@@ -393,7 +393,6 @@ void TFormMain::PreviewClick(int pageType) {
     // Which sheet of the job that is, found without touching what the
     // preview left behind.
     {
-        const KeptRunState kept;
         BlankCanvas blank;
         shownSheet_ = DrawJobSheet(pageType, PreviewSheetOf(pageType), blank);
     }
@@ -401,7 +400,6 @@ void TFormMain::PreviewClick(int pageType) {
     Image1->SetRedraw(nullptr);
     if (shownType_ != 0) {
         Image1->SetRedraw([type = shownType_, sheet = shownSheet_.sheet](Canvas& canvas) {
-            const KeptRunState kept;
             DrawJobSheet(type, sheet, canvas);
         });
     }
@@ -414,7 +412,6 @@ void TFormMain::ShowSheet(int sheet) {
     const auto refresh = qScopeGuard([this] { Image1->update(); });
     shownSheet_ = DrawJobSheet(shownType_, sheet, surface_.canvas());
     Image1->SetRedraw([type = shownType_, sheet = shownSheet_.sheet](Canvas& canvas) {
-        const KeptRunState kept;
         DrawJobSheet(type, sheet, canvas);
     });
     ShowSheetStatus();

@@ -40,16 +40,26 @@ std::string GeneratedCalendar(int events) {
     return text + "END:VCALENDAR\r\n";
 }
 
+// The argument is the parts the file is cut into and read side by side: 1
+// as the program reads it, 2 on two threads.  The CPU time is the whole
+// process's, every thread's together.
 void BM_ReadTenThousandEventsForAYear(benchmark::State& state) {
     const std::string text = GeneratedCalendar(10'000);
+    const int parts = static_cast<int>(state.range(0));
     std::size_t days = 0;
     for (auto _ : state) {
-        const EventFileResult read = ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026));
+        const EventFileResult read = ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026), parts);
         days = read.days.DayCountWithEvents();
         benchmark::DoNotOptimize(days);
     }
     state.counters["days"] = static_cast<double>(days);
 }
-BENCHMARK(BM_ReadTenThousandEventsForAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTenThousandEventsForAYear)
+    ->ArgName("parts")
+    ->Arg(1)
+    ->Arg(2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "PdfTextLayer.h"
 #include "PrintSettings.h"
 #include "UnitCalendar.h"
+#include "WeeklySchedules.h"
 
 namespace {
 
@@ -65,7 +66,6 @@ struct Sheet {
     int type = 0;
     std::string title;       // the document's title
     int document = 0;        // its place among the type's documents, from 0
-    int firstDay = -1;       // `day` as the sheet began (the weekly runs)
     std::vector<NotedText> texts;
 
     SheetKind kind = SheetKind::Other;
@@ -150,7 +150,6 @@ private:
         sheet.type = type_;
         sheet.title = title_;
         sheet.document = documents_;
-        sheet.firstDay = day;
         sheets.push_back(std::move(sheet));
         noted_ = std::make_unique<NotedTextCanvas>(*canvas_);
     }
@@ -186,6 +185,8 @@ int YearOfDay(int index) {
 // What each sheet shows, from its type and its place in the job.
 void Identify(std::vector<Sheet>& sheets) {
     std::map<int, int> weeksOfType;
+    // Where each sheet of a weekly run begins.
+    const std::vector<int> firstDays = WeeklySheetFirstDays(calendar, settings.startMonday);
     for (Sheet& sheet : sheets) {
         sheet.kind = KindOf(sheet.type);
         if (sheet.kind == SheetKind::Month) {
@@ -206,8 +207,10 @@ void Identify(std::vector<Sheet>& sheets) {
                 if (d.Index >= 0) sheet.days.push_back(d.Index);
         } else if (sheet.kind == SheetKind::Week) {
             sheet.week = sheet.document;
+            const auto week = static_cast<std::size_t>(sheet.week);
+            const int firstDay = week < firstDays.size() ? firstDays[week] : -1;
             const int count = static_cast<int>(calendar.ARDAYS.size());
-            for (int k = sheet.firstDay; k >= 0 && k < count && k < sheet.firstDay + 7; ++k)
+            for (int k = firstDay; k >= 0 && k < count && k < firstDay + 7; ++k)
                 sheet.days.push_back(k);
         }
         if (sheet.kind == SheetKind::Week && sheet.days.empty()) sheet.kind = SheetKind::Other;
@@ -335,7 +338,7 @@ private:
     void MonthHeading() {
         const int month = MonthOfWeek(sheet_);
         const std::string number = std::to_string(calendar.MonthOf(month));
-        const std::string name = Utf8(MonthName(TraditionalMonths, calendar.MonthOf(month) - 1));
+        const std::string name = Utf8(MonthName(settings, TraditionalMonths, calendar.MonthOf(month) - 1));
         std::optional<MmBox> box;
         std::vector<std::size_t> texts;
         for (std::size_t i = 0; i < Texts().size(); ++i) {
@@ -359,7 +362,7 @@ private:
             if (inHeading_[i]) continue;
             for (int month = 0; month < MonthPositions; ++month) {
                 if (texts[i].text != std::to_string(calendar.MonthOf(month)) ||
-                    texts[i + 1].text != Utf8(MonthName(TraditionalMonths, calendar.MonthOf(month) - 1)))
+                    texts[i + 1].text != Utf8(MonthName(settings, TraditionalMonths, calendar.MonthOf(month) - 1)))
                     continue;
                 MmBox box = Union(BoxOf(texts[i]), BoxOf(texts[i + 1]));
                 std::optional<int> target = month < 12 ? targets_.Month(month) : std::nullopt;
@@ -493,7 +496,7 @@ PlannerPdf MakePlannerPdf(const PlannerOptions& options) {
     AnswerOk answers;
     for (const int type : options.types) {
         printer.StartType(type);
-        PrintContext context{printer, answers, [](int) {}};
+        PrintContext context{printer, answers, [](int) {}, settings, calendar, printEvents};
         FindPrintJob(type, false)(context);
     }
     PlannerPdf planner;

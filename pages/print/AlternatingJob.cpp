@@ -1,15 +1,12 @@
+#include <string>
+
 #include "JobSteps.h"
-#include "PageFrame.h"
-#include "PrintSettings.h"
 
 namespace {
 
-// Confirmation and, on OK, the sheet on the side of wkPageLR; then the side
-// flips whether or not the sheet was printed.
-void SheetThenFlip(PrintContext& context, const Sheet& sheet) {
-    if (ConfirmSide(context, sheet.subject, wkPageLR))
-        PrintSheet(context, sheet.titlePrefix + wkPageLR, sheet.draw);
-    wkPageLR = FlippedSide(wkPageLR);
+// Confirmation and, on OK, the sheet on `side`.
+void ConfirmedSheet(PrintContext& context, const Sheet& sheet, const std::string& side) {
+    if (ConfirmSide(context, sheet.subject, side)) PrintSheet(context, sheet.titlePrefix + side, side, sheet.draw);
 }
 
 }  // namespace
@@ -17,11 +14,12 @@ void SheetThenFlip(PrintContext& context, const Sheet& sheet) {
 namespace {
 
 // The sheets in binder order with the sides the job gives them.
-std::vector<SidedSheet> PagesOf(const std::vector<SheetPair>& units, PairSides pairSides) {
+std::vector<SidedSheet> PagesOf(const std::vector<SheetPair>& units, PairSides pairSides,
+                                const std::string& pageLR) {
     std::vector<SidedSheet> pages;
-    std::string side = settings.pageLR;
+    std::string side = pageLR;
     for (const SheetPair& unit : units) {
-        if (pairSides == PairSides::StartFromPageLR) side = settings.pageLR;
+        if (pairSides == PairSides::StartFromPageLR) side = pageLR;
         pages.push_back({&unit.first, side});
         side = FlippedSide(side);
         if (!unit.second) continue;
@@ -35,15 +33,17 @@ std::vector<SidedSheet> PagesOf(const std::vector<SheetPair>& units, PairSides p
 
 void AlternatingJob(PrintContext& context, const std::vector<SheetPair>& units,
                     PairSides pairSides) {
-    if (settings.printLayout.duplex) return TwoSidedJob(context, PagesOf(units, pairSides));
+    const std::string& pageLR = context.settings.pageLR;
+    if (context.settings.printLayout.duplex) return TwoSidedJob(context, PagesOf(units, pairSides, pageLR));
     SetUpPaper(context);
-    wkPageLR = settings.pageLR;
+    // The side flips after every sheet, printed or cancelled.
+    std::string side = pageLR;
     for (const SheetPair& unit : units) {
-        if (pairSides == PairSides::StartFromPageLR) wkPageLR = settings.pageLR;
-        SheetThenFlip(context, unit.first);
+        if (pairSides == PairSides::StartFromPageLR) side = pageLR;
+        ConfirmedSheet(context, unit.first, side);
+        side = FlippedSide(side);
         if (!unit.second) continue;
-        if (ConfirmSide(context, unit.second->subject, wkPageLR))
-            PrintSheet(context, unit.second->titlePrefix + wkPageLR, unit.second->draw);
-        if (pairSides == PairSides::FlipBack) wkPageLR = FlippedSide(wkPageLR);
+        ConfirmedSheet(context, *unit.second, side);
+        if (pairSides == PairSides::FlipBack) side = FlippedSide(side);
     }
 }

@@ -13,28 +13,28 @@ constexpr MonthSheetKind SecondFacing{"月右を", "予定表５右_", Canvas018
 
 }  // namespace
 
-void Print012a(PrintContext& context) { AlternatingJob(context, EveryMonth(BlockMonth)); }
+void Print012a(PrintContext& context) { AlternatingJob(context, EveryMonth(context.calendar, BlockMonth)); }
 
 void Print012b(PrintContext& context) {
-    ContinuousJob(context, MonthRun(OddOrEvenMonths(0), BlockMonth, 0, 2),
-                  MonthRun(OddOrEvenMonths(1), BlockMonth, 1, 2), PaperLineWithPages("6"));
+    ContinuousJob(context, MonthRun(context.calendar, OddOrEvenMonths(context.calendar, 0), BlockMonth, 0, 2),
+                  MonthRun(context.calendar, OddOrEvenMonths(context.calendar, 1), BlockMonth, 1, 2), PaperLineWithPages("6"));
 }
 
 void Print013(PrintContext& context) {
     // One unit: the first six months of the planner year on the side of
     // settings.pageLR, the last six on the other, and the side not flipped
     // back after it.
-    const Sheet firstHalf{"上旬を", "予定表４_上旬_", [](Canvas& canvas) { Canvas013(canvas, 0); }};
-    const Sheet secondHalf{"下旬を", "予定表４_下旬_", [](Canvas& canvas) { Canvas013(canvas, 6); }};
+    const Sheet firstHalf{"上旬を", "予定表４_上旬_", [](const PageContext& page) { Canvas013(page, 0); }};
+    const Sheet secondHalf{"下旬を", "予定表４_下旬_", [](const PageContext& page) { Canvas013(page, 6); }};
     const SheetPair halves{firstHalf, secondHalf};
     AlternatingJob(context, {halves}, PairSides::StartFromPageLR);
 }
 
 void Print018a(PrintContext& context) {
-    AlternatingJob(context, EveryMonthInPairs(FirstFacing, SecondFacing));
+    AlternatingJob(context, EveryMonthInPairs(context.calendar, FirstFacing, SecondFacing));
 }
 
 void Print018b(PrintContext& context) {
-    ContinuousJob(context, MonthRun("予定表 ブロック左を", FirstFacing, 0, 1),
-                  MonthRun("予定表 ブロック右を", SecondFacing, 0, 1), PaperLineWithPages("12"));
+    ContinuousJob(context, MonthRun(context.calendar, "予定表 ブロック左を", FirstFacing, 0, 1),
+                  MonthRun(context.calendar, "予定表 ブロック右を", SecondFacing, 0, 1), PaperLineWithPages("12"));
 }

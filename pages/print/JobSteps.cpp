@@ -1,7 +1,8 @@
 #include "JobSteps.h"
 
+#include <utility>
+
 #include "PageFrame.h"
-#include "PrintSettings.h"
 #include "SheetOrder.h"
 
 void SetUpPaper(PrintContext& context) {
@@ -13,20 +14,26 @@ bool ConfirmSide(PrintContext& context, std::string_view subject, std::string_vi
     return context.prompter.Confirm(ConfirmationText(subject, side, paperLine));
 }
 
-void PrintDocument(Printer& printer, const std::function<bool(Canvas& canvas)>& drawNext) {
+void PrintDocument(PrintContext& context, const std::function<bool(Canvas& canvas)>& drawNext) {
+    Printer& printer = context.printer;
     printer.BeginDoc();
     for (bool first = true;; first = false) {
         if (!first) printer.NewPage();
-        SetPrintValues(printer.PageCanvas());
+        SetDrawingTools(printer.PageCanvas(), context.settings);
         if (!drawNext(printer.PageCanvas())) break;
     }
     printer.EndDoc();
 }
 
-void PrintSheet(PrintContext& context, const std::string& title, const DrawSheet& draw) {
+PageContext SheetPage(const PrintContext& context, Canvas& canvas, std::string side, int day) {
+    return PageContext(canvas, std::move(side), context.settings, context.calendar, context.events, day);
+}
+
+void PrintSheet(PrintContext& context, const std::string& title, const std::string& side,
+                const DrawSheet& draw) {
     context.printer.SetTitle(title);
-    PrintDocument(context.printer, [&](Canvas& canvas) {
-        draw(canvas);
+    PrintDocument(context, [&](Canvas& canvas) {
+        draw(SheetPage(context, canvas, side));
         return false;
     });
     context.pause(Sleeper);
@@ -34,8 +41,8 @@ void PrintSheet(PrintContext& context, const std::string& title, const DrawSheet
 
 void SingleSheetJob(PrintContext& context, const Sheet& sheet) {
     SetUpPaper(context);
-    if (ConfirmSide(context, sheet.subject, settings.pageLR))
-        PrintSheet(context, sheet.titlePrefix + settings.pageLR, sheet.draw);
+    const std::string& side = context.settings.pageLR;
+    if (ConfirmSide(context, sheet.subject, side)) PrintSheet(context, sheet.titlePrefix + side, side, sheet.draw);
 }
 
 void SingleSheetJobAfterNotice(PrintContext& context, std::string_view notice, const Sheet& sheet) {
@@ -51,19 +58,18 @@ void TwoSidedJob(PrintContext& context, const std::vector<SidedSheet>& pages) {
     const std::vector<Leaf> leaves = LeavesOf(sides);
     const std::string paperLine =
         std::string(PaperLine) + " (" + std::to_string(leaves.size()) + "枚必要です)";
-    if (!context.prompter.Confirm(ConfirmationText("", settings.pageLR, paperLine, TwoSidedPrintVerb)))
+    if (!context.prompter.Confirm(ConfirmationText("", context.settings.pageLR, paperLine, TwoSidedPrintVerb)))
         return;
     const std::vector<int> order = TwoSidedPages(leaves);
     context.printer.SetSides(Printer::Sides::LongEdge);
     const SidedSheet& first = pages[static_cast<std::size_t>(order.front() >= 0 ? order.front() : order[1])];
     context.printer.SetTitle(first.sheet->titlePrefix + first.side);
     std::size_t next = 0;
-    PrintDocument(context.printer, [&](Canvas& canvas) {
+    PrintDocument(context, [&](Canvas& canvas) {
         const int page = order[next];
         if (page >= 0) {
             const SidedSheet& sheet = pages[static_cast<std::size_t>(page)];
-            wkPageLR = sheet.side;
-            sheet.sheet->draw(canvas);
+            sheet.sheet->draw(SheetPage(context, canvas, sheet.side));
         }
         return ++next < order.size();
     });

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "PageContext.h"
 #include "PrintContext.h"
 #include "PrintMessages.h"
 #include "Printer.h"
 
-using DrawSheet = std::function<void(Canvas& canvas)>;
+using DrawSheet = std::function<void(const PageContext& page)>;
 
 struct Sheet {
     std::string subject;      // what its confirmation names, e.g. "1月を"
@@ -31,13 +32,18 @@ bool ConfirmSide(PrintContext& context, std::string_view subject, std::string_vi
                  std::string_view paperLine = PaperLine);
 
 // One document: begin, then pages until `drawNext` says no more (a new
-// page before every page but the first, each canvas prepared by
-// SetPrintValues before `drawNext` draws on it), end.  `drawNext` draws one
-// sheet and returns whether another follows.
-void PrintDocument(Printer& printer, const std::function<bool(Canvas& canvas)>& drawNext);
+// page before every page but the first, each canvas given the starting
+// tools by SetDrawingTools before `drawNext` draws on it), end.  `drawNext`
+// draws one sheet and returns whether another follows.
+void PrintDocument(PrintContext& context, const std::function<bool(Canvas& canvas)>& drawNext);
 
-// One sheet as a document of its own: title, the document, pause.
-void PrintSheet(PrintContext& context, const std::string& title, const DrawSheet& draw);
+// The context of a sheet of the job on `canvas`: on `side`, a weekly sheet
+// from calendar.ARDAYS[day].
+PageContext SheetPage(const PrintContext& context, Canvas& canvas, std::string side, int day = 0);
+
+// One sheet on `side` as a document of its own: title, the document, pause.
+void PrintSheet(PrintContext& context, const std::string& title, const std::string& side,
+                const DrawSheet& draw);
 
 // Paper set-up, one confirmation and one sheet, all on the side of settings.pageLR.
 void SingleSheetJob(PrintContext& context, const Sheet& sheet);

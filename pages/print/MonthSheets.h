@@ -9,7 +9,7 @@
 #include "JobSteps.h"
 #include "UnitCalendar.h"
 
-using DrawMonthSheet = void (*)(Canvas& canvas, int month);
+using DrawMonthSheet = void (*)(const PageContext& page, int month);
 
 // One kind of month sheet: confirmed as N + `subject` ("1月を"), titled
 // `titlePrefix` + N + "_" + side ("予定表２_1_L").
@@ -20,19 +20,21 @@ struct MonthSheetKind {
 };
 
 
-Sheet MonthSheet(const MonthSheetKind& kind, int month);
+Sheet MonthSheet(const YearCalendar& yearCalendar, const MonthSheetKind& kind, int month);
 
 // The twelve months of the planner year, one sheet a month.
-std::vector<SheetPair> EveryMonth(const MonthSheetKind& kind);
+std::vector<SheetPair> EveryMonth(const YearCalendar& yearCalendar, const MonthSheetKind& kind);
 // The twelve months of the planner year, two sheets a month.
-std::vector<SheetPair> EveryMonthInPairs(const MonthSheetKind& first, const MonthSheetKind& second);
+std::vector<SheetPair> EveryMonthInPairs(const YearCalendar& yearCalendar, const MonthSheetKind& first,
+                                         const MonthSheetKind& second);
 
 // A run confirmed once as `subject`: the months from `first` (0..11) in
 // steps of `step` while they are in the year.  OddOrEvenMonths names the
 // run of every other month by its first month's number.
-SheetRun MonthRun(std::string_view subject, const MonthSheetKind& kind, int first, int step);
+SheetRun MonthRun(const YearCalendar& yearCalendar, std::string_view subject, const MonthSheetKind& kind,
+                  int first, int step);
 
 // "奇数月を" when month position `first` is an odd month (January, March …),
 // else "偶数月を": the runs of every other month of a year that starts with
 // an even month begin with the even months.
-std::string_view OddOrEvenMonths(int first);
+std::string_view OddOrEvenMonths(const YearCalendar& yearCalendar, int first);

@@ -67,7 +67,7 @@ private:
 std::vector<std::string> JobDocumentTitles(PrintJob job) {
     TitlePrinter printer;
     AnswerOk answers;
-    PrintContext context{printer, answers, [](int) {}};
+    PrintContext context{printer, answers, [](int) {}, settings, calendar, printEvents};
     job(context);
     return printer.titles;
 }
@@ -86,7 +86,7 @@ QStringList WriteJobDocuments(PrintJob job, const QString& folder, const JobFile
     PdfJobPrinter pdf(files);
     CheckedPrinter checked(pdf, options.checkpoint);
     SheetCounter counter(checked);
-    PrintContext context{counter, answers, [](int) {}};
+    PrintContext context{counter, answers, [](int) {}, settings, calendar, printEvents};
     RunInPrintLayout(job, context);
     pdf.Finish();
     if (options.sheets) *options.sheets = counter.Sheets();
@@ -105,7 +105,7 @@ int WriteSheetPdf(PrintJob job, int sheet, const QString& file,
         PdfPrinter pdf(files);
         SheetPicker picker(pdf, sheet);
         AnswerOk answers;
-        PrintContext context{picker, answers, [](int) {}};
+        PrintContext context{picker, answers, [](int) {}, settings, calendar, printEvents};
         job(context);
         seen = picker.SheetsSeen();
     }

@@ -2,9 +2,9 @@
 // cut into a file per document once the job is done.  Each typeface is
 // embedded once for the job instead of once for every document: embedding
 // is most of the work of a short document.  A document's file holds its
-// own pages, text and positions exactly as a PdfPrinter would write them;
-// only its typefaces carry the glyphs of the whole job.  The text layer
-// names the characters the job drew (PdfTextLayer.h).
+// own pages, text and positions exactly as a PdfPrinter would write them,
+// and of the job's typefaces the glyphs its own pages draw (PdfSplit.h).
+// The text layer names the characters the job drew (PdfTextLayer.h).
 #pragma once
 
 #include <memory>

@@ -6,6 +6,11 @@
 #include <set>
 #include <stdexcept>
 
+#include <zlib.h>
+
+#include "PdfTextLayer.h"
+#include "TrueTypeGlyphs.h"
+
 namespace {
 
 [[noreturn]] void Refuse(const char* what) {
@@ -104,6 +109,236 @@ qsizetype EndOfValue(const QByteArray& text, qsizetype at, qsizetype to) {
         if (close >= 0 && close < to) return close + 1;
     }
     Refuse("a value it cannot read");
+}
+
+// The data of a /FlateDecode stream, unpacked; none when it is damaged.
+std::optional<QByteArray> Inflated(QByteArrayView packed) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return std::nullopt;
+    QByteArray out;
+    char buffer[16384];
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    z.avail_in = static_cast<uInt>(packed.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        status = inflate(&z, Z_NO_FLUSH);
+        out.append(buffer, static_cast<qsizetype>(sizeof buffer - z.avail_out));
+        if (status == Z_BUF_ERROR && z.avail_in == 0) break;
+    }
+    inflateEnd(&z);
+    if (status != Z_STREAM_END) return std::nullopt;
+    return out;
+}
+
+QByteArray Deflated(const QByteArray& data) {
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                  reinterpret_cast<const Bytef*>(data.constData()), static_cast<uLong>(data.size()),
+                  Z_DEFAULT_COMPRESSION) != Z_OK)
+        throw std::runtime_error("PDF not split: a stream it cannot pack");
+    out.resize(static_cast<qsizetype>(size));
+    return out;
+}
+
+// A stream object's body: `dictionary` (without its brackets) then the data.
+QByteArray StreamBody(const QByteArray& dictionary, const QByteArray& data) {
+    return "<< " + dictionary + "/Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data +
+           "\nendstream\n";
+}
+
+// Where the keyword "stream" after an object's dictionary stands in its
+// body; -1 for an object that is no stream.
+qsizetype StreamKeyword(const QByteArray& body) {
+    for (qsizetype s = body.indexOf("stream"); s >= 0; s = body.indexOf("stream", s + 1)) {
+        qsizetype before = s;
+        while (before > 0 && IsSpace(body[before - 1])) --before;
+        if (before >= 2 && body[before - 1] == '>' && body[before - 2] == '>') return s;
+    }
+    return -1;
+}
+
+// A PDF file of `bodies` (object N the Nth) after `header`: its streams as
+// objects of their own, plain text data packed; every other object packed
+// together into one object stream; the cross-reference table a packed
+// stream too (as PDF 1.5 has them).
+QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
+    if (header.startsWith("%PDF-1.") && header.size() > 7 && header[7] < '5') header[7] = '5';
+    QByteArray out = std::move(header);
+    struct Entry {
+        int type = 1;             // 1 at an offset, 2 in the object stream
+        qsizetype field = 0;      // the offset, or the object stream's number
+        int index = 0;            // within the object stream
+    };
+    std::vector<Entry> entries(bodies.size() + 3);   // 0 and the two streams too
+    const int objectStream = static_cast<int>(bodies.size()) + 1;
+    const int crossReference = objectStream + 1;
+    QByteArray packedNumbers, packedBodies;
+    int packedCount = 0;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const QByteArray& body = bodies[i];
+        const qsizetype streamAt = StreamKeyword(body);
+        if (streamAt < 0) {
+            entries[number] = {2, objectStream, packedCount++};
+            packedNumbers += QByteArray::number(number) + ' ' + QByteArray::number(packedBodies.size()) + ' ';
+            packedBodies += body;
+            continue;
+        }
+        entries[number] = {1, out.size(), 0};
+        // A plain stream whose dictionary says nothing but its length
+        // ("<< /Length N >>", as text maps are written) is packed.
+        const QByteArray dictionary = body.left(streamAt);
+        qsizetype data = streamAt + 6;
+        if (data < body.size() && body[data] == '\r') ++data;
+        if (data < body.size() && body[data] == '\n') ++data;
+        const qsizetype end = body.lastIndexOf("endstream");
+        if (dictionary.count('/') == 1 && dictionary.contains("/Length") && !dictionary.contains(" R") &&
+            end > data + 64) {
+            qsizetype length = end;
+            if (length > data && body[length - 1] == '\n') --length;
+            if (length > data && body[length - 1] == '\r') --length;
+            out += QByteArray::number(number) + " 0 obj\n" +
+                   StreamBody("/Filter /FlateDecode ", Deflated(body.mid(data, length - data))) +
+                   "endobj\n";
+            continue;
+        }
+        out += QByteArray::number(number) + " 0 obj\n" + body + "endobj\n";
+    }
+    entries[objectStream] = {1, out.size(), 0};
+    packedNumbers += '\n';
+    out += QByteArray::number(objectStream) + " 0 obj\n" +
+           StreamBody("/Type /ObjStm /N " + QByteArray::number(packedCount) + " /First " +
+                          QByteArray::number(packedNumbers.size()) + " /Filter /FlateDecode ",
+                      Deflated(packedNumbers + packedBodies)) +
+           "endobj\n";
+    entries[crossReference] = {1, out.size(), 0};
+    QByteArray table;
+    for (std::size_t number = 0; number < entries.size(); ++number) {
+        const Entry& entry = entries[number];
+        const int type = number == 0 ? 0 : entry.type;
+        const quint64 field = number == 0 ? 0 : static_cast<quint64>(entry.field);
+        const int last = number == 0 ? 0xFFFF : entry.index;
+        table += static_cast<char>(type);
+        for (int shift = 24; shift >= 0; shift -= 8) table += static_cast<char>((field >> shift) & 0xFF);
+        table += static_cast<char>((last >> 8) & 0xFF);
+        table += static_cast<char>(last & 0xFF);
+    }
+    out += QByteArray::number(crossReference) + " 0 obj\n" +
+           StreamBody("/Type /XRef /Size " + QByteArray::number(entries.size()) +
+                          " /W [1 4 2] /Info 1 0 R /Root 2 0 R /Filter /FlateDecode ",
+                      Deflated(table)) +
+           "endobj\nstartxref\n" + QByteArray::number(entries[crossReference].field) + "\n%%EOF\n";
+    return out;
+}
+
+bool IsDelimiter(char c) { return IsSpace(c) || std::strchr("()<>[]{}/%", c) != nullptr; }
+
+// The codes drawn in a page's content with each font, by the font's
+// resource name (each code two bytes, as a font with the Identity-H
+// encoding reads them).  False where the content holds what this reading
+// does not follow: an inline image, text before any font, a code cut in
+// half.
+bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<quint32>>& codes) {
+    std::vector<QByteArray> strings, names;
+    QByteArray font;
+    std::vector<QByteArray> savedFonts;
+    const qsizetype size = content.size();
+    for (qsizetype at = 0; at < size;) {
+        const char c = content[at];
+        if (IsSpace(c)) {
+            ++at;
+        } else if (c == '%') {
+            while (at < size && content[at] != '\n' && content[at] != '\r') ++at;
+        } else if (c == '(') {
+            QByteArray bytes;
+            int depth = 1;
+            for (++at; at < size && depth > 0; ++at) {
+                char b = content[at];
+                if (b == '\\' && at + 1 < size) {
+                    b = content[++at];
+                    if (b >= '0' && b <= '7') {
+                        int value = 0;
+                        for (int digits = 0; digits < 3 && at < size && content[at] >= '0' &&
+                                             content[at] <= '7';
+                             ++digits, ++at)
+                            value = value * 8 + (content[at] - '0');
+                        --at;
+                        bytes += static_cast<char>(value & 0xFF);
+                        continue;
+                    }
+                    if (b == '\r' || b == '\n') {
+                        if (b == '\r' && at + 1 < size && content[at + 1] == '\n') ++at;
+                        continue;
+                    }
+                    const char* escapes = "n\nr\rt\tb\bf\f";
+                    for (const char* e = escapes; *e; e += 2)
+                        if (*e == b) b = e[1];
+                    bytes += b;
+                    continue;
+                }
+                if (b == '(') ++depth;
+                if (b == ')' && --depth == 0) break;
+                bytes += b;
+            }
+            ++at;
+            strings.push_back(bytes);
+        } else if (c == '<' && at + 1 < size && content[at + 1] == '<') {
+            at += 2;
+        } else if (c == '>' && at + 1 < size && content[at + 1] == '>') {
+            at += 2;
+        } else if (c == '<') {
+            const qsizetype close = content.indexOf('>', at);
+            if (close < 0) return false;
+            QByteArray hex;
+            for (qsizetype i = at + 1; i < close; ++i)
+                if (std::isxdigit(static_cast<unsigned char>(content[i]))) hex += content[i];
+            if (hex.size() % 2 != 0) hex += '0';
+            strings.push_back(QByteArray::fromHex(hex));
+            at = close + 1;
+        } else if (c == '/') {
+            qsizetype end = at + 1;
+            while (end < size && !IsDelimiter(content[end])) ++end;
+            names.push_back(content.mid(at + 1, end - at - 1));
+            at = end;
+        } else if (std::strchr("[]{}>)", c) != nullptr) {
+            ++at;
+        } else {
+            qsizetype end = at;
+            while (end < size && !IsDelimiter(content[end])) ++end;
+            const QByteArrayView word = QByteArrayView(content).sliced(at, end - at);
+            at = end;
+            if (IsDigit(word[0]) || word[0] == '-' || word[0] == '+' || word[0] == '.' ||
+                word == "true" || word == "false" || word == "null")
+                continue;   // an operand
+            if (word == "Tf") {
+                if (names.empty()) return false;
+                font = names.back();
+            } else if (word == "Tj" || word == "TJ" || word == "'" || word == "\"") {
+                for (const QByteArray& string : strings) {
+                    if (string.size() % 2 != 0 || font.isEmpty()) return false;
+                    std::set<quint32>& drawn = codes[font];
+                    for (qsizetype i = 0; i < string.size(); i += 2)
+                        drawn.insert((static_cast<quint32>(static_cast<uchar>(string[i])) << 8) |
+                                     static_cast<uchar>(string[i + 1]));
+                }
+            } else if (word == "q") {
+                savedFonts.push_back(font);
+            } else if (word == "Q") {
+                if (!savedFonts.empty()) {
+                    font = savedFonts.back();
+                    savedFonts.pop_back();
+                }
+            } else if (word == "BI") {
+                return false;
+            }
+            strings.clear();
+            names.clear();
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -264,24 +499,247 @@ QByteArray PdfPageSource::PlainStream(int number) const {
     return pdf_.mid(data, length);
 }
 
+std::optional<QByteArray> PdfPageSource::StreamData(int number) const {
+    const Object& object = At(number);
+    if (object.dictionaryEnd >= object.end) return std::nullopt;
+    const qsizetype lengthValue = ValueOf(pdf_, object.body, object.dictionaryEnd, "/Length");
+    if (lengthValue < 0) return std::nullopt;
+    qsizetype end = 0;
+    long long length = -1;
+    const int lengthObject = ReferenceAt(pdf_, lengthValue, object.dictionaryEnd, end);
+    if (lengthObject >= 0) {
+        const auto found = objects_.find(lengthObject);
+        if (found == objects_.end()) return std::nullopt;
+        qsizetype at = found->second.body;
+        length = NumberAt(pdf_, at);
+    } else {
+        qsizetype at = lengthValue;
+        length = NumberAt(pdf_, at);
+    }
+    qsizetype data = object.dictionaryEnd + 6;   // after "stream"
+    if (data < object.end && pdf_[data] == '\r') ++data;
+    if (data < object.end && pdf_[data] == '\n') ++data;
+    if (length < 0 || data + length > object.end) return std::nullopt;
+    const QByteArrayView bytes = QByteArrayView(pdf_).sliced(data, static_cast<qsizetype>(length));
+    const qsizetype filter = ValueOf(pdf_, object.body, object.dictionaryEnd, "/Filter");
+    if (filter < 0) return bytes.toByteArray();
+    if (QByteArrayView(pdf_).sliced(filter).startsWith("/FlateDecode") &&
+        (filter + 12 >= object.dictionaryEnd || IsSpace(pdf_[filter + 12]) || pdf_[filter + 12] == '>' ||
+         pdf_[filter + 12] == '/'))
+        return Inflated(bytes);
+    return std::nullopt;
+}
+
+int PdfPageSource::ReferenceOf(int number, const char* key) const {
+    const Object& object = At(number);
+    const qsizetype value = ValueOf(pdf_, object.body, object.dictionaryEnd, key);
+    qsizetype end = 0;
+    const int found = value < 0 ? -1 : ReferenceAt(pdf_, value, object.dictionaryEnd, end);
+    return found > 0 && objects_.count(found) ? found : 0;
+}
+
+bool PdfPageSource::HasName(int number, const char* key, const char* value) const {
+    const Object& object = At(number);
+    const qsizetype at = ValueOf(pdf_, object.body, object.dictionaryEnd, key);
+    const qsizetype length = static_cast<qsizetype>(std::strlen(value));
+    if (at < 0 || at + length > object.dictionaryEnd || QByteArrayView(pdf_).sliced(at, length) != value)
+        return false;
+    const qsizetype after = at + length;
+    return after >= object.dictionaryEnd || IsDelimiter(pdf_[after]);
+}
+
+std::map<int, QByteArray> PdfPageSource::FontsOfPages(const std::vector<int>& pages,
+                                                      const std::map<int, QByteArray>& streams) const {
+    // The name → object pairs of a dictionary "<< /F7 16 0 R ... >>" at
+    // `at` (or in the object a reference there leads to); false for
+    // anything else.
+    const auto namedReferences = [this](qsizetype at, qsizetype to,
+                                        std::map<QByteArray, int>& named) {
+        if (at < 0) return true;   // no such dictionary: nothing named
+        qsizetype end = 0;
+        const int indirect = ReferenceAt(pdf_, at, to, end);
+        if (indirect >= 0) {
+            const Object& object = At(indirect);
+            at = object.body;
+            to = object.dictionaryEnd;
+            SkipSpace(pdf_, at);
+        }
+        if (at + 1 >= to || pdf_[at] != '<' || pdf_[at + 1] != '<') return false;
+        for (at += 2;;) {
+            SkipSpace(pdf_, at);
+            if (at + 1 < to && pdf_[at] == '>' && pdf_[at + 1] == '>') return true;
+            if (at >= to || pdf_[at] != '/') return false;
+            qsizetype nameEnd = at + 1;
+            while (nameEnd < to && !IsDelimiter(pdf_[nameEnd])) ++nameEnd;
+            const QByteArray name = pdf_.mid(at + 1, nameEnd - at - 1);
+            at = nameEnd;
+            SkipSpace(pdf_, at);
+            const int number = ReferenceAt(pdf_, at, to, end);
+            if (number < 0 || !objects_.count(number)) return false;
+            named[name] = number;
+            at = end;
+        }
+    };
+
+    // The codes drawn with each font object, page by page.
+    std::map<int, std::set<quint32>> drawn;
+    for (const int page : pages) {
+        const Object& pageObject = At(page);
+        const int resources = ReferenceOf(page, "/Resources");
+        if (resources == 0) return {};
+        const Object& resourceObject = At(resources);
+        std::map<QByteArray, int> fonts;
+        if (!namedReferences(ValueOf(pdf_, resourceObject.body, resourceObject.dictionaryEnd, "/Font"),
+                             resourceObject.dictionaryEnd, fonts))
+            return {};
+        std::vector<int> contents;
+        const qsizetype contentsValue =
+            ValueOf(pdf_, pageObject.body, pageObject.dictionaryEnd, "/Contents");
+        if (contentsValue < 0) continue;
+        if (pdf_[contentsValue] == '[') {
+            contents = ReferencesIn(pdf_, contentsValue,
+                                    EndOfValue(pdf_, contentsValue, pageObject.dictionaryEnd));
+        } else {
+            qsizetype end = 0;
+            const int number = ReferenceAt(pdf_, contentsValue, pageObject.dictionaryEnd, end);
+            if (number < 0) return {};
+            contents.push_back(number);
+        }
+        for (const auto& [name, number] : fonts) drawn[number];
+        std::map<QByteArray, std::set<quint32>> codes;
+        for (const int content : contents) {
+            const std::optional<QByteArray> data = StreamData(content);
+            if (!data || !CodesByFontName(*data, codes)) return {};
+        }
+        for (const auto& [name, used] : codes) {
+            const auto font = fonts.find(name);
+            if (font == fonts.end()) return {};
+            drawn[font->second].insert(used.begin(), used.end());
+        }
+    }
+
+    // The embedded TrueType fonts whose codes are their glyph numbers
+    // (Identity-H through /CIDToGIDMap /Identity), as QPdfWriter embeds
+    // them, with the glyph sets and text maps that go with each.
+    struct FontFile {
+        std::set<quint32> glyphs;
+        std::set<int> glyphSets, textMaps;
+    };
+    std::map<int, FontFile> files;
+    std::map<int, std::set<quint32>> textMapCodes;
+    for (const auto& [font, codes] : drawn) {
+        if (!HasName(font, "/Subtype", "/Type0") || !HasName(font, "/Encoding", "/Identity-H")) continue;
+        const Object& fontObject = At(font);
+        const qsizetype descendants = ValueOf(pdf_, fontObject.body, fontObject.dictionaryEnd, "/DescendantFonts");
+        if (descendants < 0 || pdf_[descendants] != '[') continue;
+        const std::vector<int> cidFonts =
+            ReferencesIn(pdf_, descendants, EndOfValue(pdf_, descendants, fontObject.dictionaryEnd));
+        if (cidFonts.size() != 1 || !objects_.count(cidFonts.front())) continue;
+        const int cidFont = cidFonts.front();
+        if (!HasName(cidFont, "/Subtype", "/CIDFontType2") || !HasName(cidFont, "/CIDToGIDMap", "/Identity"))
+            continue;
+        const int descriptor = ReferenceOf(cidFont, "/FontDescriptor");
+        const int file = descriptor ? ReferenceOf(descriptor, "/FontFile2") : 0;
+        if (file == 0) continue;
+        FontFile& entry = files[file];
+        entry.glyphs.insert(codes.begin(), codes.end());
+        if (const int glyphSet = ReferenceOf(descriptor, "/CIDSet")) entry.glyphSets.insert(glyphSet);
+        if (const int textMap = ReferenceOf(font, "/ToUnicode")) {
+            entry.textMaps.insert(textMap);
+            textMapCodes[textMap].insert(codes.begin(), codes.end());
+        }
+    }
+
+    std::map<int, QByteArray> replaced;
+    for (const auto& [file, entry] : files) {
+        const std::pair<int, std::set<quint32>> key{file, entry.glyphs};
+        std::unique_lock lock(cutFontsLock_);
+        auto cached = cutFonts_.find(key);
+        if (cached == cutFonts_.end()) {
+            lock.unlock();
+            CutFont made;
+            if (const std::optional<QByteArray> font = StreamData(file)) {
+                const QByteArray cut = TrueTypeKeeping(*font, entry.glyphs, &made.kept);
+                if (!cut.isEmpty() && cut != *font)
+                    made.body = StreamBody("/Length1 " + QByteArray::number(cut.size()) + " /Filter /FlateDecode ",
+                                           Deflated(cut));
+            }
+            lock.lock();
+            cached = cutFonts_.try_emplace(key, std::move(made)).first;
+        }
+        const CutFont& cutFont = cached->second;
+        lock.unlock();
+        if (cutFont.body.isEmpty()) continue;   // kept whole
+        const std::set<quint32>& kept = cutFont.kept;
+        replaced[file] = cutFont.body;
+        for (const int glyphSet : entry.glyphSets) {
+            std::optional<QByteArray> bits = StreamData(glyphSet);
+            if (!bits) continue;
+            for (qsizetype i = 0; i < bits->size(); ++i) {
+                char mask = 0;
+                for (int bit = 0; bit < 8; ++bit)
+                    if (kept.count(static_cast<quint32>(i * 8 + bit))) mask |= static_cast<char>(0x80 >> bit);
+                (*bits)[i] = static_cast<char>((*bits)[i] & mask);
+            }
+            replaced[glyphSet] = StreamBody({}, *bits);
+        }
+        for (const int textMap : entry.textMaps) {
+            const auto given = streams.find(textMap);
+            const std::optional<QByteArray> cmap =
+                given != streams.end() ? std::optional<QByteArray>(given->second) : StreamData(textMap);
+            if (!cmap) continue;
+            std::map<quint32, std::u16string> entries = ReadCMap(*cmap);
+            const std::set<quint32>& codes = textMapCodes[textMap];
+            const std::size_t before = entries.size();
+            std::erase_if(entries, [&](const auto& e) { return !codes.count(e.first); });
+            if (entries.size() != before) replaced[textMap] = StreamBody({}, WriteCMap(entries));
+        }
+    }
+    return replaced;
+}
+
 QByteArray PdfPageSource::Extract(int first, int count, const QString& title,
                                   const std::map<int, QByteArray>& streams) const {
     if (first < 0 || count < 1 || first + count > PageCount()) Refuse("pages it does not have");
     const std::vector<int> pages(pages_.begin() + first, pages_.begin() + first + count);
 
     // What the pages and the catalog use, but not the page tree itself (each
-    // page names it as its parent) nor the other pages.
-    std::set<int> used;
-    std::vector<int> pending(pages.begin(), pages.end());
-    const std::vector<int>& catalogUses = At(root_).references;
-    pending.insert(pending.end(), catalogUses.begin(), catalogUses.end());
-    while (!pending.empty()) {
-        const int number = pending.back();
-        pending.pop_back();
-        if (number == pageTree_ || number == root_ || number == info_ || used.count(number)) continue;
-        used.insert(number);
-        const std::vector<int>& uses = At(number).references;
-        pending.insert(pending.end(), uses.begin(), uses.end());
+    // page names it as its parent) nor the other pages.  An object written
+    // anew (by object number in `replaced`) refers to nothing.
+    const auto usedWith = [&](const std::map<int, QByteArray>& replaced) {
+        std::set<int> used;
+        std::vector<int> pending(pages.begin(), pages.end());
+        const std::vector<int>& catalogUses = At(root_).references;
+        pending.insert(pending.end(), catalogUses.begin(), catalogUses.end());
+        while (!pending.empty()) {
+            const int number = pending.back();
+            pending.pop_back();
+            if (number == pageTree_ || number == root_ || number == info_ || used.count(number)) continue;
+            used.insert(number);
+            if (replaced.count(number)) continue;
+            const std::vector<int>& uses = At(number).references;
+            pending.insert(pending.end(), uses.begin(), uses.end());
+        }
+        return used;
+    };
+
+    // Objects written anew, whole: the streams given, and the fonts cut
+    // down to the glyphs of these pages.  A drawing of its own (a form, as
+    // an annotation's appearance) may draw glyphs the pages' contents do
+    // not: where the pages use one, the fonts stay whole.
+    std::map<int, QByteArray> replaced;
+    for (const auto& [number, data] : streams) replaced[number] = StreamBody({}, data);
+    std::set<int> used = usedWith(replaced);
+    const bool anyForm = std::any_of(used.begin(), used.end(), [this](int number) {
+        return HasName(number, "/Subtype", "/Form");
+    });
+    if (!anyForm) {
+        std::map<int, QByteArray> fonts = FontsOfPages(pages, streams);
+        if (!fonts.empty()) {
+            fonts.insert(replaced.begin(), replaced.end());   // the fonts' own text maps first
+            replaced = std::move(fonts);
+            used = usedWith(replaced);
+        }
     }
 
     // 1 the document information, 2 the catalog, 3 the page tree, then the
@@ -292,13 +750,12 @@ QByteArray PdfPageSource::Extract(int first, int count, const QString& title,
     std::map<int, int> numbers{{info_, 1}, {root_, 2}, {pageTree_, 3}};
     for (std::size_t i = 0; i < order.size(); ++i) numbers[order[i]] = static_cast<int>(i) + 4;
 
-    QByteArray out = pdf_.left(header_);
-    std::vector<qsizetype> offsets;
-    const auto add = [&](int number, const QByteArray& body) {
-        offsets.push_back(out.size());
-        out += QByteArray::number(number) + " 0 obj\n" + body;
-        if (!out.endsWith('\n')) out += '\n';
-        out += "endobj\n";
+    // Objects by their new numbers (1 up), each body with its line break.
+    std::vector<QByteArray> bodies;
+    const auto add = [&](int number, QByteArray body) {
+        if (number != static_cast<int>(bodies.size()) + 1) Refuse("objects out of order");
+        if (!body.endsWith('\n')) body += '\n';
+        bodies.push_back(std::move(body));
     };
 
     // The document information with the title of this document.
@@ -336,10 +793,9 @@ QByteArray PdfPageSource::Extract(int first, int count, const QString& title,
 
     for (const int number : order) {
         const Object& object = At(number);
-        const auto stream = streams.find(number);
-        if (stream != streams.end()) {
-            add(numbers.at(number), "<< /Length " + QByteArray::number(stream->second.size()) +
-                                        " >>\nstream\n" + stream->second + "\nendstream\n");
+        const auto anew = replaced.find(number);
+        if (anew != replaced.end()) {
+            add(numbers.at(number), anew->second);
             continue;
         }
         add(numbers.at(number),
@@ -347,11 +803,5 @@ QByteArray PdfPageSource::Extract(int first, int count, const QString& title,
                 pdf_.mid(object.dictionaryEnd, object.end - object.dictionaryEnd));
     }
 
-    const qsizetype xref = out.size();
-    out += "xref\n0 " + QByteArray::number(offsets.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<<\n/Size " + QByteArray::number(offsets.size() + 1) +
-           "\n/Info 1 0 R\n/Root 2 0 R\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    return out;
+    return Packed(pdf_.left(header_), bodies);
 }

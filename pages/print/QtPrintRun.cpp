@@ -15,7 +15,7 @@ namespace {
 
 void RunOn(Printer& printer, PrintJob job, Prompter& prompter,
            const std::function<void(int)>& pause) {
-    PrintContext context{printer, prompter, pause};
+    PrintContext context{printer, prompter, pause, settings, calendar, printEvents};
     RunInPrintLayout(job, context);
 }
 

@@ -62,7 +62,7 @@ void RunSpoolJob(PrintJob job, Spooler& spooler, Prompter& prompter,
         margins = {across, along, across, along};
     }
     MarginGuard guard(printer, prompter, margins);
-    PrintContext context{guard, prompter, pause};
+    PrintContext context{guard, prompter, pause, settings, calendar, printEvents};
     try {
         RunInPrintLayout(job, context);
     } catch (const PrintCancelled&) {

@@ -20,20 +20,20 @@ constexpr std::string_view RunPaperLine = "用紙を用意して下さい (最�
 Sheet WeekdaySheet(int wek) {
     const std::string n = std::to_string(wek + 1);
     return {n + "週 平日を", std::string(WeekdayTitle) + n + "_",
-            [wek](Canvas& canvas) { Canvas021a(canvas, wek); }};
+            [wek](const PageContext& page) { Canvas021a(page, wek); }};
 }
 
 Sheet WeekendSheet(int wek) {
     const std::string n = std::to_string(wek + 1);
     return {n + "週 週末を", std::string(WeekendTitle) + n + "_",
-            [wek](Canvas& canvas) { Canvas021b(canvas, wek); }};
+            [wek](const PageContext& page) { Canvas021b(page, wek); }};
 }
 
 }  // namespace
 
 void Print021a(PrintContext& context) {
     std::vector<SheetPair> weeks;
-    for (int wek = 0; wek < PresentWeekRows(); ++wek)
+    for (int wek = 0; wek < PresentWeekRows(context.calendar); ++wek)
         weeks.push_back({WeekdaySheet(wek), WeekendSheet(wek)});
     AlternatingJob(context, weeks, PairSides::StartFromPageLR);
 }
@@ -43,7 +43,7 @@ void Print021a(PrintContext& context) {
 void Print021b(PrintContext& context) {
     SheetRun weekdays{"平日を", {}};
     SheetRun weekends{"週末を", {}};
-    for (int wek = 0; wek < PresentWeekRows(); ++wek) {
+    for (int wek = 0; wek < PresentWeekRows(context.calendar); ++wek) {
         weekdays.sheets.push_back(WeekdaySheet(wek));
         weekends.sheets.push_back(WeekendSheet(wek));
     }

@@ -168,8 +168,8 @@ Canvas& TwoUpPrinter::PageCanvas() {
 }
 
 void RunInPrintLayout(PrintJob job, PrintContext& context) {
-    if (!settings.printLayout.a4TwoUp) return job(context);
+    if (!context.settings.printLayout.a4TwoUp) return job(context);
     TwoUpPrinter twoUp(context.printer);
-    PrintContext laidOut{twoUp, context.prompter, context.pause};
+    PrintContext laidOut{twoUp, context.prompter, context.pause, context.settings, context.calendar, context.events};
     job(laidOut);
 }

@@ -4,21 +4,27 @@
 #pragma once
 
 #include "JobSteps.h"
+#include "WeeklySchedules.h"
+
+// A weekly sheet: draws the week from page.day and gives the first day of
+// the next sheet.
+using DrawWeekSheet = int (*)(const PageContext& page);
 
 // Sunday-first weeks that the whole day list touches: the upper bound of a
 // weekly run.
-int WeeksTouched();
+int WeeksTouched(const YearCalendar& yearCalendar);
 
 // Whether calendar.ARDAYS[index] exists and lies in the planner year (for a
 // January start, in calendar.ThisYear).
-bool DayInThisYear(int index);
+bool DayInThisYear(const YearCalendar& yearCalendar, int index);
 
 // Paper set-up, one confirmation naming the most sheets needed (Cancel ends
-// the job), then the weekly sheets from day 0 as one document each
-// (`continuous` false) or as one document, and one pause at the end.  The
-// drawing routine advances `day` to the first day of its next sheet.
-void WeeklyJob(PrintContext& context, bool continuous, const DrawSheet& draw);
+// the job), then the weekly sheets from day 0 on the side of
+// settings.pageLR as one document each (`continuous` false) or as one
+// document, and one pause at the end.  Each sheet begins on the day where
+// the one before it stopped.
+void WeeklyJob(PrintContext& context, bool continuous, DrawWeekSheet draw);
 
 // Rows of calendar.ARWEEKS from row 0 up to the first row with neither a Monday nor
 // a Sunday: the weeks of the two-page weekly layout.
-int PresentWeekRows();
+int PresentWeekRows(const YearCalendar& yearCalendar);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #if __has_include(<sys/stat.h>)
@@ -226,23 +227,87 @@ TEST(EventFile, AHundredThousandEventsAreAllRead) {
     EXPECT_EQ(total, 100'000u);
 }
 
+// A large file is cut into parts read side by side; whatever the cut, the
+// result is that of one reading: a series whose time zone is defined in
+// another part and whose changed occurrence sits in a third, and problems
+// of every kind in different parts (the file's first problem is the one a
+// single reading names).
+TEST(EventFile, AFileReadInPartsGivesWhatOneReadingGives) {
+    const auto filler = [](int from, int count) {
+        std::string body;
+        for (int i = from; i < from + count; ++i) {
+            const std::string day = std::to_string(10 + i % 18);
+            body += "BEGIN:VEVENT\r\nUID:f" + std::to_string(i) + "\r\n" +
+                    (i % 5 == 0 ? "DTSTART;VALUE=DATE:2026" + std::string(i % 2 ? "03" : "10") + day
+                                : "DTSTART:202604" + day + "T" + std::to_string(10 + i % 9) + "1500Z") +
+                    "\r\nSUMMARY:予定 " + std::to_string(i) + "\r\nEND:VEVENT\r\n";
+        }
+        return body;
+    };
+    const std::string text = Calendar(
+        "BEGIN:VEVENT\r\nUID:series\r\nDTSTART;TZID=Home/Zone:20260105T100000\r\n"
+        "RRULE:FREQ=WEEKLY;COUNT=8\r\nEXDATE;TZID=Home/Zone:20260119T100000\r\nSUMMARY:会議\r\nEND:VEVENT\r\n" +
+        filler(0, 1000) + Event("DTSTART;TZID=Mars/Olympus:20260505T100000\r\nSUMMARY:m\r\n") + filler(1000, 1000) +
+        "BEGIN:VTIMEZONE\r\nTZID:Home/Zone\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+        "TZOFFSETFROM:+0500\r\nTZOFFSETTO:+0500\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n" +
+        filler(2000, 1000) + Event("DTSTART:2026-99-99\r\nSUMMARY:bad\r\n") + filler(3000, 500) +
+        "BEGIN:VEVENT\r\nUID:series\r\nRECURRENCE-ID;TZID=Home/Zone:20260112T100000\r\n"
+        "DTSTART;TZID=Home/Zone:20260113T150000\r\nSUMMARY:会議（変更）\r\nEND:VEVENT\r\n");
+    const auto everything = [&](const EventFileResult& read) {
+        std::vector<std::tuple<int, int, std::string>> all;
+        for (int d = FirstPrintedDay(2026); d <= LastPrintedDay(2026); ++d) {
+            for (const DayEvent& e : read.days.On(d)) all.emplace_back(d, e.startMinute, e.text);
+        }
+        return all;
+    };
+    const EventFileResult whole = ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026), 1);
+    ASSERT_EQ(whole.state, EventFileState::PartlyRead);
+    // 10:00 at +05:00 is 14:00 in Tokyo; the 12th moved, the 19th left out.
+    EXPECT_EQ(Texts(whole.days, Day(2026, 1, 5)), Lines{"14:00 会議"});
+    EXPECT_EQ(Texts(whole.days, Day(2026, 1, 12)), Lines{});
+    EXPECT_EQ(Texts(whole.days, Day(2026, 1, 13)), Lines{"19:00 会議（変更）"});
+    EXPECT_EQ(Texts(whole.days, Day(2026, 1, 19)), Lines{});
+    for (int parts = 2; parts <= 4; ++parts) {
+        const EventFileResult read = ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026), parts);
+        EXPECT_EQ(read.state, whole.state) << parts << " parts";
+        EXPECT_EQ(read.problem, whole.problem) << parts << " parts";
+        EXPECT_EQ(everything(read), everything(whole)) << parts << " parts";
+    }
+}
+
 }  // namespace
 
 namespace {
 
-// Each of these rules sends libical searching to its last year; together
-// they would take minutes (an hour in a sanitizer build), and the reader
-// gives up on them after its few seconds.
-TEST(EventFile, ManyRulesThatNeverMatchStopInTime) {
+std::string NeverMatching(const std::string& rule, int count) {
     std::string body;
-    for (int i = 0; i < 60; ++i) {
-        body += "BEGIN:VEVENT\r\nUID:n" + std::to_string(i) +
-                "\r\nDTSTART:19000101T080000\r\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:x\r\nEND:VEVENT\r\n";
+    for (int i = 0; i < count; ++i) {
+        body += "BEGIN:VEVENT\r\nUID:n" + std::to_string(i) + "\r\nDTSTART:19000101T080000\r\nRRULE:" + rule +
+                "\r\nSUMMARY:x\r\nEND:VEVENT\r\n";
     }
+    return Calendar(body + Good);
+}
+
+// With a COUNT the occurrences are counted from the start, and each of these
+// rules sends libical searching to its last year; together they would take
+// minutes (an hour in a sanitizer build), and the reader gives up on them
+// after its few seconds.
+TEST(EventFile, ManyRulesThatNeverMatchStopInTime) {
     const auto begun = std::chrono::steady_clock::now();
-    const EventFileResult read = ReadEventText(Calendar(body), FirstPrintedDay(2026), LastPrintedDay(2026));
+    const EventFileResult read = ReadEventText(NeverMatching("FREQ=DAILY;COUNT=5;BYMONTH=2;BYMONTHDAY=30", 60),
+                                               FirstPrintedDay(2026), LastPrintedDay(2026));
     EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(30));
     EXPECT_EQ(read.state, EventFileState::PartlyRead);
+    EXPECT_EQ(read.days.On(Day(2026, 5, 5)).size(), 1u);
+}
+
+// Without a COUNT libical is asked for nothing past the days printed, so
+// even many such rules are all looked at, well within the reader's time.
+TEST(EventFile, RulesWithoutCountAreSearchedOnlyOverTheDaysPrinted) {
+    const EventFileResult read = ReadEventText(NeverMatching("FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30", 60),
+                                               FirstPrintedDay(2026), LastPrintedDay(2026));
+    EXPECT_EQ(read.state, EventFileState::Read) << read.problem;
+    EXPECT_EQ(read.days.On(Day(2026, 5, 5)).size(), 1u);
 }
 
 }  // namespace

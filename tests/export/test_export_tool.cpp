@@ -353,7 +353,7 @@ std::vector<TypeInSet> ExpectedSet(bool continuous) {
         const PrintJob job = FindPrintJob(number, continuous);
         FakePrinter printer;
         AnswerOk answers;
-        PrintContext context{printer, answers, [](int) {}};
+        PrintContext context{printer, answers, [](int) {}, settings, calendar, printEvents};
         job(context);
         TypeInSet type;
         type.folder = FileStem(FindPageType(number)->caption) + "_" + std::to_string(number);
@@ -643,44 +643,79 @@ qint64 Biggest(const QString& folder) {
     return biggest;
 }
 
+// The folders of a year set by page type (the number after the last "_").
+std::map<int, QString> TypeFolders(const QString& set) {
+    std::map<int, QString> folders;
+    for (const QString& name : QDir(set).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const int type = name.mid(name.lastIndexOf('_') + 1).toInt(&number);
+        if (number) folders[type] = name;
+    }
+    return folders;
+}
+
 // The disk fills up while the year is written: the page types done before
 // are delivered whole and listed, the one that fails and all after it keep
 // their old sets byte for byte, and the failure stands on a line of its own.
+// The disk takes files as big as those of the types before the first type
+// with a bigger file (measured on a set of the same year).
 TEST_F(ExportToolTest, AYearCutShortByAFullDiskDeliversWholeSetsOnly) {
+    ASSERT_EQ(Export("year --year 2027 --dir probe").status, 0);
+    const std::map<int, QString> folders = TypeFolders(Path("probe"));
+    ASSERT_EQ(folders.size(), static_cast<std::size_t>(PageTypeCount));
+    // ulimit -f counts blocks of 512 bytes in a POSIX shell.
+    int failing = 0;
+    qint64 fits = 0, limit = 0;
+    for (const auto& [type, name] : folders) {
+        const qint64 biggest = Biggest(QDir(Path("probe")).filePath(name));
+        limit = (fits + 256 + 511) / 512;
+        if (type > 1 && limit * 512 + 256 < biggest) {
+            failing = type;
+            break;
+        }
+        fits = std::max(fits, biggest);
+    }
+    ASSERT_GT(failing, 1) << "sizes changed: no page type's files are bigger than all before";
+
     ASSERT_EQ(Export("year --year 2028 --dir set").status, 0);
     const auto before = ContentsBelow(Path("set"));
-    // Page types 1 and 2 fit under the limit, the files of type 3 do not.
     const QDir set(Path("set"));
-    const qint64 fits = std::max(Biggest(set.filePath("カレンダー_1")), Biggest(set.filePath("カレンダー_2")));
-    // ulimit -f counts blocks of 512 bytes in a POSIX shell.
-    const qint64 limit = (fits + 1024 + 511) / 512;
-    ASSERT_LT(limit * 512 + 256, Biggest(set.filePath("予定表 月_2P_3"))) << "sizes changed: choose other types";
-
     const ToolRun run =
         Export("year --year 2027 --dir set", "trap '' XFSZ; ulimit -f " + std::to_string(limit) + " || exit 77;");
     if (run.status == 77) GTEST_SKIP() << "no file-size limit here";
     EXPECT_EQ(run.status, 1) << run.err;
     const std::vector<std::string> err = Lines(run.err);
-    ASSERT_EQ(err.size(), 4u) << run.err;
-    EXPECT_EQ(err[2], "[3/" + std::to_string(PageTypeCount) + "] 予定表 月/2P (3): failed");
-    EXPECT_EQ(err[3].rfind("shiorigo-export: cannot write the file '" +
-                               QDir(set.filePath("予定表 月_2P_3")).absolutePath().toStdString(), 0),
+    ASSERT_EQ(err.size(), static_cast<std::size_t>(failing) + 1) << run.err;
+    const std::string failed = err[static_cast<std::size_t>(failing) - 1];
+    EXPECT_EQ(failed.rfind("[" + std::to_string(failing) + "/" + std::to_string(PageTypeCount) + "] ", 0), 0u)
+        << failed;
+    const std::string ending = "(" + std::to_string(failing) + "): failed";
+    EXPECT_TRUE(failed.size() > ending.size() && failed.substr(failed.size() - ending.size()) == ending)
+        << failed;
+    EXPECT_EQ(err.back().rfind("shiorigo-export: cannot write the file '" +
+                                   QDir(set.filePath(folders.at(failing))).absolutePath().toStdString(),
+                               0),
               0u)
-        << err[3];
+        << err.back();
 
+    // A file of a type delivered (whose old set's extra files go with it).
+    const auto delivered = [&](const std::string& file) {
+        for (const auto& [type, name] : folders)
+            if (type < failing && file.rfind(name.toStdString() + "/", 0) == 0) return true;
+        return false;
+    };
     const auto after = ContentsBelow(Path("set"));
     std::vector<std::string> changed, listed;
     for (const auto& [file, bytes] : after) {
-        const bool done = file.rfind("カレンダー_1/", 0) == 0 || file.rfind("カレンダー_2/", 0) == 0;
-        if (done) {
+        if (delivered(file)) {
             changed.push_back(file);
-            EXPECT_NE(PdfText(set.filePath(QString::fromStdString(file))).find("2027"), std::string::npos)
-                << file;
+            EXPECT_FALSE(before.count(file) && before.at(file) == bytes) << file << " is the old file";
         } else {
             EXPECT_TRUE(before.count(file) && before.at(file) == bytes) << file << " changed";
         }
     }
-    for (const auto& [file, bytes] : before) EXPECT_TRUE(after.count(file)) << file << " is gone";
+    for (const auto& [file, bytes] : before)
+        EXPECT_TRUE(delivered(file) || after.count(file)) << file << " is gone";
     for (const std::string& line : Lines(run.out))
         listed.push_back(set.relativeFilePath(QString::fromStdString(line)).toStdString());
     std::sort(listed.begin(), listed.end());

@@ -121,7 +121,7 @@ std::vector<Sheet> DrawEverySheet() {
                               continuous ? "continuous" : "sheets");
                 SheetRecorder printer(prefix);
                 AlwaysOk prompter;
-                PrintContext context{printer, prompter, [](int) {}};
+                PrintContext context{printer, prompter, [](int) {}, settings, calendar, printEvents};
                 job(context);
                 for (auto& sheet : printer.sheets) sheets.push_back(std::move(sheet));
             }

@@ -26,7 +26,7 @@ class AgeTableTest : public testing::Test {
 protected:
     void SetUp() override {
         UseDrawingTestState(2027);
-        SetPrintValues(canvas);
+        SetDrawingTools(canvas, settings);
     }
 
     RecordingCanvas canvas{10};
@@ -35,7 +35,7 @@ protected:
 TEST_F(AgeTableTest, FirstAndLastRowsOfEachGroup) {
     // 2000: the table reaches back to 1880 and forward to 1999.
     UseDrawingTestState(2000);
-    Canvas024(canvas);
+    Canvas024(TestPage(canvas));
     struct Case { int group; int row; const char* age; const char* year; const char* era; };
     const Case cases[] = {
         {0, 0, "120", "1880", "明治 13"}, {0, 39, "81", "1919", "大正 8"},
@@ -66,8 +66,9 @@ TEST_F(AgeTableTest, LastRowOfTheNewestYears) {
         SCOPED_TRACE(c.era);
         UseDrawingTestState(c.year);
         calendarRules = c.rules;
+        MakeCalendar();   // the calendar keeps the rules of its era names
         canvas.ops.clear();
-        Canvas024(canvas);
+        Canvas024(TestPage(canvas));
         EXPECT_TRUE(TextAt(canvas, std::to_string(c.year - 1), {88, TextTop(39)}));
         EXPECT_TRUE(TextAt(canvas, c.era, {101, TextTop(39)}));
         EXPECT_TRUE(TextAt(canvas, std::to_string(c.year - 120), {4, TextTop(0)}));
@@ -77,7 +78,7 @@ TEST_F(AgeTableTest, LastRowOfTheNewestYears) {
 TEST_F(AgeTableTest, TitlesAndHeadingsInEveryGroup) {
     struct Heading { const char* text; double x; TColor colour; };
     struct Case {
-        void (*draw)(Canvas&);
+        void (*draw)(const PageContext&);
         std::string title;
         std::vector<Heading> headings;
     };
@@ -91,7 +92,7 @@ TEST_F(AgeTableTest, TitlesAndHeadingsInEveryGroup) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         canvas.ops.clear();
-        c.draw(canvas);
+        c.draw(TestPage(canvas));
         EXPECT_TRUE(TextAt(canvas, c.title, {3, 2}));
         EXPECT_EQ(canvas.FindText(c.title)->font.Color, clBlack);
         for (const Heading& h : c.headings)
@@ -112,7 +113,7 @@ TEST_F(AgeTableTest, RulesAndBordersOfTheGroups) {
     const Pen dotted{1, PenStyle::Dot, clBlack};
     for (const auto draw : {Canvas024, Canvas025}) {
         canvas.ops.clear();
-        draw(canvas);
+        draw(TestPage(canvas));
         size_t lines = 0;
         for (const double left : GroupLeft) {
             const double right = left + 39;
@@ -152,8 +153,9 @@ TEST_F(AgeTableTest, ShortEraYearsOnTheSecondTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.born) + " " + c.text);
         calendarRules = c.rules;
+        MakeCalendar();
         canvas.ops.clear();
-        Canvas025(canvas);
+        Canvas025(TestPage(canvas));
         const int age = 2027 - c.born;
         const double left = GroupLeft[GroupOf(age)];
         EXPECT_TRUE(TextAt(canvas, c.text, {left + 2, TextTop(RowOf(age))}));
@@ -187,7 +189,7 @@ TEST_F(AgeTableTest, UnluckyYearsAndCelebrationsStandOnTheirAges) {
         {"珍寿", 109, 0, 11, 32.5, celebration}, {"皇寿", 110, 0, 10, 32.5, celebration},
         {"大還暦", 119, 0, 1, 30.5, celebration},
     };
-    Canvas025(canvas);
+    Canvas025(TestPage(canvas));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mark) + " " + std::to_string(c.age));
         const double left = GroupLeft[c.group];
@@ -213,7 +215,7 @@ TEST_F(AgeTableTest, RightPageAndOtherSideValues) {
         SCOPED_TRACE(side);
         settings.pageLR = side;
         canvas.ops.clear();
-        Canvas024(canvas);
+        Canvas024(TestPage(canvas));
         EXPECT_TRUE(TextRightAt(canvas, "120", {48, 13.7}));
         EXPECT_TRUE(LineBetween(canvas, {96, 8}, {135, 8}, Pen{2}));
     }
@@ -227,8 +229,8 @@ TEST_F(AgeTableTest, EachTermConvertedOnItsOwnOnAScaledDevice) {
     // one pixel more in each case below.
     RecordingCanvas device;
     device.SetDeviceCaps(139, 210, 3307, 2100);
-    SetPrintValues(device);
-    struct Case { void (*draw)(Canvas&); const char* text; int x; bool rightAligned; int y; };
+    SetDrawingTools(device, settings);
+    struct Case { void (*draw)(const PageContext&); const char* text; int x; bool rightAligned; int y; };
     const Case cases[] = {
         {Canvas024, "1987", 47 + 1998 + 47, false, 137},            // group 3, 2 mm
         {Canvas025, "80", 47 + 999 + 356, true, 137},               // group 2, right at 15 mm
@@ -238,7 +240,7 @@ TEST_F(AgeTableTest, EachTermConvertedOnItsOwnOnAScaledDevice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         device.ops.clear();
-        c.draw(device);
+        c.draw(TestPage(device));
         bool found = false;
         for (const DrawOp* op : device.FindTexts(c.text)) {
             const int x = c.rightAligned ? op->x + drawing_expect::Width(*op) : op->x;
@@ -250,7 +252,7 @@ TEST_F(AgeTableTest, EachTermConvertedOnItsOwnOnAScaledDevice) {
     // The groups' borders lie at whole positions on the page (81 mm, one
     // term: 47 + 1927), the separators inside a group (group 3, 31.3 mm).
     device.ops.clear();
-    Canvas025(device);
+    Canvas025(TestPage(device));
     const auto verticalsAt = [&](int x, PenStyle style) {
         size_t count = 0;
         for (const DrawOp* op : OpsOfKind(device, DrawOp::Line))

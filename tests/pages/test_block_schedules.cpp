@@ -15,16 +15,16 @@
 
 namespace {
 
-constexpr Draw BlockJanuary = [](Canvas& c) { Canvas012(c, 0); };
-constexpr Draw BlockApril = [](Canvas& c) { Canvas012(c, 3); };
-constexpr Draw BlockAprilMonday = [](Canvas& c) {
+constexpr Draw BlockJanuary = [](const PageContext& c) { Canvas012(c, 0); };
+constexpr Draw BlockApril = [](const PageContext& c) { Canvas012(c, 3); };
+constexpr Draw BlockAprilMonday = [](const PageContext& c) {
     settings.startMonday = true;
     Canvas012(c, 3);
 };
-constexpr Draw FirstFacing = [](Canvas& c) { Canvas018a(c, 3); };
-constexpr Draw SecondFacing = [](Canvas& c) { Canvas018b(c, 3); };
-constexpr Draw FirstHalfYear = [](Canvas& c) { Canvas013(c, 0); };
-constexpr Draw SecondHalfYear = [](Canvas& c) { Canvas013(c, 6); };
+constexpr Draw FirstFacing = [](const PageContext& c) { Canvas018a(c, 3); };
+constexpr Draw SecondFacing = [](const PageContext& c) { Canvas018b(c, 3); };
+constexpr Draw FirstHalfYear = [](const PageContext& c) { Canvas013(c, 0); };
+constexpr Draw SecondHalfYear = [](const PageContext& c) { Canvas013(c, 6); };
 
 class BlockScheduleTest : public ScheduleSheetTest {
 protected:
@@ -180,9 +180,9 @@ TEST_F(BlockScheduleTest, FacingSheetsIgnoreStartMonday) {
         RecordingCanvas sunday{10};
         RecordingCanvas monday{10};
         settings.startMonday = false;
-        draw(sunday);
+        draw(TestPage(sunday));
         settings.startMonday = true;
-        draw(monday);
+        draw(TestPage(monday));
         EXPECT_EQ(monday.Dump(), sunday.Dump());
     }
 }
@@ -235,8 +235,8 @@ TEST_F(BlockScheduleTest, SixMonthColumnsAtAWholePixelPitch) {
     // converted width (5 x 499 = 2495).  Origin Trunc(2 x 23.79) = 47.
     RecordingCanvas device;
     device.SetDeviceCaps(139, 210, 3307, 2100);
-    SetPrintValues(device);
-    Canvas013(device, 0);
+    SetDrawingTools(device, settings);
+    Canvas013(TestPage(device), 0);
     EXPECT_FALSE(device.FindLines(47 + 2498, 100, 47 + 2498, 1960).empty()) << device.Dump();
     const DrawOp* june = device.FindText("６月");
     ASSERT_NE(june, nullptr);
@@ -270,9 +270,9 @@ TEST_F(BlockScheduleTest, RokuyoInTheBlockCellsOnly) {
     // The six-month sheet has none.
     RecordingCanvas with{10};
     RecordingCanvas without{10};
-    Canvas013(with, 0);
+    Canvas013(TestPage(with), 0);
     settings.printRokuyo = false;
-    Canvas013(without, 0);
+    Canvas013(TestPage(without), 0);
     EXPECT_EQ(with.Dump(), without.Dump());
 }
 
@@ -305,11 +305,9 @@ TEST_F(BlockScheduleTest, TheSideComesFromTheRunNotFromPageLR) {
         RecordingCanvas left{10};
         RecordingCanvas right{10};
         settings.pageLR = "R";
-        wkPageLR = "L";
-        draw(left);
+        draw(TestPage(left, "L"));
         settings.pageLR = "L";
-        wkPageLR = "R";
-        draw(right);
+        draw(TestPage(right, "R"));
         EXPECT_TRUE(ShiftedRight(left, right, 100));
     }
 }

@@ -36,8 +36,8 @@ protected:
         settings.pageOffsetXL = c.offsetXL;
         settings.pageOffsetXR = c.offsetXR;
         settings.pageOffsetY = c.offsetY;
-        SetPrintValues(canvas);
-        CanvasCalibration(canvas);
+        SetDrawingTools(canvas, settings);
+        CanvasCalibration(TestPage(canvas));
     }
     MmPoint At(double x, double y) const { return {x + GetParam().dx, y + GetParam().dy}; }
 

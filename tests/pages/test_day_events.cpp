@@ -44,17 +44,17 @@ protected:
     }
 };
 
-// Sheets that take the run state from `day` set it first.
-constexpr Draw JuneFirstHalf = [](Canvas& c) { Canvas003(c, 5, 0); };
-constexpr Draw JulySecondHalf = [](Canvas& c) { Canvas003(c, 6, 16); };
-constexpr Draw June = [](Canvas& c) { Canvas004(c, 5); };
-constexpr Draw JuneBlock = [](Canvas& c) { Canvas012(c, 5); };
-constexpr Draw JuneFacing = [](Canvas& c) { Canvas018a(c, 5); };
-constexpr Draw PlainWeekOfJune10 = [](Canvas& c) { day = IndexOf(2026, 6, 7); Canvas009(c); };
-constexpr Draw LinedWeekOfJune10 = [](Canvas& c) { day = IndexOf(2026, 6, 7); Canvas010(c); };
-constexpr Draw HourlyWeekOfJune10 = [](Canvas& c) { day = IndexOf(2026, 6, 7); Canvas023(c); };
+// Weekly sheets begin on the day their context gives.
+constexpr Draw JuneFirstHalf = [](const PageContext& c) { Canvas003(c, 5, 0); };
+constexpr Draw JulySecondHalf = [](const PageContext& c) { Canvas003(c, 6, 16); };
+constexpr Draw June = [](const PageContext& c) { Canvas004(c, 5); };
+constexpr Draw JuneBlock = [](const PageContext& c) { Canvas012(c, 5); };
+constexpr Draw JuneFacing = [](const PageContext& c) { Canvas018a(c, 5); };
+constexpr Draw PlainWeekOfJune10 = [](const PageContext& c) { Canvas009(FromDay(c, IndexOf(2026, 6, 7))); };
+constexpr Draw LinedWeekOfJune10 = [](const PageContext& c) { Canvas010(FromDay(c, IndexOf(2026, 6, 7))); };
+constexpr Draw HourlyWeekOfJune10 = [](const PageContext& c) { Canvas023(FromDay(c, IndexOf(2026, 6, 7))); };
 // Row 23 of calendar.ARWEEKS holds 8 to 14 June (row 0: 29 December to 4 January).
-constexpr Draw TwoPageWeekOfJune10 = [](Canvas& c) { Canvas021a(c, 23); };
+constexpr Draw TwoPageWeekOfJune10 = [](const PageContext& c) { Canvas021a(c, 23); };
 
 struct EventCase {
     const char* what;
@@ -104,7 +104,7 @@ TEST_F(DayEventsTest, TooManyAndTooLongOnAHoliday) {
     const int newYear = Day(2026, 1, 1);
     printEvents.Add(newYear, DayEvent{60, std::string(200, 'x')});
     for (int i = 2; i <= 5; ++i) printEvents.Add(newYear, DayEvent{60 * i, "e" + std::to_string(i)});
-    DrawFresh([](Canvas& c) { Canvas003(c, 0, 0); });
+    DrawFresh([](const PageContext& c) { Canvas003(c, 0, 0); });
     // 元日 at size 8 ends at 128: 16 px wide; the events end 1.5 mm before it, at 124.9.
     // Room for three lines of 3.5 mm: the first cut to 150 characters and "…"
     // (151 × 7 px within 1059 px), the third with "+2" for the two left over.
@@ -129,13 +129,13 @@ TEST_F(DayEventsTest, EventsNeverCoverTheSheetsOwnTexts) {
         Draw draw;
     } sheets[] = {
         // January with 元日, the second half with 成人の日's week, May with its holidays.
-        {"3", [](Canvas& c) { Canvas003(c, 0, 0); }},  {"3b", [](Canvas& c) { Canvas003(c, 4, 0); }},
-        {"4", [](Canvas& c) { Canvas004(c, 4); }},     {"12", [](Canvas& c) { Canvas012(c, 4); }},
-        {"18a", [](Canvas& c) { Canvas018a(c, 4); }},  {"18b", [](Canvas& c) { Canvas018b(c, 4); }},
-        {"9", [](Canvas& c) { day = IndexOf(2026, 5, 3); Canvas009(c); }},
-        {"10", [](Canvas& c) { day = IndexOf(2026, 5, 3); Canvas010(c); }},
-        {"23", [](Canvas& c) { day = IndexOf(2026, 5, 3); Canvas023(c); }},
-        {"21a", [](Canvas& c) { Canvas021a(c, 18); }}, {"21b", [](Canvas& c) { Canvas021b(c, 18); }},
+        {"3", [](const PageContext& c) { Canvas003(c, 0, 0); }},  {"3b", [](const PageContext& c) { Canvas003(c, 4, 0); }},
+        {"4", [](const PageContext& c) { Canvas004(c, 4); }},     {"12", [](const PageContext& c) { Canvas012(c, 4); }},
+        {"18a", [](const PageContext& c) { Canvas018a(c, 4); }},  {"18b", [](const PageContext& c) { Canvas018b(c, 4); }},
+        {"9", [](const PageContext& c) { Canvas009(FromDay(c, IndexOf(2026, 5, 3))); }},
+        {"10", [](const PageContext& c) { Canvas010(FromDay(c, IndexOf(2026, 5, 3))); }},
+        {"23", [](const PageContext& c) { Canvas023(FromDay(c, IndexOf(2026, 5, 3))); }},
+        {"21a", [](const PageContext& c) { Canvas021a(c, 18); }}, {"21b", [](const PageContext& c) { Canvas021b(c, 18); }},
     };
     for (const auto& sheet : sheets) {
         SCOPED_TRACE(sheet.what);
@@ -176,7 +176,7 @@ TEST_F(DayEventsTest, YearCalendarsDotTheDaysWithEvents) {
 TEST_F(DayEventsTest, NothingIsDrawnWithoutEvents) {
     printEvents.clear();
     for (Draw draw : {JuneFirstHalf, June, JuneBlock, PlainWeekOfJune10, TwoPageWeekOfJune10,
-                      static_cast<Draw>([](Canvas& c) { Canvas001(c); })}) {
+                      static_cast<Draw>([](const PageContext& c) { Canvas001(c); })}) {
         DrawFresh(draw);
         for (const DrawOp& op : canvas.ops) {
             EXPECT_NE(op.font.Color, EventInk);

@@ -25,9 +25,9 @@ protected:
         settings.userColor2 = 0x00123456;
     }
 
-    void Draw(void (*layout)(Canvas&)) {
-        SetPrintValues(canvas);
-        layout(canvas);
+    void Draw(void (*layout)(const PageContext&)) {
+        SetDrawingTools(canvas, settings);
+        layout(TestPage(canvas));
     }
 
     void ExpectAllLinesInTheGridColour() const {

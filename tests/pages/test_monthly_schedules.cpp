@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr Draw JanuaryFirstHalf = [](Canvas& c) { Canvas003(c, 0, 0); };
-constexpr Draw JanuarySecondHalf = [](Canvas& c) { Canvas003(c, 0, 16); };
-constexpr Draw FebruarySecondHalf = [](Canvas& c) { Canvas003(c, 1, 16); };
-constexpr Draw January = [](Canvas& c) { Canvas004(c, 0); };
-constexpr Draw April = [](Canvas& c) { Canvas004(c, 3); };
+constexpr Draw JanuaryFirstHalf = [](const PageContext& c) { Canvas003(c, 0, 0); };
+constexpr Draw JanuarySecondHalf = [](const PageContext& c) { Canvas003(c, 0, 16); };
+constexpr Draw FebruarySecondHalf = [](const PageContext& c) { Canvas003(c, 1, 16); };
+constexpr Draw January = [](const PageContext& c) { Canvas004(c, 0); };
+constexpr Draw April = [](const PageContext& c) { Canvas004(c, 3); };
 
 bool IsRokuyo(const std::string& text) {
     return std::find(std::begin(Rokuyo), std::end(Rokuyo), text) != std::end(Rokuyo);
@@ -209,14 +209,12 @@ TEST_F(MonthlyScheduleTest, TheSideComesFromTheRunNotFromPageLR) {
         RecordingCanvas left{10};
         RecordingCanvas right{10};
         settings.pageLR = "R";
-        wkPageLR = "L";
-        draw(left);
+        draw(TestPage(left, "L"));
         settings.pageLR = "L";
-        for (const char* side : {"R", "X"}) {
-            SCOPED_TRACE(side);
-            wkPageLR = side;
+        for (const char* run : {"R", "X"}) {
+            SCOPED_TRACE(run);
             right.ops.clear();
-            draw(right);
+            draw(TestPage(right, run));
             EXPECT_TRUE(ShiftedRight(left, right, 100));
         }
     }

@@ -25,8 +25,9 @@ TEST_P(PageOriginTest, OriginOnATenPixelPerMillimetreDevice) {
     settings.pageOffsetXR = c.offsetXR;
     settings.pageOffsetY = c.offsetY;
     RecordingCanvas canvas(10);
-    SetPrintValues(canvas);
-    const PageOrigin origin = GetPageOrigin(c.side, c.marginX, c.marginY);
+    SetDrawingTools(canvas, settings);
+    const PageGeometry g = PageGeometry::Of(canvas);
+    const PageOrigin origin = GetPageOrigin(g, settings, c.side, c.marginX, c.marginY);
     EXPECT_EQ(origin.baseXpix, c.x);
     EXPECT_EQ(origin.baseYpix, c.y);
 }
@@ -47,13 +48,14 @@ TEST(PageFrame, NegativeOffsetTruncatesTowardZero) {
     UseDrawingTestState();
     RecordingCanvas canvas;
     canvas.SetDeviceCaps(148, 210, 524, 744);   // 3.5405... pixels per mm
-    SetPrintValues(canvas);
+    SetDrawingTools(canvas, settings);
+    const PageGeometry g = PageGeometry::Of(canvas);
     settings.pageOffsetXL = -20;
     settings.pageOffsetY = -3;
-    const PageOrigin origin = GetPageOrigin("L", 0, 0);
+    const PageOrigin origin = GetPageOrigin(g, settings, "L", 0, 0);
     EXPECT_EQ(origin.baseXpix, -70);   // -70.81
     EXPECT_EQ(origin.baseYpix, -10);   // -10.63
-    EXPECT_EQ(PixX(-0.5), -1);         // -1.77
+    EXPECT_EQ(g.PixX(-0.5), -1);         // -1.77
 }
 
 TEST(PageUnits, SumsOfTermsPitchesAndHalfWidthsOnAScaledDevice) {
@@ -61,8 +63,9 @@ TEST(PageUnits, SumsOfTermsPitchesAndHalfWidthsOnAScaledDevice) {
     UseDrawingTestState();
     RecordingCanvas canvas;
     canvas.SetDeviceCaps(139, 210, 3307, 2100);
-    SetPrintValues(canvas);
-    const PageOrigin origin{100, 50};
+    SetDrawingTools(canvas, settings);
+    const PageGeometry g = PageGeometry::Of(canvas);
+    const PageOrigin origin(g, 100, 50);
     // Each term truncated on its own: 95 + 1023, where the whole sum
     // (47 mm) would be 1118.19 -> 1118 as well, and 4 + 43 x 2: 95 + 2046
     // against Trunc(90 x 23.79) = 2141.
@@ -72,8 +75,8 @@ TEST(PageUnits, SumsOfTermsPitchesAndHalfWidthsOnAScaledDevice) {
     EXPECT_EQ(origin.Y(13, 4.5 * 3), 50 + 130 + 135);
     // A pitch of 5.4 mm converted once (128 pixels) and accumulated: the 30th
     // line lies at 3840, not at Trunc(162 x 23.79) = 3854.
-    EXPECT_EQ(StepX(5.4, 30), 3840);
-    EXPECT_EQ(StepY(6, 3), 180);
+    EXPECT_EQ(g.StepX(5.4, 30), 3840);
+    EXPECT_EQ(g.StepY(6, 3), 180);
     // Half a width inside the truncation: Trunc(9 x 23.79 - 15 / 2) = 206,
     // against Trunc(9 x 23.79) - 15 div 2 = 207.
     EXPECT_EQ(origin.CentredLeftX(9, 15), 100 + 206);
@@ -84,15 +87,16 @@ TEST(PageUnits, DecimalProductsOnAWholePixelScaleAreWholePixels) {
     // which must not truncate to 643.  Real fractions still truncate.
     UseDrawingTestState();
     RecordingCanvas canvas(10);
-    SetPrintValues(canvas);
+    SetDrawingTools(canvas, settings);
+    const PageGeometry g = PageGeometry::Of(canvas);
     struct Case { double mm; int pix; };
     for (const Case c : {Case{9.2 * 7, 644}, Case{9.7 * 7, 679}, Case{6.3 * 13, 819},
                          Case{6.3 * 20, 1260}, Case{-9.2 * 7, -644}, Case{0.0999, 0},
                          Case{64.39, 643}, Case{-0.19, -1}}) {
-        EXPECT_EQ(PixX(c.mm), c.pix) << c.mm;
-        EXPECT_EQ(PixY(c.mm), c.pix) << c.mm;
+        EXPECT_EQ(g.PixX(c.mm), c.pix) << c.mm;
+        EXPECT_EQ(g.PixY(c.mm), c.pix) << c.mm;
     }
-    EXPECT_EQ(StepY(9.2 * 7, 2), 1288);
+    EXPECT_EQ(g.StepY(9.2 * 7, 2), 1288);
 }
 
 TEST(PageUnits, OffsetsAreHeldWithinAMetreAndConversionsSaturate) {
@@ -100,52 +104,54 @@ TEST(PageUnits, OffsetsAreHeldWithinAMetreAndConversionsSaturate) {
     // away, so that every sum a layout forms on the origin stays an int.
     UseDrawingTestState();
     RecordingCanvas canvas(10);
-    SetPrintValues(canvas);
+    SetDrawingTools(canvas, settings);
+    const PageGeometry g = PageGeometry::Of(canvas);
     constexpr int Max = std::numeric_limits<int>::max();
     constexpr int Min = std::numeric_limits<int>::min();
     settings.pageOffsetXR = Max;
     settings.pageOffsetXL = Min;
     settings.pageOffsetY = Max;
-    const PageOrigin right = GetPageOrigin("R", 2, 5);
+    const PageOrigin right = GetPageOrigin(g, settings, "R", 2, 5);
     EXPECT_EQ(right.baseXpix, (PageOffsetLimit + 10 + 2) * 10);
     EXPECT_EQ(right.baseYpix, (PageOffsetLimit + 5) * 10);
     EXPECT_EQ(right.X(4, 43), (PageOffsetLimit + 10 + 2 + 4 + 43) * 10);
-    const PageOrigin left = GetPageOrigin("L", 2, 0);
+    const PageOrigin left = GetPageOrigin(g, settings, "L", 2, 0);
     EXPECT_EQ(left.baseXpix, (-PageOffsetLimit + 2) * 10);
     settings.pageOffsetXL = PageOffsetLimit;
-    EXPECT_EQ(GetPageOrigin("L", 0, 0).baseXpix, PageOffsetLimit * 10);
+    EXPECT_EQ(GetPageOrigin(g, settings, "L", 0, 0).baseXpix, PageOffsetLimit * 10);
     settings.pageOffsetXL = -PageOffsetLimit + 1;
-    EXPECT_EQ(GetPageOrigin("L", 0, 0).baseXpix, (-PageOffsetLimit + 1) * 10);
-    EXPECT_EQ(PixX(1e300), Max);
-    EXPECT_EQ(PixY(-1e300), Min);
-    EXPECT_EQ(StepY(1e9, 1000), Max);
+    EXPECT_EQ(GetPageOrigin(g, settings, "L", 0, 0).baseXpix, (-PageOffsetLimit + 1) * 10);
+    EXPECT_EQ(g.PixX(1e300), Max);
+    EXPECT_EQ(g.PixY(-1e300), Min);
+    EXPECT_EQ(g.StepY(1e9, 1000), Max);
 }
 
-TEST(PageFrame, SetPrintValuesMeasuresThePrintableArea) {
+TEST(PageFrame, TheGeometryIsMeasuredFromTheCanvasDevice) {
     UseDrawingTestState();
     RecordingCanvas canvas;
     canvas.SetDeviceCaps(139, 201, 3307, 4760);
-    SetPrintValues(canvas);
-    EXPECT_EQ(paperXmm, 139);
-    EXPECT_EQ(paperYmm, 201);
-    EXPECT_EQ(paperXpix, 3307);
-    EXPECT_EQ(paperYpix, 4760);
-    EXPECT_NEAR(pixXmm, 23.7913669, 1e-6);
-    EXPECT_NEAR(pixYmm, 23.6815920, 1e-6);
+    SetDrawingTools(canvas, settings);
+    const PageGeometry g = PageGeometry::Of(canvas);
+    EXPECT_EQ(g.paperXmm, 139);
+    EXPECT_EQ(g.paperYmm, 201);
+    EXPECT_EQ(g.paperXpix, 3307);
+    EXPECT_EQ(g.paperYpix, 4760);
+    EXPECT_NEAR(g.pixXmm, 23.7913669, 1e-6);
+    EXPECT_NEAR(g.pixYmm, 23.6815920, 1e-6);
     // Positions scale by the measured area, not by the nominal 148 mm.
-    EXPECT_EQ(PixX(4), 95);
-    EXPECT_EQ(PixX(60), 1427);
-    EXPECT_EQ(PixX(43), 1023);
+    EXPECT_EQ(g.PixX(4), 95);
+    EXPECT_EQ(g.PixX(60), 1427);
+    EXPECT_EQ(g.PixX(43), 1023);
 }
 
-TEST(PageFrame, SetPrintValuesSetsTheStartingToolsWithoutClearing) {
+TEST(PageFrame, SetDrawingToolsSetsTheStartingToolsWithoutClearing) {
     UseDrawingTestState();
     settings.fontName = "Some Face";
     RecordingCanvas canvas;
     canvas.Font = CanvasFont{"Other", 20, fsBold, HolidayColor};
     canvas.Pen = CanvasPen{3, PenStyle::Dot, HolidayColor};
     canvas.Brush.Color = clGray;
-    SetPrintValues(canvas);
+    SetDrawingTools(canvas, settings);
     EXPECT_EQ(canvas.Font.Name, "Some Face");
     EXPECT_EQ(canvas.Font.Size, 8);
     EXPECT_EQ(canvas.Font.Color, clBlack);
@@ -188,12 +194,12 @@ TEST(PageFrame, ClearCanvasWhitensTheClipRectangleAndResetsTheTools) {
 TEST(DrawIdioms, TextPlacementHalvesTowardZero) {
     UseDrawingTestState();
     RecordingCanvas canvas(10);
-    SetPrintValues(canvas);
+    SetDrawingTools(canvas, settings);
     canvas.Font.Size = 7;   // "123": 21 x 14
     TextCentred(canvas, 100, 100, "123");
     TextCentredX(canvas, 100, 50, "123");
     TextRight(canvas, 100, 60, "123");
-    TextAbove(canvas, 10, 300, 0.5, "123");
+    TextAbove(canvas, 10, 300, PageGeometry::Of(canvas).PixY(0.5), "123");
     TextCentred(canvas, -100, -100, "123");
     const auto texts = canvas.Texts();
     ASSERT_EQ(texts.size(), 5u);
@@ -287,15 +293,15 @@ TEST(PageNames, TablesChosenBySettingAndWeekStart) {
         settings.monJE = c.je;
         settings.dayJE = c.je;
         SCOPED_TRACE(std::string(c.je) + (c.mondayFirst ? " Monday first" : " Sunday first"));
-        EXPECT_EQ(MonthName(TraditionalMonths, 0), c.month0);
-        EXPECT_EQ(MonthName(TraditionalMonths, 12), c.month12);
-        EXPECT_EQ(WeekdayName(WeekdayInitials, c.column, c.mondayFirst), c.initial);
-        EXPECT_EQ(WeekdayName(WeekdayShortNames, c.column, c.mondayFirst), c.shortName);
+        EXPECT_EQ(MonthName(settings, TraditionalMonths, 0), c.month0);
+        EXPECT_EQ(MonthName(settings, TraditionalMonths, 12), c.month12);
+        EXPECT_EQ(WeekdayName(settings, WeekdayInitials, c.column, c.mondayFirst), c.initial);
+        EXPECT_EQ(WeekdayName(settings, WeekdayShortNames, c.column, c.mondayFirst), c.shortName);
     }
     settings.monJE = "J";
-    EXPECT_EQ(MonthName(NumberedMonths, 11), "12月");
+    EXPECT_EQ(MonthName(settings, NumberedMonths, 11), "12月");
     settings.dayJE = "E";
-    EXPECT_EQ(WeekdayNameOf(WeekdayShortNames, 3), "WED");
+    EXPECT_EQ(WeekdayNameOf(settings, WeekdayShortNames, 3), "WED");
 }
 
 }  // namespace

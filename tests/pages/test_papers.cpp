@@ -15,7 +15,7 @@
 
 namespace {
 
-using Layout = void (*)(Canvas&);
+using Layout = void (*)(const PageContext&);
 
 constexpr TColor RuledColor = 0x00A05020;   // the user's ruled-line colour in these tests
 constexpr std::string_view DateBlanks = "      /      /      ";
@@ -32,8 +32,8 @@ protected:
     void UseScaledDevice() { canvas.SetDeviceCaps(139, 139, 3307, 3307); }
 
     void Draw(Layout layout) {
-        SetPrintValues(canvas);
-        layout(canvas);
+        SetDrawingTools(canvas, settings);
+        layout(TestPage(canvas));
     }
 
     RecordingCanvas canvas{10};

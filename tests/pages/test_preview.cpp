@@ -1,5 +1,5 @@
-// Preview routines: the prepared page, the geometry they fix, the run state
-// they set, and the same picture every time.
+// Preview routines: the prepared page, the preview's geometry, the first
+// sheet on the side of settings.pageLR, and the same picture every time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,18 +12,23 @@
 
 namespace {
 
-TEST(Preview, SetPreviewValuesFixesAnA5PageAtNinetyDotsPerInch) {
+TEST(Preview, TheSurfaceIsAnA5PageAtNinetyDotsPerInch) {
+    PreviewSurface surface;
+    const PageGeometry geometry = PageGeometry::Of(surface.canvas());
+    EXPECT_EQ(geometry.paperXmm, 148);
+    EXPECT_EQ(geometry.paperYmm, 210);
+    EXPECT_EQ(geometry.paperXpix, 524);
+    EXPECT_EQ(geometry.paperYpix, 744);
+    EXPECT_DOUBLE_EQ(geometry.pixXmm, 524.0 / 148.0);
+    EXPECT_DOUBLE_EQ(geometry.pixYmm, 744.0 / 210.0);
+}
+
+TEST(Preview, SetPreviewValuesPreparesABlankPage) {
     UseDrawingTestState();
     settings.fontName = "Some Face";
     RecordingCanvas canvas(10);
     canvas.Pen.Width = 3;
-    SetPreviewValues(canvas);
-    EXPECT_EQ(paperXmm, 148);
-    EXPECT_EQ(paperYmm, 210);
-    EXPECT_EQ(paperXpix, 524);
-    EXPECT_EQ(paperYpix, 744);
-    EXPECT_DOUBLE_EQ(pixXmm, 524.0 / 148.0);
-    EXPECT_DOUBLE_EQ(pixYmm, 744.0 / 210.0);
+    SetPreviewValues(canvas, settings);
     EXPECT_EQ(canvas.Font.Name, "Some Face");
     EXPECT_EQ(canvas.Font.Size, 8);
     EXPECT_EQ(canvas.Pen.Width, 1);
@@ -32,31 +37,31 @@ TEST(Preview, SetPreviewValuesFixesAnA5PageAtNinetyDotsPerInch) {
     EXPECT_EQ(canvas.ops[0].brush.Color, clWhite);
 }
 
-TEST(Preview, RoutinesSetTheRunStateTheirSheetsRead) {
+TEST(Preview, EachTypeShowsItsFirstSheetOnTheSideOfPageLR) {
+    // A blank page, then the first sheet as its job's run begins it: on the
+    // side of settings.pageLR, a weekly sheet from the year's first day.
     UseDrawingTestState();
     settings.pageLR = "R";
-    const int setsSide[] = {3, 4, 12, 13, 18, 21};
-    const int resetsDay[] = {9, 10, 23};
-    for (int type = 1; type <= PageTypeCount; ++type) {
-        wkPageLR = "unset";
-        day = 99;
-        RecordingCanvas canvas(10);
-        PreviewPage(type, canvas);
-        const bool side = std::find(std::begin(setsSide), std::end(setsSide), type) != std::end(setsSide);
-        const bool first = std::find(std::begin(resetsDay), std::end(resetsDay), type) != std::end(resetsDay);
-        EXPECT_EQ(wkPageLR, side ? "R" : "unset") << type;
-        // The weekly previews draw from day 0 and leave `day` on the first
-        // day of the second week: Sunday 7 January 2018.
-        EXPECT_EQ(day, first ? 6 : 99) << type;
-        ASSERT_FALSE(canvas.ops.empty()) << type;
-        EXPECT_EQ(canvas.ops[0].kind, DrawOp::Fill) << type;   // a blank page first
+    for (const PageType& type : PageTypes) {
+        SCOPED_TRACE(type.number);
+        RecordingCanvas preview(10);
+        PreviewPage(type.number, preview);
+        RecordingCanvas sheet(10);
+        SetPreviewValues(sheet, settings);
+        type.drawFirst(TestPage(sheet, "R", 0));
+        EXPECT_EQ(preview.Dump(), sheet.Dump());
+        RecordingCanvas left(10);
+        SetPreviewValues(left, settings);
+        type.drawFirst(TestPage(left, "L", 0));
+        EXPECT_NE(preview.Dump(), left.Dump()) << "drawn on the left";
     }
 }
 
 TEST(Preview, YearCalendarsDrawOnThePreviewScale) {
     UseDrawingTestState();
     settings.pageOffsetXL = 3;
-    RecordingCanvas canvas(10);
+    RecordingCanvas canvas;
+    canvas.SetDeviceCaps(148, 210, 524, 744);   // what the preview surface reports
     PreviewPage(1, canvas);
     // Heading centre Trunc(3 x 3.5405) + Trunc(4 x 3.5405) + Trunc(60 x 3.5405)
     // = 10 + 14 + 212.

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Layout = void (*)(Canvas&);
+using Layout = void (*)(const PageContext&);
 
 constexpr TColor SheetColour = 0x00336699;
 
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         UseDrawingTestState(2027);
         settings.userColor2 = SheetColour;
-        SetPrintValues(canvas);
+        SetDrawingTools(canvas, settings);
     }
 
     RecordingCanvas canvas{10};
@@ -55,7 +55,7 @@ TEST_F(RecordSheetTest, BlocksStackWithoutGapsDownTo202Millimetres) {
             SCOPED_TRACE(std::string(sheet.name) + ", side " + side);
             settings.pageLR = side;
             canvas.ops.clear();
-            sheet.draw(canvas);
+            sheet.draw(TestPage(canvas));
             const double left = sheet.margin + (settings.pageLR == "L" ? 0 : 10);
             const double right = left + 126;
             const Pen heavy{2, PenStyle::Solid, SheetColour};
@@ -81,7 +81,7 @@ TEST_F(RecordSheetTest, RowRulesAtTheRowPitch) {
     const Case cases[] = {{Canvas014, 2, 58, 6, 4}, {Canvas022, 1, 62, 5.6, 5}};
     for (const Case& c : cases) {
         canvas.ops.clear();
-        c.draw(canvas);
+        c.draw(TestPage(canvas));
         for (int j = 1; j < c.rows; ++j) {
             const double y = c.blockTop + c.pitch * j;
             EXPECT_TRUE(LineBetween(canvas, {c.left, y}, {c.left + 126, y},
@@ -127,7 +127,7 @@ TEST_F(RecordSheetTest, LabelsOfTheSecondBlockOfEachSheet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         canvas.ops.clear();
-        c.draw(canvas);
+        c.draw(TestPage(canvas));
         EXPECT_TRUE(TextAt(canvas, c.text, {c.x, c.y}));
     }
 }
@@ -143,7 +143,7 @@ TEST_F(RecordSheetTest, EveryBlockRepeatsItsLabels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         canvas.ops.clear();
-        c.draw(canvas);
+        c.draw(TestPage(canvas));
         EXPECT_TRUE(TextAt(canvas, c.title, {c.titleX, c.titleY}));
         EXPECT_EQ(canvas.FindText(c.title)->font.Size, 8);
         EXPECT_EQ(canvas.Texts().size(), 1 + c.labels) << canvas.Dump();
@@ -173,7 +173,7 @@ TEST_F(RecordSheetTest, VerticalLinesCloseLabelColumnsAndSplitFields) {
     };
     for (const Case& c : cases) {
         canvas.ops.clear();
-        c.draw(canvas);
+        c.draw(TestPage(canvas));
         EXPECT_TRUE(LineBetween(canvas, {c.x, c.from}, {c.x, c.to},
                                 Pen{1, c.style, SheetColour}));
     }
@@ -184,7 +184,7 @@ TEST_F(RecordSheetTest, EveryLineAndTextInTheRecordSheetColour) {
         settings.userColor2 = colour;
         for (const Layout draw : {Canvas014, Canvas015, Canvas016, Canvas017, Canvas022}) {
             canvas.ops.clear();
-            draw(canvas);
+            draw(TestPage(canvas));
             ASSERT_FALSE(canvas.ops.empty());
             for (const DrawOp& op : canvas.ops) {
                 if (op.kind == DrawOp::Text) {
@@ -203,7 +203,7 @@ TEST_F(RecordSheetTest, EveryLineAndTextInTheRecordSheetColour) {
 }
 
 TEST_F(RecordSheetTest, MeetingMinutesForm) {
-    Canvas017(canvas);
+    Canvas017(TestPage(canvas));
     const Pen heavy{2, PenStyle::Solid};
     const Pen solid{1, PenStyle::Solid};
     const Pen dotted{1, PenStyle::Dot};
@@ -239,7 +239,7 @@ TEST_F(RecordSheetTest, RightPageShiftsTheMinutesByTheHoleMargin) {
     settings.pageLR = "R";
     settings.pageOffsetXR = 3;
     settings.pageOffsetY = 4;
-    Canvas017(canvas);
+    Canvas017(TestPage(canvas));
     EXPECT_TRUE(LineBetween(canvas, {15, 14}, {141, 14}, Pen{2}));
     EXPECT_TRUE(TextAt(canvas, "会議録", {16, 9}));
 }
@@ -247,7 +247,7 @@ TEST_F(RecordSheetTest, RightPageShiftsTheMinutesByTheHoleMargin) {
 TEST_F(RecordSheetTest, NegativeOffsetsDrawBeyondTheEdgeWithoutClipping) {
     settings.pageOffsetXL = -20;
     settings.pageOffsetY = -20;
-    Canvas014(canvas);
+    Canvas014(TestPage(canvas));
     // The origin lies at (-18, -20): the title and the first block fall off
     // the top, the table's left part off the side, and nothing moves.
     EXPECT_TRUE(TextAt(canvas, "ユーザーアカウント", {-17, -15}));
@@ -264,17 +264,17 @@ TEST_F(RecordSheetTest, EachTermConvertedOnItsOwnOnAScaledDevice) {
     // 23.79) = 2586.
     RecordingCanvas device;
     device.SetDeviceCaps(139, 210, 3307, 2100);
-    SetPrintValues(device);
+    SetDrawingTools(device, settings);
     const auto at = [&](int x, int y) { return MmPoint{device.MmX(x), device.MmY(y)}; };
 
-    Canvas014(device);
+    Canvas014(TestPage(device));
     EXPECT_TRUE(TextAt(device, "サイト", at(87, 110)));
     EXPECT_TRUE(TextAt(device, "パスワード", at(47 + 1539, 230)));
     EXPECT_TRUE(LineBetween(device, at(47, 100), at(3044, 100), Pen{2}));
     EXPECT_TRUE(LineBetween(device, at(3044, 1780), at(3044, 2020), Pen{2}));
 
     device.ops.clear();
-    Canvas022(device);
+    Canvas022(TestPage(device));
     EXPECT_TRUE(TextAt(device, "種別", at(23 + 40, 70)));
     EXPECT_TRUE(TextAt(device, "/", at(23 + 2586, 182)));
     EXPECT_TRUE(LineBetween(device, at(23, 2020), at(23 + 2997, 2020), Pen{2}));

@@ -44,8 +44,7 @@ protected:
         UseDrawingTestState(2027, "L", startMonth);
         calendarRules = rules;
         MakeCalendar();
-        wkPageLR = "L";
-        SetPrintValues(canvas);
+        SetDrawingTools(canvas, settings);
         canvas.ops.clear();
     }
     void TearDown() override { UseDrawingTestState(); }
@@ -60,8 +59,8 @@ protected:
     RecordingCanvas canvas{10};
 };
 
-constexpr Draw YearCalendar1 = [](Canvas& c) { Canvas001(c); };
-constexpr Draw YearCalendar2 = [](Canvas& c) { Canvas002(c); };
+constexpr Draw YearCalendar1 = [](Canvas& c) { Canvas001(TestPage(c)); };
+constexpr Draw YearCalendar2 = [](Canvas& c) { Canvas002(TestPage(c)); };
 
 TEST_F(StartMonthSheetTest, YearCalendarsShowTheTwelveMonthsFromTheStartMonth) {
     const TColor black = clBlack;
@@ -98,7 +97,7 @@ TEST_F(StartMonthSheetTest, YearCalendarBoxesHoldTheirMonthsDays) {
     // Every box holds exactly the days of its month: 30 in April, 29 in
     // February of the leap year 2028.
     Use(4);
-    Canvas001(canvas);
+    Canvas001(TestPage(canvas));
     EXPECT_EQ(canvas.Texts().size(), 2u + 12u * (2u + 7u) + 366u);
     // 23 December 2027 is a Thursday: no holiday under the law of 2027,
     // the Emperor's Birthday under the rules of 2018.
@@ -106,7 +105,7 @@ TEST_F(StartMonthSheetTest, YearCalendarBoxesHoldTheirMonthsDays) {
     for (const auto& [rules, colour] : {std::pair{CalendarRules::Current, TColor{clBlack}},
                                         std::pair{CalendarRules::Fixed2018, TColor{HolidayColor}}}) {
         Use(4, rules);
-        Canvas001(canvas);
+        Canvas001(TestPage(canvas));
         EXPECT_TRUE(TextCentredOn(canvas, "23", december23, Ink{7, colour}));
     }
 }
@@ -115,32 +114,32 @@ TEST_F(StartMonthSheetTest, MonthSheetsNameTheirMonthsOwnYear) {
     const TColor black = clBlack;
     // Month position 9 of an April start is January 2028.
     const SheetCase cases[] = {
-        {"month on one sheet", 4, [](Canvas& c) { Canvas004(c, 9); }, "睦月", Place::TopLeft, {16, 3.5}, {12, black}},
-        {"its year", 4, [](Canvas& c) { Canvas004(c, 9); }, "2028", Place::Right, {126, 4.2}, {10, black}},
-        {"first month's year", 4, [](Canvas& c) { Canvas004(c, 0); }, "2027", Place::Right, {126, 4.2}, {10, black}},
-        {"its name", 4, [](Canvas& c) { Canvas004(c, 0); }, "卯月", Place::TopLeft, {16, 3.5}, {12, black}},
-        {"second half", 4, [](Canvas& c) { Canvas003(c, 9, 16); }, "2028", Place::Right, {126, 0.2}, {10, black}},
-        {"second half's name", 4, [](Canvas& c) { Canvas003(c, 9, 16); }, "睦月", Place::Right, {126, 4}, {10, black}},
-        {"元日 on the first half", 4, [](Canvas& c) { Canvas003(c, 9, 0); }, "元日", Place::Right, {128, 11}, {8, HolidayColor}},
-        {"block month", 4, [](Canvas& c) { Canvas012(c, 9); }, "2028", Place::Right, {126, 3}, {10, black}},
-        {"block name", 4, [](Canvas& c) { Canvas012(c, 9); }, "睦月", Place::TopLeft, {16, 3.3}, {12, black}},
-        {"facing block", 4, [](Canvas& c) { Canvas018b(c, 9); }, "2028", Place::Right, {126, 7.6}, {11, black}},
-        {"facing block name", 4, [](Canvas& c) { Canvas018a(c, 9); }, "睦月", Place::TopLeft, {16, 3.3}, {12, black}},
+        {"month on one sheet", 4, [](Canvas& c) { Canvas004(TestPage(c), 9); }, "睦月", Place::TopLeft, {16, 3.5}, {12, black}},
+        {"its year", 4, [](Canvas& c) { Canvas004(TestPage(c), 9); }, "2028", Place::Right, {126, 4.2}, {10, black}},
+        {"first month's year", 4, [](Canvas& c) { Canvas004(TestPage(c), 0); }, "2027", Place::Right, {126, 4.2}, {10, black}},
+        {"its name", 4, [](Canvas& c) { Canvas004(TestPage(c), 0); }, "卯月", Place::TopLeft, {16, 3.5}, {12, black}},
+        {"second half", 4, [](Canvas& c) { Canvas003(TestPage(c), 9, 16); }, "2028", Place::Right, {126, 0.2}, {10, black}},
+        {"second half's name", 4, [](Canvas& c) { Canvas003(TestPage(c), 9, 16); }, "睦月", Place::Right, {126, 4}, {10, black}},
+        {"元日 on the first half", 4, [](Canvas& c) { Canvas003(TestPage(c), 9, 0); }, "元日", Place::Right, {128, 11}, {8, HolidayColor}},
+        {"block month", 4, [](Canvas& c) { Canvas012(TestPage(c), 9); }, "2028", Place::Right, {126, 3}, {10, black}},
+        {"block name", 4, [](Canvas& c) { Canvas012(TestPage(c), 9); }, "睦月", Place::TopLeft, {16, 3.3}, {12, black}},
+        {"facing block", 4, [](Canvas& c) { Canvas018b(TestPage(c), 9); }, "2028", Place::Right, {126, 7.6}, {11, black}},
+        {"facing block name", 4, [](Canvas& c) { Canvas018a(TestPage(c), 9); }, "睦月", Place::TopLeft, {16, 3.3}, {12, black}},
         // The six-month sheets: April to September, October to March.
-        {"first half-year", 4, [](Canvas& c) { Canvas013(c, 0); }, "2027", Place::TopLeft, {4, 0}, {8, black}},
-        {"its first month", 4, [](Canvas& c) { Canvas013(c, 0); }, "４月", Place::TopLeft, {4, 4.5}, {8, black}},
-        {"second half-year", 4, [](Canvas& c) { Canvas013(c, 6); }, "2027 – 2028", Place::TopLeft, {4, 0}, {8, black}},
-        {"its first month", 4, [](Canvas& c) { Canvas013(c, 6); }, "10月", Place::TopLeft, {4, 4.5}, {8, black}},
-        {"its last month", 4, [](Canvas& c) { Canvas013(c, 6); }, "３月", Place::TopLeft, {109, 4.5}, {8, black}},
-        {"from October, first half", 10, [](Canvas& c) { Canvas013(c, 0); }, "2027 – 2028", Place::TopLeft, {4, 0}, {8, black}},
-        {"from October, second half", 10, [](Canvas& c) { Canvas013(c, 6); }, "2028", Place::TopLeft, {4, 0}, {8, black}},
+        {"first half-year", 4, [](Canvas& c) { Canvas013(TestPage(c), 0); }, "2027", Place::TopLeft, {4, 0}, {8, black}},
+        {"its first month", 4, [](Canvas& c) { Canvas013(TestPage(c), 0); }, "４月", Place::TopLeft, {4, 4.5}, {8, black}},
+        {"second half-year", 4, [](Canvas& c) { Canvas013(TestPage(c), 6); }, "2027 – 2028", Place::TopLeft, {4, 0}, {8, black}},
+        {"its first month", 4, [](Canvas& c) { Canvas013(TestPage(c), 6); }, "10月", Place::TopLeft, {4, 4.5}, {8, black}},
+        {"its last month", 4, [](Canvas& c) { Canvas013(TestPage(c), 6); }, "３月", Place::TopLeft, {109, 4.5}, {8, black}},
+        {"from October, first half", 10, [](Canvas& c) { Canvas013(TestPage(c), 0); }, "2027 – 2028", Place::TopLeft, {4, 0}, {8, black}},
+        {"from October, second half", 10, [](Canvas& c) { Canvas013(TestPage(c), 6); }, "2028", Place::TopLeft, {4, 0}, {8, black}},
     };
     for (const SheetCase& c : cases) Expect(c);
 }
 
 TEST_F(StartMonthSheetTest, ASecondHalfYearInTheFirstYearCarriesNoYear) {
     Use(1);
-    Canvas013(canvas, 6);
+    Canvas013(TestPage(canvas), 6);
     EXPECT_EQ(canvas.FindText("2027"), nullptr) << canvas.Dump();
     EXPECT_TRUE(TextAt(canvas, "７月", {4, 4.5}));
 }
@@ -154,14 +153,14 @@ TEST_F(StartMonthSheetTest, WeeklySheetsAcrossTheYearBoundary) {
     // row 39 of the Monday-first week table (1 April 2027 a Thursday).
     // Monday 27 March 2028 begins row 52, the last.
     const SheetCase cases[] = {
-        {"week page", 4, [](Canvas& c) { day = 276; Canvas009(c); }, "睦月", Place::TopLeft, {16, 3}, {12, black}},
-        {"its year", 4, [](Canvas& c) { day = 276; Canvas009(c); }, "2028", Place::Right, {126, 4.2}, {10, black}},
-        {"its first day, a Sunday", 4, [](Canvas& c) { day = 276; Canvas009(c); }, "2", Place::CentredX, {5, 11.5}, {12, HolidayColor}},
-        {"weekday page", 4, [](Canvas& c) { Canvas021a(c, 39); }, "2027", Place::Right, {126, 4.2}, {10, black}},
-        {"元日 on the weekend page", 4, [](Canvas& c) { Canvas021b(c, 39); }, "元日", Place::Right, {126, 10.8}, {8, HolidayColor}},
-        {"week's month calendar", 4, [](Canvas& c) { Canvas021b(c, 52); }, "彌生", Place::TopLeft, {98.5, 85.9}, {8, black}},
-        {"the month after the year", 4, [](Canvas& c) { Canvas021b(c, 52); }, "4", Place::TopLeft, {95.5, 125.8}, {10, black}},
-        {"its name", 4, [](Canvas& c) { Canvas021b(c, 52); }, "卯月", Place::TopLeft, {98.5, 125.9}, {8, black}},
+        {"week page", 4, [](Canvas& c) { Canvas009(TestPage(c, "L", 276)); }, "睦月", Place::TopLeft, {16, 3}, {12, black}},
+        {"its year", 4, [](Canvas& c) { Canvas009(TestPage(c, "L", 276)); }, "2028", Place::Right, {126, 4.2}, {10, black}},
+        {"its first day, a Sunday", 4, [](Canvas& c) { Canvas009(TestPage(c, "L", 276)); }, "2", Place::CentredX, {5, 11.5}, {12, HolidayColor}},
+        {"weekday page", 4, [](Canvas& c) { Canvas021a(TestPage(c), 39); }, "2027", Place::Right, {126, 4.2}, {10, black}},
+        {"元日 on the weekend page", 4, [](Canvas& c) { Canvas021b(TestPage(c), 39); }, "元日", Place::Right, {126, 10.8}, {8, HolidayColor}},
+        {"week's month calendar", 4, [](Canvas& c) { Canvas021b(TestPage(c), 52); }, "彌生", Place::TopLeft, {98.5, 85.9}, {8, black}},
+        {"the month after the year", 4, [](Canvas& c) { Canvas021b(TestPage(c), 52); }, "4", Place::TopLeft, {95.5, 125.8}, {10, black}},
+        {"its name", 4, [](Canvas& c) { Canvas021b(TestPage(c), 52); }, "卯月", Place::TopLeft, {98.5, 125.9}, {8, black}},
     };
     for (const SheetCase& c : cases) Expect(c);
 }

@@ -31,17 +31,17 @@ protected:
     }
     void Use(int year) {
         UseDrawingTestState(year);
-        wkPageLR = "L";
+        side = "L";
     }
     void DrawWeekdays(int wek) {
         canvas.ops.clear();
-        SetPrintValues(canvas);
-        Canvas021a(canvas, wek);
+        SetDrawingTools(canvas, settings);
+        Canvas021a(TestPage(canvas, side), wek);
     }
     void DrawWeekend(int wek) {
         canvas.ops.clear();
-        SetPrintValues(canvas);
-        Canvas021b(canvas, wek);
+        SetDrawingTools(canvas, settings);
+        Canvas021b(TestPage(canvas, side), wek);
     }
     // Texts in black or day colours (not the gray hour labels) in day row `row`.
     std::vector<const DrawOp*> DayTextsInRow(int row) const {
@@ -59,6 +59,7 @@ protected:
     }
 
     RecordingCanvas canvas{10};
+    std::string side = "L";   // the side the run gives the sheet
 };
 
 struct Ruled {
@@ -88,7 +89,7 @@ TEST_F(TwoPageWeekTest, EachPageHasItsRulings) {
     };
     struct Case {
         const char* name;
-        void (*draw)(Canvas&, int);
+        void (*draw)(const PageContext&, int);
         std::size_t lines;
         std::vector<Ruled> samples;
     };
@@ -113,8 +114,8 @@ TEST_F(TwoPageWeekTest, EachPageHasItsRulings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         canvas.ops.clear();
-        SetPrintValues(canvas);
-        c.draw(canvas, 1);
+        SetDrawingTools(canvas, settings);
+        c.draw(TestPage(canvas, side), 1);
         EXPECT_EQ(OpsOfKind(canvas, DrawOp::Line).size(), c.lines) << canvas.Dump();
         for (const Ruled& r : dayBlocks) EXPECT_TRUE(LineBetween(canvas, r.from, r.to, r.pen));
         for (const Ruled& r : c.samples) EXPECT_TRUE(LineBetween(canvas, r.from, r.to, r.pen));
@@ -125,8 +126,8 @@ TEST_F(TwoPageWeekTest, HourLabelsInEveryRowWithOrWithoutItsDay) {
     // Row 0 of 2026: Monday to Wednesday have no day, their rows keep the labels.
     for (auto [draw, rows] : {std::pair{&Canvas021a, 5}, std::pair{&Canvas021b, 2}}) {
         canvas.ops.clear();
-        SetPrintValues(canvas);
-        draw(canvas, 0);
+        SetDrawingTools(canvas, settings);
+        draw(TestPage(canvas, side), 0);
         for (int r = 0; r < rows; ++r) {
             SCOPED_TRACE(r);
             EXPECT_TRUE(
@@ -153,7 +154,7 @@ struct DayText {
 TEST_F(TwoPageWeekTest, DaysOfTheFirstAndLastWeekInTheirRows) {
     struct Case {
         const char* name;
-        void (*draw)(Canvas&, int);
+        void (*draw)(const PageContext&, int);
         int wek;
         std::vector<DayText> days;
         std::vector<int> emptyRows;
@@ -170,8 +171,8 @@ TEST_F(TwoPageWeekTest, DaysOfTheFirstAndLastWeekInTheirRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         canvas.ops.clear();
-        SetPrintValues(canvas);
-        c.draw(canvas, c.wek);
+        SetDrawingTools(canvas, settings);
+        c.draw(TestPage(canvas, side), c.wek);
         for (const DayText& d : c.days) {
             SCOPED_TRACE(d.number);
             EXPECT_TRUE(StyledText(TextCentredXAt, canvas, d.number,
@@ -288,11 +289,11 @@ TEST_F(TwoPageWeekTest, RokuyoOnlyWhenAskedFor) {
 }
 
 TEST_F(TwoPageWeekTest, SideComesFromTheRunsSide) {
-    for (const char* side : {"R", ""}) {
-        wkPageLR = side;
+    for (const char* run : {"R", ""}) {
+        side = run;
         settings.pageLR = "L";
         DrawWeekend(1);
-        EXPECT_TRUE(LineBetween(canvas, {12, 10}, {138, 10}, Pen{2})) << side;
+        EXPECT_TRUE(LineBetween(canvas, {12, 10}, {138, 10}, Pen{2})) << run;
     }
 }
 
@@ -312,8 +313,8 @@ TEST_F(TwoPageWeekTest, PreviewShowsWeekRowOne) {
     for (auto [year, monday] : {std::pair{2026, 5}, std::pair{2023, 2}}) {
         Use(year);
         canvas.ops.clear();
-        SetPrintValues(canvas);
-        FindPageType(21)->drawFirst(canvas);
+        SetDrawingTools(canvas, settings);
+        FindPageType(21)->drawFirst(TestPage(canvas, side));
         EXPECT_TRUE(TextCentredXAt(canvas, std::to_string(monday), {Left + 3, RowTop(0) + 0.8}))
             << year;
     }

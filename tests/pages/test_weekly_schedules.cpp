@@ -16,7 +16,7 @@
 
 namespace {
 
-using Layout = void (*)(Canvas&);
+using Layout = int (*)(const PageContext&);
 
 constexpr double Left = 2;     // page origin
 constexpr double Right = 128;  // right end of the frame
@@ -32,12 +32,14 @@ class WeeklyScheduleTest : public testing::Test {
 protected:
     void Use(int year) {
         UseDrawingTestState(year);
-        SetPrintValues(canvas);
+        SetDrawingTools(canvas, settings);
     }
+    // The sheet from calendar.ARDAYS[day]; `day` becomes the day it gives,
+    // where the next sheet begins.
     void Draw(Layout layout) {
         canvas.ops.clear();
-        SetPrintValues(canvas);
-        layout(canvas);
+        SetDrawingTools(canvas, settings);
+        day = layout(TestPage(canvas, settings.pageLR, day));
     }
     // Texts whose top lies within day rows first..last.
     std::vector<const DrawOp*> TextsInRows(int first, int last) const {
@@ -49,6 +51,7 @@ protected:
     }
 
     RecordingCanvas canvas{10};
+    int day = 0;
 };
 
 struct Ruled {

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Layout = void (*)(Canvas&);
+using Layout = void (*)(const PageContext&);
 
 // Centre of cell (row, column) of the grid of month `month`; row 0 holds the
 // weekday headings, rows 1..6 the weeks.
@@ -28,7 +28,7 @@ protected:
         UseDrawingTestState(2018);
         settings.pageOffsetXL = 3;
         settings.pageOffsetXR = 3;
-        SetPrintValues(canvas);
+        SetDrawingTools(canvas, settings);
     }
 
     // The text centred on a cell, with its colour and size.
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(YearCalendarTest, HeadingCentredOverTheMonths) {
-    Canvas001(canvas);
+    Canvas001(TestPage(canvas));
     // Centre 3 + 4 + 60 mm.
     EXPECT_TRUE(TextCentredXAt(canvas, "2018 DIARY", {67, 5.5}));
     EXPECT_TRUE(TextCentredXAt(canvas, "平成 30 年", {67, 13.5}));
@@ -58,7 +58,7 @@ TEST_F(YearCalendarTest, HeadingCentredOverTheMonths) {
 }
 
 TEST_F(YearCalendarTest, EveryMonthHasItsBoxAtTheColumnAndRowPitch) {
-    Canvas001(canvas);
+    Canvas001(TestPage(canvas));
     for (int month = 0; month < 12; ++month) {
         const double left = 7 + 43.0 * (month % 3);
         const double top = 30 + 43.0 * (month / 3);
@@ -72,7 +72,7 @@ TEST_F(YearCalendarTest, EveryMonthHasItsBoxAtTheColumnAndRowPitch) {
 }
 
 TEST_F(YearCalendarTest, MonthLabelsSitAboveTheBox) {
-    Canvas001(canvas);
+    Canvas001(TestPage(canvas));
     // The number 0.5 mm inside at size 12 (a character 1.2 mm wide, 2.4 mm
     // high), 0.2 mm above the box; the name 1 mm after the number at size 8
     // (1.6 mm high), 0.5 mm above.
@@ -91,7 +91,7 @@ TEST_F(YearCalendarTest, MonthLabelsSitAboveTheBox) {
 }
 
 TEST_F(YearCalendarTest, WeekdayHeadingsAndDayCells) {
-    Canvas001(canvas);
+    Canvas001(TestPage(canvas));
     struct Case { const char* text; int month; int row; int column; TColor colour; };
     const Case cases[] = {
         {"日", 0, 0, 0, HolidayColor},   // Sunday heading
@@ -111,7 +111,7 @@ TEST_F(YearCalendarTest, WeekdayHeadingsAndDayCells) {
 }
 
 TEST_F(YearCalendarTest, EmptyCellsDrawNothing) {
-    Canvas001(canvas);
+    Canvas001(TestPage(canvas));
     // Row 1, column 0 of January (the Sunday before 1 January) stays empty.
     const MmPoint empty = CellCentre(0, 1, 0);
     for (const DrawOp& op : canvas.ops)
@@ -125,7 +125,7 @@ TEST_F(YearCalendarTest, RightPageAndOtherSideValuesShiftByTheHoleMargin) {
         SCOPED_TRACE(side);
         settings.pageLR = side;
         canvas.ops.clear();
-        Canvas001(canvas);
+        Canvas001(TestPage(canvas));
         EXPECT_TRUE(TextCentredXAt(canvas, "2018 DIARY", {77, 5.5}));
         EXPECT_TRUE(LineBetween(canvas, {17, 30}, {17, 65}));
     }
@@ -133,7 +133,7 @@ TEST_F(YearCalendarTest, RightPageAndOtherSideValuesShiftByTheHoleMargin) {
 
 TEST_F(YearCalendarTest, MondayStartPutsSundayLast) {
     settings.startMonday = true;
-    Canvas001(canvas);
+    Canvas001(TestPage(canvas));
     ExpectCell("月", CellCentre(0, 0, 0), clBlack);
     ExpectCell("日", CellCentre(0, 0, 6), HolidayColor);
     ExpectCell("1", CellCentre(0, 1, 0), HolidayColor);
@@ -142,20 +142,20 @@ TEST_F(YearCalendarTest, MondayStartPutsSundayLast) {
 TEST_F(YearCalendarTest, EnglishNames) {
     settings.monJE = "E";
     settings.dayJE = "E";
-    Canvas001(canvas);
+    Canvas001(TestPage(canvas));
     EXPECT_TRUE(TextAt(canvas, "January", {9.2, 27.9}));
     EXPECT_TRUE(TextAt(canvas, "December", {93 + 2.4 + 1, 159 - 1.6 - 0.5}));
     ExpectCell("S", CellCentre(0, 0, 0), HolidayColor);
     ExpectCell("M", CellCentre(0, 0, 1), clBlack);
     settings.startMonday = true;
     canvas.ops.clear();
-    Canvas001(canvas);
+    Canvas001(TestPage(canvas));
     ExpectCell("M", CellCentre(0, 0, 0), clBlack);
     ExpectCell("S", CellCentre(0, 0, 6), HolidayColor);
 }
 
 TEST_F(YearCalendarTest, SecondDesignHasBarsNoBoxesAndColoursSaturdays) {
-    Canvas002(canvas);
+    Canvas002(TestPage(canvas));
     EXPECT_TRUE(OpsOfKind(canvas, DrawOp::Line).empty()) << canvas.Dump();
     EXPECT_TRUE(OpsOfKind(canvas, DrawOp::Move).empty()) << canvas.Dump();
     const std::vector<const DrawOp*> bars = OpsOfKind(canvas, DrawOp::Fill);
@@ -180,7 +180,7 @@ TEST_F(YearCalendarTest, SecondDesignHasBarsNoBoxesAndColoursSaturdays) {
 
 TEST_F(YearCalendarTest, SecondDesignMondayStartColoursColumnFive) {
     settings.startMonday = true;
-    Canvas002(canvas);
+    Canvas002(TestPage(canvas));
     ExpectCell("土", CellCentre(0, 0, 5), SaturdayColor);
     ExpectCell("日", CellCentre(0, 0, 6), HolidayColor);
 }
@@ -194,8 +194,8 @@ TEST_F(YearCalendarTest, SixWeekRowMonthOnAScaledDevice) {
     UseDrawingTestState(2017);
     RecordingCanvas device;
     device.SetDeviceCaps(139, 210, 3307, 2100);
-    SetPrintValues(device);
-    Canvas001(device);
+    SetDrawingTools(device, settings);
+    Canvas001(TestPage(device));
     const int cx = 95 + 59 + 118;
     const int cy = 1160 + 25 + 300;
     bool found = false;
@@ -223,7 +223,7 @@ TEST_F(YearCalendarTest, ChosenRulesGiveTheHolidaysAndTheEra) {
         calendar.ThisYear = 2027;
         MakeCalendar();
         canvas.ops.clear();
-        Canvas001(canvas);
+        Canvas001(TestPage(canvas));
         EXPECT_TRUE(TextCentredXAt(canvas, c.era, {67, 13.5}));
         ExpectCell("23", CellCentre(1, 4, 2), c.february23);
         ExpectCell("23", CellCentre(11, 4, 4), c.december23);

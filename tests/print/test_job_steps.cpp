@@ -8,9 +8,9 @@
 
 namespace {
 
-// A sheet that draws "<name> <wkPageLR>".
+// A sheet that draws "<name> <the side the job gave it>".
 Sheet Named(const std::string& subject, const std::string& titlePrefix, const std::string& name) {
-    return {subject, titlePrefix, [name](Canvas& canvas) { canvas.TextOut(0, 0, name + " " + wkPageLR); }};
+    return {subject, titlePrefix, [name](const PageContext& page) { page.canvas.TextOut(0, 0, name + " " + page.side); }};
 }
 
 // Twelve one-sheet months, as the monthly schedules print them.
@@ -86,7 +86,7 @@ TEST(AlternatingJob, PairsPrintTheirFirstSheetOnTheSideOfPageLR) {
     EXPECT_EQ(rig.printer.Titles(), (std::vector<std::string>{"前_1_L", "後_1_R", "前_2_L", "後_2_R",
                                                               "前_3_L", "後_3_R"}));
     EXPECT_EQ(rig.prompter.confirmations[3], "2後を右ページに印刷します" + Paper);
-    EXPECT_EQ(wkPageLR, "L");
+    EXPECT_EQ(rig.printer.documents[3].pages, (std::vector<PageTexts>{{"second2 R"}}));
 }
 
 TEST(AlternatingJob, UnitsStartingFromPageLRKeepItsValue) {
@@ -98,7 +98,7 @@ TEST(AlternatingJob, UnitsStartingFromPageLRKeepItsValue) {
     AlternatingJob(context, Pairs(2), PairSides::StartFromPageLR);
     EXPECT_EQ(rig.printer.Titles(),
               (std::vector<std::string>{"前_1_X", "後_1_L", "前_2_X", "後_2_L"}));
-    EXPECT_EQ(wkPageLR, "L") << "the side is left as the last flip left it";
+    EXPECT_EQ(rig.printer.documents[2].pages, (std::vector<PageTexts>{{"first2 X"}}));
 }
 
 TEST(SingleSheetJobAfterNotice, TheNoticeComesFirstEvenWhenThePrintIsCancelled) {

@@ -170,7 +170,7 @@ protected:
                 }
             });
             AnswerOk answers;
-            PrintContext context{printer, answers, [](int) {}};
+            PrintContext context{printer, answers, [](int) {}, settings, calendar, printEvents};
             job(context);
         }
         return faults;

@@ -163,10 +163,8 @@ SheetRules RulesOf(const RecordingCanvas& canvas) {
 
 // Draws the first sheet of a page type as its preview would, in black.
 void DrawFirstSheet(const PageType& type, Canvas& canvas) {
-    SetPrintValues(canvas);
-    if (type.runState == PreviewRunState::SideFromPageLR) wkPageLR = settings.pageLR;
-    if (type.runState == PreviewRunState::FirstDay) day = 0;
-    type.drawFirst(canvas);
+    SetDrawingTools(canvas, settings);
+    type.drawFirst(TestPage(canvas, settings.pageLR, 0));
 }
 
 class PaperLinesTest : public ::testing::Test {

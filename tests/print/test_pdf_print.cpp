@@ -39,12 +39,16 @@ constexpr double PointsPerPixel = 72.0 / PdfPrinter::Resolution;
 DeviceCaps capsSeen;
 constexpr double MarkX = 20, MarkY = 30, EdgeX = 100, EdgeY = 180;
 
+PageGeometry geometrySeen;   // of the canvas the last sheet was drawn on
+
 void Marks(PrintContext& context) {
     SetUpPaper(context);
-    PrintSheet(context, "marks", [](Canvas& canvas) {
+    PrintSheet(context, "marks", context.settings.pageLR, [](const PageContext& page) {
+        Canvas& canvas = page.canvas;
+        geometrySeen = page.geometry;
         capsSeen = {canvas.GetDeviceCaps(HORZSIZE), canvas.GetDeviceCaps(VERTSIZE),
                     canvas.GetDeviceCaps(HORZRES), canvas.GetDeviceCaps(VERTRES)};
-        const PageOrigin origin = GetPageOrigin(settings.pageLR, 0, 0);
+        const PageOrigin origin = page.Origin(0, 0);
         canvas.Font.Size = 12;
         canvas.TextOut(origin.X(MarkX), origin.Y(MarkY), "Mark");
         canvas.TextOut(origin.X(EdgeX), origin.Y(EdgeY), "Edge");
@@ -118,7 +122,7 @@ TEST_F(PdfPrintTest, PositionsOfThePageFrameLandOnThePaperAtTheirPixels) {
         settings.pageOffsetY = c.y;
         const QString file = Path(QString("%1%2%3%4.pdf").arg(c.side).arg(c.xl).arg(c.xr).arg(c.y));
         ASSERT_EQ(WriteSheetPdf(Marks, 1, file), 1);
-        const PageOrigin origin = GetPageOrigin(c.side, 0, 0);   // as the sheet had it
+        const PageOrigin origin = GetPageOrigin(geometrySeen, settings, c.side, 0, 0);   // as the sheet had it
         for (const auto& [word, xMm, yMm] :
              {std::tuple{"Mark", MarkX, MarkY}, std::tuple{"Edge", EdgeX, EdgeY}}) {
             const WordBox box = BoxOf(file, word);

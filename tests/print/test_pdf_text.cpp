@@ -26,7 +26,8 @@ constexpr const char* Diary = "2027 DIARY";
 
 void Words(PrintContext& context) {
     SetUpPaper(context);
-    PrintSheet(context, "words", [](Canvas& canvas) {
+    PrintSheet(context, "words", "L", [](const PageContext& page) {
+        Canvas& canvas = page.canvas;
         canvas.Font.Size = 12;
         canvas.TextOut(200, 200, Week);
         canvas.TextOut(200, 600, Diary);

@@ -27,25 +27,26 @@
 namespace {
 
 // A row of blocks of text, large enough to count, at 20 mm from the top.
-void DrawBlocks(Canvas& canvas, TColor color) {
+void DrawBlocks(const PageContext& page, TColor color) {
+    Canvas& canvas = page.canvas;
     canvas.Font.Size = 40;
     canvas.Font.Color = color;
-    const int x = static_cast<int>(20 * pixXmm);
-    const int y = static_cast<int>(20 * pixYmm);
+    const int x = static_cast<int>(20 * page.geometry.pixXmm);
+    const int y = static_cast<int>(20 * page.geometry.pixYmm);
     canvas.TextOut(x, y, "■■■");
 }
 
 // An orange sheet, then a sheet whose text keeps the canvas's black: once
 // as two documents, once as two pages of one.
 void OrangeThenBlackDocuments(PrintContext& context) {
-    PrintSheet(context, "orange", [](Canvas& c) { DrawBlocks(c, TaianColor); });
-    PrintSheet(context, "black", [](Canvas& c) { DrawBlocks(c, c.Font.Color); });
+    PrintSheet(context, "orange", "L", [](const PageContext& c) { DrawBlocks(c, TaianColor); });
+    PrintSheet(context, "black", "L", [](const PageContext& c) { DrawBlocks(c, c.canvas.Font.Color); });
 }
 void OrangeThenBlackPages(PrintContext& context) {
     context.printer.SetTitle("pages");
     bool first = true;
-    PrintDocument(context.printer, [&first](Canvas& c) {
-        DrawBlocks(c, first ? TaianColor : c.Font.Color);
+    PrintDocument(context, [&](Canvas& c) {
+        DrawBlocks(SheetPage(context, c, "L"), first ? TaianColor : c.Font.Color);
         const bool more = first;
         first = false;
         return more;
@@ -81,7 +82,7 @@ TEST_F(PrintPathTest, EveryDocumentAndPageStartsFromItsOwnColours) {
              printer.setOutputFileName(Path("reused.pdf"));
              QtPrinter qtPrinter(printer);
              PrintRig rig;
-             PrintContext context{qtPrinter, rig.prompter, [](int) {}};
+             PrintContext context{qtPrinter, rig.prompter, [](int) {}, settings, calendar, printEvents};
              job(context);
              // The printer's file holds its last document.
              return std::pair{Path("reused.pdf"), job == OrangeThenBlackPages ? 2 : 1};
@@ -166,7 +167,7 @@ TEST_F(PrintPathTest, EveryPathPutsTheSheetWhereTheExportDoes) {
              printer.setOutputFileName(Path("printer.pdf"));
              QtPrinter qtPrinter(printer);
              PrintRig rig;
-             PrintContext context{qtPrinter, rig.prompter, [](int) {}};
+             PrintContext context{qtPrinter, rig.prompter, [](int) {}, settings, calendar, printEvents};
              FindPrintJob(2, false)(context);
              return Path("printer.pdf");
          }},

@@ -45,20 +45,24 @@ void DrawName(Canvas& canvas, const char* name) {
 // Three documents, two of them with the same title, the second of two pages.
 void ThreeDocuments(PrintContext& context) {
     context.printer.SetA5Portrait();
-    PrintSheet(context, "repeat", [](Canvas& c) { DrawName(c, "first"); });
+    PrintSheet(context, "repeat", "L", [](const PageContext& page) {
+        Canvas& c = page.canvas; DrawName(c, "first"); });
     context.printer.SetTitle("pair");
     context.printer.BeginDoc();
     DrawName(context.printer.PageCanvas(), "second");
     context.printer.NewPage();
     DrawName(context.printer.PageCanvas(), "third");
     context.printer.EndDoc();
-    PrintSheet(context, "repeat", [](Canvas& c) { DrawName(c, "fourth"); });
+    PrintSheet(context, "repeat", "L", [](const PageContext& page) {
+        Canvas& c = page.canvas; DrawName(c, "fourth"); });
 }
 
 // The second document's drawing fails half way.
 void FailsOnTheSecondSheet(PrintContext& context) {
-    PrintSheet(context, "good", [](Canvas& c) { DrawName(c, "good"); });
-    PrintSheet(context, "broken", [](Canvas& c) {
+    PrintSheet(context, "good", "L", [](const PageContext& page) {
+        Canvas& c = page.canvas; DrawName(c, "good"); });
+    PrintSheet(context, "broken", "L", [](const PageContext& page) {
+        Canvas& c = page.canvas;
         DrawName(c, "half");
         throw std::runtime_error("drawing failed");
     });
@@ -67,7 +71,8 @@ void FailsOnTheSecondSheet(PrintContext& context) {
 DeviceCaps capsSeen;
 void RecordCaps(PrintContext& context) {
     SetUpPaper(context);
-    PrintSheet(context, "caps", [](Canvas& c) {
+    PrintSheet(context, "caps", "L", [](const PageContext& page) {
+        Canvas& c = page.canvas;
         capsSeen = {c.GetDeviceCaps(HORZSIZE), c.GetDeviceCaps(VERTSIZE), c.GetDeviceCaps(HORZRES),
                     c.GetDeviceCaps(VERTRES)};
     });
@@ -321,7 +326,7 @@ TEST_F(QtPrintTest, AFullDiskLeavesTheOldFileWholeAndFails) {
 TEST_F(QtPrintTest, AJobOnAFullDiskNamesItsFirstDocument) {
     bool failed = false;
     try {
-        FullDisk full(8192);
+        FullDisk full(4096);   // less than any monthly sheet's file
         WriteJobDocuments(Print004a, dir.path());
     } catch (const FileError& e) {
         failed = true;

@@ -11,6 +11,7 @@
 #include "DrawingTestState.h"
 #include "FakePrinter.h"
 #include "PageTypes.h"
+#include "RecordingCanvas.h"
 
 namespace {
 
@@ -87,8 +88,12 @@ TEST_P(SingleSheetJobTest, ConfirmsTheSideThenPrintsOneTitledSheet) {
         EXPECT_EQ(lines, c.lines) << rig.printer.canvas.Dump();
     }
     EXPECT_EQ(rig.pauses, std::vector<int>{1000});
-    // The sheet was measured on the printer's canvas, not on a preview.
-    EXPECT_DOUBLE_EQ(pixXmm, 10.0);
+    // The sheet is the type's first sheet on the side of settings.pageLR,
+    // measured on the printer's canvas.
+    RecordingCanvas direct(10);
+    SetDrawingTools(direct, settings);
+    FindPageType(c.pageType)->drawFirst(TestPage(direct, c.side));
+    EXPECT_EQ(rig.printer.canvas.Dump(), direct.Dump());
 }
 
 TEST_P(SingleSheetJobTest, CancelSetsUpThePaperButPrintsNothing) {

@@ -1,5 +1,5 @@
-// The weekly jobs, run with a made-up weekly sheet that starts on `day` and
-// advances it to the next Sunday, as the weekly layouts do.
+// The weekly jobs, run with a made-up weekly sheet that starts on the day
+// its context gives and gives the next Sunday, as the weekly layouts do.
 #include <gtest/gtest.h>
 
 #include "FakePrinter.h"
@@ -8,9 +8,9 @@
 
 namespace {
 
-void WeekSheet(Canvas& canvas) {
-    canvas.TextOut(0, 0, "week from " + std::to_string(day));
-    day += 7 - calendar.ARDAYS[static_cast<std::size_t>(day)].DoW;
+int WeekSheet(const PageContext& page) {
+    page.canvas.TextOut(0, 0, "week from " + std::to_string(page.day));
+    return page.day + 7 - page.calendar.ARDAYS[static_cast<std::size_t>(page.day)].DoW;
 }
 
 struct WeeksCase {
@@ -29,7 +29,7 @@ TEST_P(WeeklyJobTest, SheetBySheetPrintsOneDocumentPerWeekAndPausesOnce) {
     auto context = rig.Context();
     WeeklyJob(context, false, WeekSheet);
 
-    EXPECT_EQ(weeks, c.weeks);
+    EXPECT_EQ(WeeksTouched(calendar), c.weeks);
     EXPECT_EQ(rig.prompter.confirmations,
               std::vector<std::string>{std::string("週次予定表を左ページに連続印刷します\r\n"
                                                    "用紙を用意して下さい。最大") +
@@ -40,6 +40,9 @@ TEST_P(WeeklyJobTest, SheetBySheetPrintsOneDocumentPerWeekAndPausesOnce) {
         EXPECT_EQ(document.pages.size(), 1u);
     }
     EXPECT_EQ(rig.printer.documents[0].pages[0], PageTexts{"week from 0"});
+    // Each sheet begins where the one before it stopped: the first Sunday.
+    const int sunday = 7 - calendar.ARDAYS[0].DoW;
+    EXPECT_EQ(rig.printer.documents[1].pages[0], PageTexts{"week from " + std::to_string(sunday)});
     EXPECT_EQ(rig.pauses, std::vector<int>{1000});
 }
 
@@ -77,15 +80,15 @@ TEST(WeeklyJob, ASheetThatLeavesTheDayListEndsTheRun) {
     UseDrawingTestState(2018);
     PrintRig rig;
     auto context = rig.Context();
-    WeeklyJob(context, false, [](Canvas&) { day += 1000; });
+    WeeklyJob(context, false, [](const PageContext& page) { return page.day + 1000; });
     EXPECT_EQ(rig.printer.documents.size(), 1u);
 }
 
 TEST(PresentWeekRows, AllFiftyFourRowsOnlyWhenTheYearReachesTheLastRow) {
     UseDrawingTestState(2040);   // leap year from a Sunday: 31 December is row 53's Monday
-    EXPECT_EQ(PresentWeekRows(), 54);
+    EXPECT_EQ(PresentWeekRows(calendar), 54);
     UseDrawingTestState(2018);   // from a Monday: 31 December is row 52's Monday
-    EXPECT_EQ(PresentWeekRows(), 53);
+    EXPECT_EQ(PresentWeekRows(calendar), 53);
 }
 
 }  // namespace

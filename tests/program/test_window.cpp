@@ -779,14 +779,16 @@ TEST_F(PrintTest, AFailingJobIsShown) {
 // Text of 7 and 8 points and a line one pixel wide, 10 mm apart.
 void MeasuringSheet(PrintContext& context) {
     SetUpPaper(context);
-    PrintSheet(context, "measure", [](Canvas& c) {
+    PrintSheet(context, "measure", context.settings.pageLR, [](const PageContext& page) {
+        Canvas& c = page.canvas;
+        const PageGeometry& g = page.geometry;
         c.Font.Size = 7;
-        c.TextOut(PixX(20), PixY(20), "seven");
+        c.TextOut(g.PixX(20), g.PixY(20), "seven");
         c.Font.Size = 8;
-        c.TextOut(PixX(20), PixY(30), "eight");
+        c.TextOut(g.PixX(20), g.PixY(30), "eight");
         c.Pen.Width = 1;
-        c.MoveTo(PixX(20), PixY(100));
-        c.LineTo(PixX(100), PixY(100));
+        c.MoveTo(g.PixX(20), g.PixY(100));
+        c.LineTo(g.PixX(100), g.PixY(100));
     });
 }
 

@@ -98,7 +98,7 @@ TEST_F(WindowTest, GuidingConfirmationsTellProgressAndPaperAndStopTheWholeJob) {
         BoxScript script(c.answers);
         CountingPrinter printer;
         GuidedPrompter prompter(form.get(), CountConfirmations(Print004a));
-        PrintContext context{printer, prompter, [](int) {}};
+        PrintContext context{printer, prompter, [](int) {}, settings, calendar, printEvents};
         EXPECT_THROW(Print004a(context), PrintStopped);
         EXPECT_EQ(printer.documents.size(), c.printed);
         ASSERT_EQ(script.texts.size(), c.paper.size());

@@ -61,7 +61,7 @@ struct JobSheets {
 JobSheets SheetsOf(int pageType) {
     SheetCollector sheets;
     AnswerOk answers;
-    PrintContext context{sheets, answers, [](int) {}};
+    PrintContext context{sheets, answers, [](int) {}, settings, calendar, printEvents};
     FindPrintJob(pageType, false)(context);
     return {sheets.pictures, sheets.titles};
 }

@@ -115,6 +115,6 @@ struct PrintRig {
     std::vector<int> pauses;
 
     PrintContext Context() {
-        return PrintContext{printer, prompter, [this](int ms) { pauses.push_back(ms); }};
+        return PrintContext{printer, prompter, [this](int ms) { pauses.push_back(ms); }, settings, calendar, printEvents};
     }
 };

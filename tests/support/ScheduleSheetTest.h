@@ -1,6 +1,6 @@
 // What the tests of the schedule sheets share: a sheet to draw as a plain
 // function, tables of rule and text cases, and a fixture with the calendar
-// of a year, left pages, the lunisolar table and a 10 pixel per millimetre
+// of a year, left pages (side), the lunisolar table and a 10 pixel per millimetre
 // printer canvas.
 #pragma once
 
@@ -14,7 +14,7 @@
 #include "RecordingCanvas.h"
 #include "UnitKyureki.h"
 
-using Draw = void (*)(Canvas&);
+using Draw = void (*)(const PageContext&);
 
 // A line the sheet draws, and how many lines the whole sheet has.
 struct RuleCase {
@@ -42,14 +42,16 @@ protected:
 
     void SetUp() override {
         UseDrawingTestState(year_);
-        wkPageLR = "L";
-        SetPrintValues(canvas);
+        SetDrawingTools(canvas, settings);
     }
 
+    // The sheet on a cleared recording, on `side`.
     void DrawFresh(Draw draw) {
         canvas.ops.clear();
-        draw(canvas);
+        draw(TestPage(canvas, side));
     }
+
+    std::string side = "L";
 
     RecordingCanvas canvas{10};
 

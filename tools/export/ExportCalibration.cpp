@@ -50,7 +50,7 @@ int ExportCalibration(Args args, std::ostream&) {
     SurfacePrinter printer(surface);
     SheetPicker picker(printer, 1);
     AnswerOk answers;
-    PrintContext context{picker, answers, [](int) {}};
+    PrintContext context{picker, answers, [](int) {}, settings, calendar, printEvents};
     PrintCalibration(context);
     WritePngFile(surface.image(), file);
     return 0;

@@ -48,7 +48,7 @@ void DrawPng(const PageOptions& options, PreviewSurface& surface) {
     SurfacePrinter printer(surface);
     SheetPicker picker(printer, options.sheet);
     AnswerOk answers;
-    PrintContext context{picker, answers, [](int) {}};
+    PrintContext context{picker, answers, [](int) {}, settings, calendar, printEvents};
     FindPrintJob(options.pageType, false)(context);
     if (options.sheet > picker.SheetsSeen()) throw NoSuchSheet(options, picker.SheetsSeen());
 }

@@ -1,0 +1,221 @@
+#include "TrueTypeGlyphs.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Big-endian numbers of the font file.
+quint32 U16(const QByteArray& data, qsizetype at) {
+    return (static_cast<quint32>(static_cast<uchar>(data[at])) << 8) |
+           static_cast<uchar>(data[at + 1]);
+}
+
+quint32 U32(const QByteArray& data, qsizetype at) { return (U16(data, at) << 16) | U16(data, at + 2); }
+
+void PutU16(QByteArray& data, qsizetype at, quint32 value) {
+    data[at] = static_cast<char>((value >> 8) & 0xFF);
+    data[at + 1] = static_cast<char>(value & 0xFF);
+}
+
+void PutU32(QByteArray& data, qsizetype at, quint32 value) {
+    PutU16(data, at, value >> 16);
+    PutU16(data, at + 2, value & 0xFFFF);
+}
+
+void AppendU16(QByteArray& data, quint32 value) {
+    data += static_cast<char>((value >> 8) & 0xFF);
+    data += static_cast<char>(value & 0xFF);
+}
+
+void AppendU32(QByteArray& data, quint32 value) {
+    AppendU16(data, value >> 16);
+    AppendU16(data, value & 0xFFFF);
+}
+
+// The sum of a table's big-endian 32-bit words, the last one padded with
+// zeros.
+quint32 CheckSum(const QByteArray& table) {
+    quint32 sum = 0;
+    for (qsizetype at = 0; at < table.size(); at += 4) {
+        quint32 word = 0;
+        for (qsizetype i = 0; i < 4; ++i)
+            word = (word << 8) | (at + i < table.size() ? static_cast<uchar>(table[at + i]) : 0u);
+        sum += word;
+    }
+    return sum;
+}
+
+struct Table {
+    quint32 tag = 0;
+    QByteArray data;
+};
+
+// The tables of a font file, in the order of its table directory; none
+// when it is cut short or no TrueType file.
+std::optional<std::vector<Table>> TablesOf(const QByteArray& font) {
+    if (font.size() < 12) return std::nullopt;
+    const quint32 version = U32(font, 0);
+    if (version != 0x00010000 && version != 0x74727565) return std::nullopt;   // 1.0 or 'true'
+    const quint32 count = U16(font, 4);
+    if (font.size() < 12 + 16 * static_cast<qsizetype>(count)) return std::nullopt;
+    std::vector<Table> tables;
+    for (quint32 i = 0; i < count; ++i) {
+        const qsizetype record = 12 + 16 * static_cast<qsizetype>(i);
+        const quint32 offset = U32(font, record + 8), length = U32(font, record + 12);
+        if (offset > static_cast<quint64>(font.size()) || length > font.size() - offset)
+            return std::nullopt;
+        tables.push_back({U32(font, record), font.mid(offset, length)});
+    }
+    return tables;
+}
+
+constexpr quint32 Tag(const char (&name)[5]) {
+    return (static_cast<quint32>(name[0]) << 24) | (static_cast<quint32>(name[1]) << 16) |
+           (static_cast<quint32>(name[2]) << 8) | static_cast<quint32>(name[3]);
+}
+
+// The glyphs a composite glyph is built of; none for a simple glyph.
+std::vector<quint32> PartsOf(const QByteArray& glyph) {
+    std::vector<quint32> parts;
+    if (glyph.size() < 10 || static_cast<qint16>(U16(glyph, 0)) >= 0) return parts;
+    constexpr quint32 ArgsAreWords = 0x0001, HasScale = 0x0008, MoreComponents = 0x0020,
+                      HasXYScale = 0x0040, HasTwoByTwo = 0x0080;
+    qsizetype at = 10;
+    for (;;) {
+        if (at + 4 > glyph.size()) break;
+        const quint32 flags = U16(glyph, at);
+        parts.push_back(U16(glyph, at + 2));
+        at += 4 + ((flags & ArgsAreWords) ? 4 : 2);
+        if (flags & HasScale) at += 2;
+        else if (flags & HasXYScale) at += 4;
+        else if (flags & HasTwoByTwo) at += 8;
+        if (!(flags & MoreComponents)) break;
+    }
+    return parts;
+}
+
+// A 'name' table without its Macintosh-platform records, which repeat the
+// Unicode ones in an older encoding (as font subsetters leave them out);
+// the table as it was when it has none, or is of a format it does not know.
+QByteArray UnicodeNames(const QByteArray& name) {
+    if (name.size() < 6 || U16(name, 0) != 0) return name;
+    const quint32 count = U16(name, 2), storage = U16(name, 4);
+    if (name.size() < 6 + 12 * static_cast<qsizetype>(count) || storage > static_cast<quint64>(name.size()))
+        return name;
+    QByteArray records, strings;
+    quint32 kept = 0;
+    std::map<std::pair<quint32, quint32>, quint32> placed;   // old offset, length → new offset
+    for (quint32 i = 0; i < count; ++i) {
+        const qsizetype record = 6 + 12 * static_cast<qsizetype>(i);
+        if (U16(name, record) == 1) continue;   // Macintosh
+        const quint32 length = U16(name, record + 8), offset = U16(name, record + 10);
+        if (storage + offset + length > static_cast<quint64>(name.size())) return name;
+        const auto [at, added] = placed.try_emplace({offset, length}, static_cast<quint32>(strings.size()));
+        if (added) strings += name.mid(storage + offset, length);
+        records += name.mid(record, 10);
+        AppendU16(records, at->second);
+        ++kept;
+    }
+    if (kept == count) return name;
+    QByteArray out;
+    AppendU16(out, 0);
+    AppendU16(out, kept);
+    AppendU16(out, 6 + 12 * kept);
+    return out + records + strings;
+}
+
+}  // namespace
+
+QByteArray TrueTypeKeeping(const QByteArray& font, const std::set<quint32>& glyphs,
+                           std::set<quint32>* kept) {
+    std::optional<std::vector<Table>> read = TablesOf(font);
+    if (!read) return {};
+    std::vector<Table>& tables = *read;
+    const auto find = [&](quint32 tag) -> Table* {
+        const auto found = std::find_if(tables.begin(), tables.end(),
+                                        [tag](const Table& t) { return t.tag == tag; });
+        return found == tables.end() ? nullptr : &*found;
+    };
+    Table* head = find(Tag("head"));
+    Table* maxp = find(Tag("maxp"));
+    Table* loca = find(Tag("loca"));
+    Table* glyf = find(Tag("glyf"));
+    if (!head || !maxp || !loca || !glyf || head->data.size() < 54 || maxp->data.size() < 6) return {};
+    const bool longOffsets = U16(head->data, 50) != 0;
+    const quint32 count = U16(maxp->data, 4);
+    const qsizetype entry = longOffsets ? 4 : 2;
+    if (loca->data.size() < entry * (static_cast<qsizetype>(count) + 1)) return {};
+    std::vector<quint32> offsets(count + 1);
+    for (quint32 i = 0; i <= count; ++i)
+        offsets[i] = longOffsets ? U32(loca->data, entry * i) : 2 * U16(loca->data, entry * i);
+    for (quint32 i = 0; i < count; ++i)
+        if (offsets[i] > offsets[i + 1] || offsets[i + 1] > static_cast<quint64>(glyf->data.size()))
+            return {};
+    const auto outline = [&](quint32 glyph) {
+        return glyf->data.mid(offsets[glyph], offsets[glyph + 1] - offsets[glyph]);
+    };
+
+    // The glyphs asked for, the missing-glyph box, and the parts of each.
+    std::vector<bool> keep(count, false);
+    std::vector<quint32> pending(glyphs.begin(), glyphs.end());
+    pending.push_back(0);
+    while (!pending.empty()) {
+        const quint32 glyph = pending.back();
+        pending.pop_back();
+        if (glyph >= count || keep[glyph]) continue;
+        keep[glyph] = true;
+        const std::vector<quint32> parts = PartsOf(outline(glyph));
+        pending.insert(pending.end(), parts.begin(), parts.end());
+    }
+    if (kept) {
+        kept->clear();
+        for (quint32 i = 0; i < count; ++i)
+            if (keep[i]) kept->insert(i);
+    }
+    bool dropsAny = false;
+    for (quint32 i = 0; i < count && !dropsAny; ++i) dropsAny = !keep[i] && offsets[i + 1] > offsets[i];
+    Table* name = find(Tag("name"));
+    if (name) {
+        QByteArray names = UnicodeNames(name->data);
+        dropsAny = dropsAny || names.size() != name->data.size();
+        name->data = std::move(names);
+    }
+    if (!dropsAny) return font;
+
+    QByteArray newGlyf, newLoca;
+    for (quint32 i = 0; i <= count; ++i) {
+        const quint32 at = static_cast<quint32>(newGlyf.size());
+        if (longOffsets) AppendU32(newLoca, at);
+        else AppendU16(newLoca, at / 2);
+        if (i < count && keep[i]) newGlyf += outline(i);
+    }
+    glyf->data = newGlyf;
+    loca->data = newLoca;
+
+    // The file again: the directory, then each table on a four-byte
+    // boundary, with the checksums made anew and the whole file's
+    // adjustment in 'head'.
+    PutU32(head->data, 8, 0);
+    const quint32 tableCount = static_cast<quint32>(tables.size());
+    QByteArray out = font.left(12);
+    const qsizetype directory = out.size();
+    out.resize(directory + 16 * static_cast<qsizetype>(tableCount), '\0');
+    std::map<quint32, qsizetype> tableAt;
+    for (quint32 i = 0; i < tableCount; ++i) {
+        const Table& table = tables[i];
+        const qsizetype record = directory + 16 * static_cast<qsizetype>(i);
+        PutU32(out, record, table.tag);
+        PutU32(out, record + 4, CheckSum(table.data));
+        PutU32(out, record + 8, static_cast<quint32>(out.size()));
+        PutU32(out, record + 12, static_cast<quint32>(table.data.size()));
+        tableAt[table.tag] = out.size();
+        out += table.data;
+        while (out.size() % 4 != 0) out += '\0';
+    }
+    PutU32(out, tableAt.at(Tag("head")) + 8, 0xB1B0AFBAu - CheckSum(out));
+    return out;
+}
