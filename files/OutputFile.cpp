@@ -3,6 +3,7 @@
 #include "FilePaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -92,6 +93,26 @@ void ReplaceFile(const QString& path, const QByteArray& bytes) {
     file.Open();
     file.Device().write(bytes);
     file.Commit();
+}
+
+void WriteHeldFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    const auto fail = [&](const QString& reason) {
+        file.close();
+        QFile::remove(path);
+        throw FileError({FileFailure::Kind::File, QFileInfo(path).absoluteFilePath(), reason});
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        throw FileError({FileFailure::Kind::File, QFileInfo(path).absoluteFilePath(), file.errorString()});
+    // A write cut short by a full disk says nothing of its own, only that
+    // fewer bytes went: the write of the rest says why.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) fail(file.errorString());
+        done += written;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) fail(file.errorString());
 }
 
 void MoveOver(const QString& from, const QString& to) {

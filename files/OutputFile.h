@@ -88,6 +88,13 @@ private:
 // that fails.
 void ReplaceFile(const QString& path, const QByteArray& bytes);
 
+// `bytes` as a new file at `path` in a holding folder, every write checked
+// but not synced: the file is synced with the rest of its set
+// (SyncToDisk) before it is put in place.  A file of that name is an
+// error; FileError when any byte cannot be written, the part written
+// removed.
+void WriteHeldFile(const QString& path, const QByteArray& bytes);
+
 // Renames `from` to `to` in one step, replacing a file at `to`: no moment
 // in which `to` is missing, so writers running side by side never collide.
 // FileError naming `to` when the rename fails.

@@ -88,6 +88,16 @@ QStringList DocumentFiles::Deliver() {
     return delivered;
 }
 
+QStringList DocumentFiles::Written() const {
+    QStringList written;
+    for (std::size_t i = 0; i < titles_.size(); ++i) {
+        const QString file = holding_.filePath(QString::number(i + 1) + ".pdf");
+        if (QFile::exists(file)) written << file;
+    }
+    written << holding_.path();
+    return written;
+}
+
 QStringList DocumentFiles::DeliverSet(const std::function<bool(const QString& name)>& isOld) {
     const std::vector<std::string> names = DocumentFileNames(titles_);
     std::vector<StagedFile> files;

@@ -45,6 +45,10 @@ public:
     // files in the order printed.
     QStringList DeliverSet(const std::function<bool(const QString& name)>& isOld);
 
+    // The documents written so far and the holding folder that has them,
+    // for syncing them to disk.
+    QStringList Written() const;
+
     const QString& Folder() const { return folder_; }
     // The titles of the documents begun so far, in the order printed.
     const std::vector<std::string>& Titles() const { return titles_; }

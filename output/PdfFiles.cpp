@@ -62,14 +62,56 @@ private:
     BlankCanvas blank_;
 };
 
+std::vector<std::string> TitlesOf(PrintJob job, const PrintInputs& inputs) {
+    TitlePrinter printer;
+    AnswerOk answers;
+    PrintContext context{printer, answers, [](int) {}, inputs.settings, inputs.calendar, inputs.events};
+    job(context);
+    return printer.titles;
+}
+
 }  // namespace
 
 std::vector<std::string> JobDocumentTitles(PrintJob job) {
-    TitlePrinter printer;
+    return TitlesOf(job, {settings, calendar, printEvents});
+}
+
+StagedJobSet::StagedJobSet(std::unique_ptr<DocumentFiles> files, std::vector<std::string> ownTitles,
+                           int sheets)
+    : files_(std::move(files)), ownTitles_(std::move(ownTitles)), sheets_(sheets) {}
+
+StagedJobSet::~StagedJobSet() = default;
+
+QStringList StagedJobSet::Written() const { return files_->Written(); }
+
+const QString& StagedJobSet::Folder() const { return files_->Folder(); }
+
+QStringList StagedJobSet::Deliver() {
+    return files_->DeliverSet(
+        [&](const QString& name) { return IsDocumentFileOf(name.toStdString(), ownTitles_); });
+}
+
+std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& folder,
+                                                const JobFileOptions& options,
+                                                const PrintInputs& inputs) {
+    DocumentFiles::RemoveLeftovers(folder);
+    std::vector<std::string> ownTitles;
+    for (const PrintJob other : options.replacing) {
+        const std::vector<std::string> titles = TitlesOf(other, inputs);
+        ownTitles.insert(ownTitles.end(), titles.begin(), titles.end());
+    }
+    auto files = std::make_unique<DocumentFiles>(folder);
     AnswerOk answers;
-    PrintContext context{printer, answers, [](int) {}, settings, calendar, printEvents};
-    job(context);
-    return printer.titles;
+    PdfJobPrinter pdf(*files, PdfJobPrinter::Writing::Held);
+    CheckedPrinter checked(pdf, options.checkpoint);
+    SheetCounter counter(checked);
+    PrintContext context{counter, answers, [](int) {}, inputs.settings, inputs.calendar, inputs.events};
+    RunInPrintLayout(job, context);
+    pdf.Finish();
+    if (options.checkpoint) options.checkpoint();
+    ownTitles.insert(ownTitles.end(), files->Titles().begin(), files->Titles().end());
+    const int sheets = counter.Sheets();
+    return std::make_unique<StagedJobSet>(std::move(files), std::move(ownTitles), sheets);
 }
 
 QStringList WriteJobDocuments(PrintJob job, const QString& folder, const JobFileOptions& options) {

@@ -6,12 +6,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
 
 #include "PrintJobs.h"
+
+class DocumentFiles;
 
 struct JobFileOptions {
     // Receives the number of sheets printed, if given.
@@ -35,6 +39,50 @@ struct JobFileOptions {
 // left in `folder` are removed first.  Returns the files delivered, in the
 // order printed.
 QStringList WriteJobDocuments(PrintJob job, const QString& folder, const JobFileOptions& options = {});
+
+// What a job's sheets are drawn from, owned by the caller and only read
+// while the job runs: jobs given the same inputs can run on several
+// threads at once.
+struct PrintInputs {
+    const PrintSettings& settings;
+    const YearCalendar& calendar;
+    const EventDays& events;
+};
+
+// The documents of a job written into their holding folder, waiting to be
+// synced to disk and put in place; dropped unput, they leave no trace.
+class StagedJobSet {
+public:
+    StagedJobSet(std::unique_ptr<DocumentFiles> files, std::vector<std::string> ownTitles, int sheets);
+    ~StagedJobSet();
+    StagedJobSet(const StagedJobSet&) = delete;
+    StagedJobSet& operator=(const StagedJobSet&) = delete;
+
+    // The files written and their holding folder, for SyncToDisk.
+    QStringList Written() const;
+    int Sheets() const { return sheets_; }
+    // The folder the documents go to.
+    const QString& Folder() const;
+    // Puts the set in place as WriteJobDocuments does once its files are
+    // written: only once they are on disk (SyncToDisk on Written()).
+    // Returns the files delivered, in the order printed.
+    QStringList Deliver();
+
+private:
+    std::unique_ptr<DocumentFiles> files_;
+    std::vector<std::string> ownTitles_;
+    int sheets_ = 0;
+};
+
+// What WriteJobDocuments does up to putting the set in place, drawn from
+// `inputs` instead of the program's settings, calendar and events: safe to
+// run for jobs of different folders on several threads at once.  The
+// files are written unsynced, one after the other on the calling thread;
+// FileError or the job's own error as WriteJobDocuments throws them.
+// `options.sheets` is left alone (StagedJobSet::Sheets()).
+std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& folder,
+                                                const JobFileOptions& options,
+                                                const PrintInputs& inputs);
 
 // The titles of the documents `job` prints, in order, without drawing
 // anything.

@@ -25,7 +25,8 @@ constexpr std::size_t MaxWriters = 4;
 
 }  // namespace
 
-PdfJobPrinter::PdfJobPrinter(DocumentFiles& files) : files_(files) {}
+PdfJobPrinter::PdfJobPrinter(DocumentFiles& files, Writing writing)
+    : files_(files), writing_(writing) {}
 
 PdfJobPrinter::~PdfJobPrinter() {
     canvas_.reset();
@@ -87,6 +88,26 @@ void PdfJobPrinter::Finish() {
     pdf_.close();
     const PdfPageSource source(pdf_.data());
     const std::map<int, QByteArray> cmaps = CMapsAsDrawn(source, glyphs_);
+    const auto named = [&](std::size_t document, const FileError& e) {
+        FileFailure failure = e.failure;
+        failure.path = files_.TargetOf(document);
+        return FileError(failure);
+    };
+
+    if (writing_ == Writing::Held) {
+        for (std::size_t i = 0; i < documents_.size(); ++i) {
+            const Document& document = documents_[i];
+            if (!document.ended) continue;
+            try {
+                WriteHeldFile(document.file,
+                              source.Extract(document.firstPage, document.pages,
+                                             QString::fromStdString(document.title), cmaps));
+            } catch (const FileError& e) {
+                throw named(i, e);
+            }
+        }
+        return;
+    }
 
     // The files are cut out and written side by side: each is synced to
     // disk before it counts as written, and the disk takes several syncs at
@@ -129,9 +150,7 @@ void PdfJobPrinter::Finish() {
         try {
             std::rethrow_exception(failures[i]);
         } catch (const FileError& e) {
-            FileFailure failure = e.failure;
-            failure.path = files_.TargetOf(i);
-            throw FileError(failure);
+            throw named(i, e);
         }
     }
 }

@@ -23,7 +23,14 @@ class DocumentFiles;
 
 class PdfJobPrinter : public Printer {
 public:
-    explicit PdfJobPrinter(DocumentFiles& files);
+    // How Finish() writes the files: each synced to disk before it counts
+    // as written, several side by side (the disk takes several syncs at
+    // once about as quickly as one); or one after the other on the calling
+    // thread, unsynced, for a caller that syncs them with others in one go
+    // (SyncToDisk) before putting them in place.
+    enum class Writing { Synced, Held };
+
+    explicit PdfJobPrinter(DocumentFiles& files, Writing writing = Writing::Synced);
     ~PdfJobPrinter() override;
 
     // The pages are A5 portrait whatever is asked.
@@ -52,6 +59,7 @@ private:
     };
 
     DocumentFiles& files_;
+    Writing writing_;
     std::string title_;
     Paper paper_ = Paper::A5Portrait;
     Paper writerPaper_ = Paper::A5Portrait;   // of the writer's next page

@@ -14,7 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <string>
@@ -652,6 +655,103 @@ std::map<int, QString> TypeFolders(const QString& set) {
         if (number) folders[type] = name;
     }
     return folders;
+}
+
+// The data of a stream packed with zlib; empty when it is not.
+QByteArray Unpacked(const QByteArray& packed) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return {};
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+    z.avail_in = static_cast<uInt>(packed.size());
+    QByteArray data;
+    char piece[65536];
+    int result = Z_OK;
+    while (result == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(piece);
+        z.avail_out = sizeof piece;
+        result = inflate(&z, Z_NO_FLUSH);
+        data.append(piece, static_cast<qsizetype>(sizeof piece - z.avail_out));
+    }
+    inflateEnd(&z);
+    return result == Z_STREAM_END ? data : QByteArray();
+}
+
+// What a PDF file says, whatever moment it was drawn at: its streams in
+// order, unpacked, with the drawing time (the document information's
+// /CreationDate, to the second) blotted out.  Their lengths and places in
+// the file, and the cross-reference stream that lists them, follow from
+// them and are left out: runs a second apart differ there and only there.
+std::vector<QByteArray> StreamsWithoutDrawingTime(const QByteArray& pdf) {
+    static const QRegularExpression date(R"(/CreationDate ?\([^)]*\))");
+    std::vector<QByteArray> streams;
+    for (qsizetype at = pdf.indexOf("stream"); at >= 0; at = pdf.indexOf("stream", at)) {
+        qsizetype body = at + 6;
+        if (pdf.mid(body, 2) == "\r\n") body += 2;
+        else if (pdf.mid(body, 1) == "\n") ++body;
+        else {
+            at = body;   // "endstream", or "stream" in a dictionary
+            continue;
+        }
+        const qsizetype end = pdf.indexOf("endstream", body);
+        if (end < 0) break;
+        const qsizetype object = pdf.lastIndexOf(" obj", at);
+        at = end + 9;
+        if (pdf.mid(object, body - object).contains("/XRef")) continue;
+        const QByteArray packed = pdf.mid(body, end - body);
+        QByteArray data = Unpacked(packed);
+        if (data.isEmpty()) data = packed;   // stored unpacked
+        streams.push_back(
+            QString::fromLatin1(data).replace(date, QStringLiteral("/CreationDate ()")).toLatin1());
+    }
+    return streams;
+}
+
+// The page types of the year are drawn and written side by side: the set
+// holds, file for file and stream for stream, what each page type's job
+// writes on its own (`job N`, one page type after the other), sheet by
+// sheet and continuous alike.  Qt orders a file's fonts by a hash seeded
+// afresh in every process unless told otherwise; all runs here are told
+// the same.
+TEST_F(ExportToolTest, TheYearSetIsEachPageTypesJobFileForFile) {
+    const std::string SameFontOrder = "export QT_HASH_SEED=0;";
+    for (const std::string mode : {"", " --continuous"}) {
+        SCOPED_TRACE(mode);
+        const ToolRun year = Export("year --year 2027 --dir set" + mode, SameFontOrder);
+        ASSERT_EQ(year.status, 0) << year.err;
+        const std::map<int, QString> folders = TypeFolders(Path("set"));
+        ASSERT_EQ(folders.size(), static_cast<std::size_t>(PageTypeCount));
+        std::size_t compared = 0;
+        for (const auto& [type, name] : folders) {
+            // A continuous job that is the sheet-by-sheet one was compared
+            // with that.
+            if (!mode.empty() && FindPrintJob(type, true) == FindPrintJob(type, false)) {
+                QDir(QDir(Path("set")).filePath(name)).removeRecursively();
+                continue;
+            }
+            const ToolRun job = Export("job " + std::to_string(type) + " --year 2027 --dir " +
+                                           ShellWord("jobs/" + name.toStdString()) + mode,
+                                       SameFontOrder);
+            ASSERT_EQ(job.status, 0) << job.err;
+            ++compared;
+        }
+        ASSERT_GT(compared, 1u);
+        const auto set = ContentsBelow(Path("set")), jobs = ContentsBelow(Path("jobs"));
+        std::vector<std::string> setFiles, jobFiles;
+        for (const auto& entry : set) setFiles.push_back(entry.first);
+        for (const auto& entry : jobs) jobFiles.push_back(entry.first);
+        ASSERT_EQ(setFiles, jobFiles);
+        std::size_t pdfs = 0;
+        for (const auto& [file, bytes] : set) {
+            if (!file.ends_with(".pdf")) continue;
+            ++pdfs;
+            const std::vector<QByteArray> streams = StreamsWithoutDrawingTime(bytes);
+            ASSERT_GE(streams.size(), 2u) << file;
+            EXPECT_TRUE(streams == StreamsWithoutDrawingTime(jobs.at(file))) << file;
+        }
+        EXPECT_GE(pdfs, compared);
+        QDir(Path("set")).removeRecursively();
+        QDir(Path("jobs")).removeRecursively();
+    }
 }
 
 // The disk fills up while the year is written: the page types done before

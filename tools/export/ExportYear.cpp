@@ -6,20 +6,35 @@
 // becomes "_", as in document names).  The sheet-by-sheet job, or the
 // continuous one with --continuous or the settings' continuous mark, as
 // the print menu would choose.  Each folder receives its page type's files
-// as one set (WriteJobDocuments); the first that fails ends the run, the
-// folders done before it complete and the others as they were.  Prints the
-// files written, one a line, as each page type is done; on standard error
-// one line per page type and a summary.
+// as one set (StageJobDocuments); the first that fails, in the order of the
+// page types, ends the run: the folders before it complete, the others as
+// they were.  Prints the files written, one a line, page type by page
+// type, once they are on disk; on standard error one line per page type
+// and a summary.
+//
+// The page types' jobs are drawn and written side by side, one thread a
+// core, each into its own holding folder, from a copy of the settings, the
+// calendar and the events.  Then the whole set is synced to disk at once,
+// put in place page type by page type, and the folders synced again: a
+// file is listed only once it is on disk under its name.
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
+#include <thread>
 
+#include "DiskSync.h"
 #include "DocumentNames.h"
 #include "ExportCommand.h"
 #include "ExportSession.h"
 #include "FilePaths.h"
+#include "HeapReuse.h"
 #include "Interruption.h"
 #include "OptionParser.h"
 #include "OutputFile.h"
@@ -27,6 +42,7 @@
 #include "PdfFiles.h"
 #include "PrintSettings.h"
 #include "SettingOptions.h"
+#include "Typefaces.h"
 
 namespace {
 
@@ -69,6 +85,55 @@ std::string Plural(int count, const char* word) {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
 }
 
+// A page type's part of the run.
+struct TypeRun {
+    const PageType* type = nullptr;
+    PrintJob job = nullptr;
+    QString folder;
+    bool folderWasThere = false;
+    std::unique_ptr<StagedJobSet> staged;
+    std::exception_ptr failure;
+    qint64 nanoseconds = 0;
+};
+
+// Stages the runs [0, count) that have no failure yet on the calling
+// thread and up to `threads - 1` others, each taking the next page type in
+// order; the page types after one that failed are left undone.
+void StageSideBySide(std::vector<TypeRun>& runs, std::size_t count, const PrintInputs& inputs,
+                     unsigned threads) {
+    std::atomic<std::size_t> next = 0, firstFailure = count;
+    for (std::size_t i = 0; i < count; ++i)
+        if (runs[i].failure) firstFailure = std::min(firstFailure.load(), i);
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            TypeRun& run = runs[i];
+            if (run.failure || i > firstFailure) continue;
+            QElapsedTimer timer;
+            timer.start();
+            try {
+                JobFileOptions files;
+                files.replacing = JobsOfPageType(run.type->number);
+                files.checkpoint = StopIfInterrupted;
+                run.staged = StageJobDocuments(run.job, run.folder, files, inputs);
+            } catch (...) {
+                run.failure = std::current_exception();
+                std::size_t first = firstFailure;
+                while (i < first && !firstFailure.compare_exchange_weak(first, i)) {}
+            }
+            run.nanoseconds = timer.nsecsElapsed();
+        }
+    };
+    std::vector<std::jthread> helpers;
+    for (unsigned t = 1; t < threads && t < count; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;   // this thread does what the others leave
+        }
+    }
+    work();
+}
+
 }  // namespace
 
 int ExportYear(Args args, std::ostream& out) {
@@ -83,38 +148,93 @@ int ExportYear(Args args, std::ostream& out) {
     const auto app = StartGui();
     const CalendarOfYear calendarOfYear;
 
+    // The jobs read their own copies, on whichever thread draws them.
+    const PrintSettings settingsOfRun = settings;
+    const YearCalendar calendarOfRun = calendar;
+    const EventDays eventsOfRun = printEvents;
+    const PrintInputs inputs{settingsOfRun, calendarOfRun, eventsOfRun};
+    // The font database is set up here before any thread draws.
+    PrepareTypefaces();
+    // Every thread writes file after file: their memory is kept for the next.
+    KeepFreedMemoryForReuse();
+
+    // The folders, in order: the first that cannot be made is the run's
+    // failure, and no page type after it is begun.
     const QDir dir(options.dir);
-    int filesWritten = 0, sheets = 0, types = 0;
-    for (int number = 1; number <= PageTypeCount; ++number) {
-        StopIfInterrupted();
-        const PageType& type = *FindPageType(number);
-        std::cerr << "[" << number << "/" << PageTypeCount << "] " << type.caption << " (" << number
-                  << "): " << std::flush;
-        const PrintJob job = FindPrintJob(number, continuous);
-        QElapsedTimer timer;
-        timer.start();
-        int printed = 0;
-        QStringList written;
+    std::vector<TypeRun> runs(static_cast<std::size_t>(PageTypeCount));
+    std::size_t count = 0;
+    while (count < runs.size()) {
+        TypeRun& run = runs[count++];
+        const int number = static_cast<int>(count);
+        run.type = FindPageType(number);
+        run.job = FindPrintJob(number, continuous);
+        run.folder = dir.filePath(FolderName(*run.type));
         try {
-            const QString folder = dir.filePath(FolderName(type));
-            MakeFolder(folder);
-            JobFileOptions files;
-            files.sheets = &printed;
-            files.replacing = JobsOfPageType(number);
-            files.checkpoint = StopIfInterrupted;
-            written = WriteJobDocuments(job, folder, files);
+            StopIfInterrupted();
+            std::error_code error;
+            run.folderWasThere = std::filesystem::is_directory(NativePath(run.folder), error);
+            MakeFolder(run.folder);
         } catch (...) {
+            run.failure = std::current_exception();
+            break;
+        }
+    }
+    StageSideBySide(runs, count, inputs, std::max(1u, std::thread::hardware_concurrency()));
+
+    // The sets before the first failure go in: on disk first, then in
+    // place one after the other, then their folders' new names on disk.
+    std::size_t failed = 0;
+    while (failed < count && !runs[failed].failure) ++failed;
+    std::vector<QStringList> delivered;
+    if (failed > 0) {
+        try {
+            QStringList written;
+            for (std::size_t i = 0; i < failed; ++i) written << runs[i].staged->Written();
+            SyncToDisk(written);
+        } catch (...) {
+            runs[0].failure = std::current_exception();
+            failed = 0;
+        }
+    }
+    QStringList folders;
+    for (std::size_t i = 0; i < failed; ++i) {
+        try {
+            StopIfInterrupted();
+            delivered.push_back(runs[i].staged->Deliver());
+            folders << runs[i].staged->Folder();
+        } catch (...) {
+            runs[i].failure = std::current_exception();
+            failed = i;
+        }
+    }
+    if (!folders.isEmpty()) SyncToDisk(folders);
+    // What was not put in place leaves nothing behind: its holding folder,
+    // and the folders this run made for the page types after the failure.
+    for (std::size_t i = failed; i < count; ++i) {
+        runs[i].staged.reset();
+        if (i > failed && !runs[i].folderWasThere) QDir().rmdir(runs[i].folder);
+    }
+
+    int filesWritten = 0, sheets = 0, types = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TypeRun& run = runs[i];
+        const int number = run.type->number;
+        std::cerr << "[" << number << "/" << PageTypeCount << "] " << run.type->caption << " ("
+                  << number << "): ";
+        if (i == failed) {
             // The error follows on a line of its own.
             std::cerr << "failed" << std::endl;
-            throw;
+            std::rethrow_exception(run.failure);
         }
+        const QStringList& written = delivered[i];
         for (const QString& file : written) out << PathText(file) << '\n';
         FlushOutput(out, "the list of the files written");
         filesWritten += static_cast<int>(written.size());
-        sheets += printed;
+        sheets += run.staged->Sheets();
         ++types;
         std::cerr << Plural(static_cast<int>(written.size()), "file") << ", "
-                  << Plural(printed, "sheet") << ", " << Seconds(timer.nsecsElapsed()) << std::endl;
+                  << Plural(run.staged->Sheets(), "sheet") << ", " << Seconds(run.nanoseconds)
+                  << std::endl;
     }
     std::cerr << "year " << options.session.year << ": " << Plural(types, "page type") << ", "
               << Plural(filesWritten, "file") << ", " << Plural(sheets, "sheet") << " in "
