@@ -3,7 +3,7 @@
 # --dir D` (every page type's sheet-by-sheet job; add --continuous as the
 # third argument for the continuous ones), ROUNDS runs, medians; then the
 # summary line of one run (page types, files, sheets, seconds).
-# Target: at most 2 s.
+# Target: at most 0.15 s on 2 cores.
 #
 # Usage: bench/export/time-year-set.sh [BUILD_DIR] [ROUNDS] [--continuous]
 #        (default build/release, 10 rounds)
@@ -24,4 +24,4 @@ command="$tool year $mode --year 2027 --dir $work/set"
 echo "year set of 2027 ${mode:-(sheet by sheet)}, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 bench/tools/sidebyside.py --rounds "$rounds" --warmup 1 "year-set=$command"
 $command 2>&1 >/dev/null | tail -1
-echo "target: at most 2 s"
+echo "target: at most 0.15 s on 2 cores"
