@@ -26,6 +26,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -92,6 +93,7 @@ struct TypeRun {
     QString folder;
     bool folderWasThere = false;
     std::unique_ptr<StagedJobSet> staged;
+    int sheets = 0;
     std::exception_ptr failure;
     qint64 nanoseconds = 0;
 };
@@ -115,6 +117,7 @@ void StageSideBySide(std::vector<TypeRun>& runs, std::size_t count, const PrintI
                 files.replacing = JobsOfPageType(run.type->number);
                 files.checkpoint = StopIfInterrupted;
                 run.staged = StageJobDocuments(run.job, run.folder, files, inputs);
+                run.sheets = run.staged->Sheets();
             } catch (...) {
                 run.failure = std::current_exception();
                 std::size_t first = firstFailure;
@@ -132,6 +135,27 @@ void StageSideBySide(std::vector<TypeRun>& runs, std::size_t count, const PrintI
         }
     }
     work();
+}
+
+// Removes the holding folders of the sets put in place, with the old files
+// they kept aside: as many files again as the run wrote, each taking the
+// disk a while.  On `threads` threads of their own, which the caller joins.
+std::vector<std::jthread> RemoveHoldingFolders(std::vector<TypeRun>& runs, std::size_t count,
+                                               unsigned threads) {
+    const auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    const auto work = [&runs, count, next] {
+        for (std::size_t i = (*next)++; i < count; i = (*next)++) runs[i].staged.reset();
+    };
+    std::vector<std::jthread> removers;
+    for (unsigned t = 0; t < threads && t < count; ++t) {
+        try {
+            removers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    if (removers.empty()) work();
+    return removers;
 }
 
 }  // namespace
@@ -179,7 +203,8 @@ int ExportYear(Args args, std::ostream& out) {
             break;
         }
     }
-    StageSideBySide(runs, count, inputs, std::max(1u, std::thread::hardware_concurrency()));
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    StageSideBySide(runs, count, inputs, threads);
 
     // The sets before the first failure go in: on disk first, then in
     // place one after the other, then their folders' new names on disk.
@@ -215,6 +240,8 @@ int ExportYear(Args args, std::ostream& out) {
         if (i > failed && !runs[i].folderWasThere) QDir().rmdir(runs[i].folder);
     }
 
+    // The listing need not wait for the holding folders to go.
+    const std::vector<std::jthread> removers = RemoveHoldingFolders(runs, failed, threads);
     int filesWritten = 0, sheets = 0, types = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const TypeRun& run = runs[i];
@@ -230,10 +257,10 @@ int ExportYear(Args args, std::ostream& out) {
         for (const QString& file : written) out << PathText(file) << '\n';
         FlushOutput(out, "the list of the files written");
         filesWritten += static_cast<int>(written.size());
-        sheets += run.staged->Sheets();
+        sheets += run.sheets;
         ++types;
         std::cerr << Plural(static_cast<int>(written.size()), "file") << ", "
-                  << Plural(run.staged->Sheets(), "sheet") << ", " << Seconds(run.nanoseconds)
+                  << Plural(run.sheets, "sheet") << ", " << Seconds(run.nanoseconds)
                   << std::endl;
     }
     std::cerr << "year " << options.session.year << ": " << Plural(types, "page type") << ", "
