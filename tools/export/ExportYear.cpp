@@ -35,7 +35,6 @@
 #include "ExportCommand.h"
 #include "ExportSession.h"
 #include "FilePaths.h"
-#include "HeapReuse.h"
 #include "Interruption.h"
 #include "OptionParser.h"
 #include "OutputFile.h"
@@ -179,8 +178,6 @@ int ExportYear(Args args, std::ostream& out) {
     const PrintInputs inputs{settingsOfRun, calendarOfRun, eventsOfRun};
     // The font database is set up here before any thread draws.
     PrepareTypefaces();
-    // Every thread writes file after file: their memory is kept for the next.
-    KeepFreedMemoryForReuse();
 
     // The folders, in order: the first that cannot be made is the run's
     // failure, and no page type after it is begun.
