@@ -3,7 +3,8 @@
 # Pango): `shiorigo-export job 4 --year 2027 --dir D` (12 PDF files, one a
 # month) against `remind -p12 FILE 1 Jan 2027 | rem2pdf` (12 pages), whole
 # processes, round after round; then the peak memory of each with
-# /usr/bin/time -v.  While page type 4 has no print job yet, job 1 stands in
+# /usr/bin/time -v.  Qt's floor (bench/export/qt_start_floor, where built)
+# runs beside.  While page type 4 has no print job yet, job 1 stands in
 # and the script says so.
 #
 # Usage: bench/export/compare-rem2pdf.sh [BUILD_DIR] [ROUNDS] [OTHER_TOOL]
@@ -57,6 +58,13 @@ if [ -n "${3:-}" ]; then
 fi
 echo "shiorigo-export job $type against rem2pdf, 12 months of 2027, $(nproc) cores," \
      "load $(cut -d' ' -f1-3 /proc/loadavg)"
+# Qt's floor beside, where built: loading Qt Gui; and a QGuiApplication
+# that measures one text.
+floor=$build/bench/export/qt_start_floor
+if [ -x "$floor" ]; then
+  commands+=("qt-loaded=$floor 0" "qt-app+font=$floor 2")
+  names+=(qt-loaded qt-app+font)
+fi
 python3 bench/tools/sidebyside.py --rounds "$rounds" "${commands[@]}"
 echo "target: shiorigo-export / rem2pdf at most 0.40; load now $(cut -d' ' -f1-3 /proc/loadavg)"
 
