@@ -19,15 +19,17 @@ struct EventReader {
 };
 
 // The reader module, loaded at the first calendar file and kept for the
-// life of the process: beside the program where it is installed so, else
-// where the build made it.
+// life of the process: from lib/shiorigo beside the program's folder where
+// it is installed so (not the program's folder itself, whose plug-in search
+// would take it for a plug-in), else from where the build made it.
 const EventReader& Reader() {
     static EventReader reader;
     static std::once_flag once;
     std::call_once(once, [] {
         QStringList places;
         if (QCoreApplication::instance())
-            places << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(SHIORIGO_EVENTREADER_NAME));
+            places << QDir(QCoreApplication::applicationDirPath())
+                          .filePath(QStringLiteral("../lib/shiorigo/" SHIORIGO_EVENTREADER_NAME));
         places << QStringLiteral(SHIORIGO_EVENTREADER_BUILT);
         QStringList errors;
         for (const QString& place : places) {

@@ -14,8 +14,9 @@
 namespace {
 
 // The navigation module, loaded at the first planner and kept for the
-// life of the process: beside the program where it is installed so, else
-// where the build made it.
+// life of the process: from lib/shiorigo beside the program's folder where
+// it is installed so (not the program's folder itself, whose plug-in search
+// would take it for a plug-in), else from where the build made it.
 WithNavigationEntry LoadEntry() {
     static std::once_flag once;
     static WithNavigationEntry entry = nullptr;
@@ -23,7 +24,8 @@ WithNavigationEntry LoadEntry() {
     std::call_once(once, [] {
         QStringList places;
         if (QCoreApplication::instance())
-            places << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(SHIORIGO_NAVIGATION_NAME));
+            places << QDir(QCoreApplication::applicationDirPath())
+                          .filePath(QStringLiteral("../lib/shiorigo/" SHIORIGO_NAVIGATION_NAME));
         places << QStringLiteral(SHIORIGO_NAVIGATION_BUILT);
         QString errors;
         for (const QString& place : places) {
