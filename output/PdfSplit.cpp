@@ -234,7 +234,33 @@ QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
     return out;
 }
 
-bool IsDelimiter(char c) { return IsSpace(c) || std::strchr("()<>[]{}/%", c) != nullptr; }
+// Characters of a set as a table by byte, the NUL among them as
+// std::strchr counts its terminator: looked up for every byte of a page.
+struct ByteSet {
+    explicit constexpr ByteSet(const char* chars) {
+        for (; *chars; ++chars) has[static_cast<unsigned char>(*chars)] = true;
+        has[0] = true;
+    }
+    bool operator()(char c) const { return has[static_cast<unsigned char>(c)]; }
+    bool has[256] = {};
+};
+constexpr ByteSet Delimiters(" \n\r\t()<>[]{}/%");
+constexpr ByteSet Closers("[]{}>)");
+
+bool IsDelimiter(char c) { return Delimiters(c); }
+
+// A word of the content against an operator's name, without a call.
+template <std::size_t N>
+bool Is(QByteArrayView word, const char (&name)[N]) {
+    return word.size() == static_cast<qsizetype>(N - 1) && std::memcmp(word.data(), name, N - 1) == 0;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 // The codes drawn in a page's content with each font, by the font's
 // resource name (each code two bytes, as a font with the Identity-H
@@ -242,7 +268,8 @@ bool IsDelimiter(char c) { return IsSpace(c) || std::strchr("()<>[]{}/%", c) != 
 // does not follow: an inline image, text before any font, a code cut in
 // half.
 bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<quint32>>& codes) {
-    std::vector<QByteArray> strings, names;
+    std::vector<QByteArray> strings;
+    std::vector<QByteArrayView> names;   // within `content`
     QByteArray font;
     std::vector<QByteArray> savedFonts;
     const qsizetype size = content.size();
@@ -292,18 +319,30 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
         } else if (c == '<') {
             const qsizetype close = content.indexOf('>', at);
             if (close < 0) return false;
-            QByteArray hex;
-            for (qsizetype i = at + 1; i < close; ++i)
-                if (std::isxdigit(static_cast<unsigned char>(content[i]))) hex += content[i];
-            if (hex.size() % 2 != 0) hex += '0';
-            strings.push_back(QByteArray::fromHex(hex));
+            // Pairs of hex digits, anything else between them skipped; a
+            // last digit alone is followed by 0.
+            QByteArray bytes;
+            bytes.reserve((close - at) / 2);
+            int high = -1;
+            for (qsizetype i = at + 1; i < close; ++i) {
+                const int digit = HexValue(content[i]);
+                if (digit < 0) continue;
+                if (high < 0) {
+                    high = digit;
+                } else {
+                    bytes += static_cast<char>(high << 4 | digit);
+                    high = -1;
+                }
+            }
+            if (high >= 0) bytes += static_cast<char>(high << 4);
+            strings.push_back(std::move(bytes));
             at = close + 1;
         } else if (c == '/') {
             qsizetype end = at + 1;
             while (end < size && !IsDelimiter(content[end])) ++end;
-            names.push_back(content.mid(at + 1, end - at - 1));
+            names.push_back(QByteArrayView(content).sliced(at + 1, end - at - 1));
             at = end;
-        } else if (std::strchr("[]{}>)", c) != nullptr) {
+        } else if (Closers(c)) {
             ++at;
         } else {
             qsizetype end = at;
@@ -311,12 +350,12 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
             const QByteArrayView word = QByteArrayView(content).sliced(at, end - at);
             at = end;
             if (IsDigit(word[0]) || word[0] == '-' || word[0] == '+' || word[0] == '.' ||
-                word == "true" || word == "false" || word == "null")
+                Is(word, "true") || Is(word, "false") || Is(word, "null"))
                 continue;   // an operand
-            if (word == "Tf") {
+            if (Is(word, "Tf")) {
                 if (names.empty()) return false;
-                font = names.back();
-            } else if (word == "Tj" || word == "TJ" || word == "'" || word == "\"") {
+                font = names.back().toByteArray();
+            } else if (Is(word, "Tj") || Is(word, "TJ") || Is(word, "'") || Is(word, "\"")) {
                 for (const QByteArray& string : strings) {
                     if (string.size() % 2 != 0 || font.isEmpty()) return false;
                     std::set<quint32>& drawn = codes[font];
@@ -324,14 +363,14 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
                         drawn.insert((static_cast<quint32>(static_cast<uchar>(string[i])) << 8) |
                                      static_cast<uchar>(string[i + 1]));
                 }
-            } else if (word == "q") {
+            } else if (Is(word, "q")) {
                 savedFonts.push_back(font);
-            } else if (word == "Q") {
+            } else if (Is(word, "Q")) {
                 if (!savedFonts.empty()) {
                     font = savedFonts.back();
                     savedFonts.pop_back();
                 }
-            } else if (word == "BI") {
+            } else if (Is(word, "BI")) {
                 return false;
             }
             strings.clear();

@@ -54,6 +54,9 @@ QByteArray DrawnGlyphs::NameOf(const QRawFont& font) {
 void DrawnGlyphs::Note(const QFont& font, const QString& text, const std::string& key) {
     if (!noted_.insert(key).second) return;
     QTextLayout layout(text, font);
+    // The glyphs shaped for the line are kept for its glyph runs instead of
+    // shaped a second time.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();

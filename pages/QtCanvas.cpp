@@ -25,12 +25,12 @@ QString ToQString(std::string_view utf8) {
 }
 
 // Widths measured on this thread, by font and text: the pages measure the
-// same day numbers and weekday and month names on every sheet of a run.
-// Kept small: forgotten as a whole once it holds more than a few pages'
-// worth.
+// same day numbers and weekday and month names on every sheet of a run,
+// and the same events' texts cut to their days.  Forgotten as a whole once
+// it holds more than a year of a full calendar's texts (a few megabytes).
 std::unordered_map<std::string, int>& KnownWidths() {
     thread_local std::unordered_map<std::string, int> widths;
-    constexpr std::size_t Most = 4096;
+    constexpr std::size_t Most = 1 << 16;
     if (widths.size() > Most) widths.clear();
     return widths;
 }

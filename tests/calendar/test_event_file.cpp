@@ -80,6 +80,29 @@ TEST(EventFile, AllDayEventsComeBeforeTimedOnesWithTheirTime) {
     EXPECT_EQ(read.days.On(Day(2026, 7, 20)).at(0).startMinute, -1);
 }
 
+// Plain events of March, April and October, enough of them to have a file
+// cut into parts.
+std::string Filler(int from, int count) {
+    std::string body;
+    for (int i = from; i < from + count; ++i) {
+        const std::string day = std::to_string(10 + i % 18);
+        body += "BEGIN:VEVENT\r\nUID:f" + std::to_string(i) + "\r\n" +
+                (i % 5 == 0 ? "DTSTART;VALUE=DATE:2026" + std::string(i % 2 ? "03" : "10") + day
+                            : "DTSTART:202604" + day + "T" + std::to_string(10 + i % 9) + "1500Z") +
+                "\r\nSUMMARY:予定 " + std::to_string(i) + "\r\nEND:VEVENT\r\n";
+    }
+    return body;
+}
+
+// Every event read, by day, with its start and text.
+std::vector<std::tuple<int, int, std::string>> Everything(const EventFileResult& read) {
+    std::vector<std::tuple<int, int, std::string>> all;
+    for (int d = FirstPrintedDay(2026); d <= LastPrintedDay(2026); ++d) {
+        for (const DayEvent& e : read.days.On(d)) all.emplace_back(d, e.startMinute, e.text);
+    }
+    return all;
+}
+
 // Bad input: each case names what must still be read (or nothing) and how
 // the file is judged.
 struct BadCase {
@@ -116,6 +139,26 @@ TEST_P(BadInput, ReadsWhatCanBeReadAndNamesTheFirstProblem) {
     // A hang is minutes; one contradictory rule costs libical a search of
     // up to seconds in a sanitizer build on a busy machine.
     EXPECT_LT(took, std::chrono::seconds(30)) << c.name;
+}
+
+// The same files amid a thousand good events on either side, read in one
+// part and cut into parts read side by side: the same state, the same
+// first problem, the same events (a file that is no calendar or is cut
+// short is never cut, and still gives what one reading gives).
+TEST_P(BadInput, ReadInPartsGivesWhatOneReadingGives) {
+    const BadCase& c = GetParam();
+    std::string text = c.text;
+    const std::string begin = "BEGIN:VCALENDAR\r\n", end = "END:VCALENDAR\r\n";
+    if (const std::size_t at = text.find(begin); at != std::string::npos) text.insert(at + begin.size(), Filler(0, 1000));
+    if (const std::size_t at = text.rfind(end); at != std::string::npos) text.insert(at, Filler(1000, 1000));
+    const EventFileResult whole = ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026), 1);
+    EXPECT_EQ(whole.state, c.state) << c.name << ": " << whole.problem;
+    for (int parts : {2, 3, 4, 0}) {
+        const EventFileResult read = ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026), parts);
+        EXPECT_EQ(read.state, whole.state) << c.name << ", " << parts << " parts";
+        EXPECT_EQ(read.problem, whole.problem) << c.name << ", " << parts << " parts";
+        EXPECT_EQ(Everything(read), Everything(whole)) << c.name << ", " << parts << " parts";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,33 +276,15 @@ TEST(EventFile, AHundredThousandEventsAreAllRead) {
 // of every kind in different parts (the file's first problem is the one a
 // single reading names).
 TEST(EventFile, AFileReadInPartsGivesWhatOneReadingGives) {
-    const auto filler = [](int from, int count) {
-        std::string body;
-        for (int i = from; i < from + count; ++i) {
-            const std::string day = std::to_string(10 + i % 18);
-            body += "BEGIN:VEVENT\r\nUID:f" + std::to_string(i) + "\r\n" +
-                    (i % 5 == 0 ? "DTSTART;VALUE=DATE:2026" + std::string(i % 2 ? "03" : "10") + day
-                                : "DTSTART:202604" + day + "T" + std::to_string(10 + i % 9) + "1500Z") +
-                    "\r\nSUMMARY:予定 " + std::to_string(i) + "\r\nEND:VEVENT\r\n";
-        }
-        return body;
-    };
     const std::string text = Calendar(
         "BEGIN:VEVENT\r\nUID:series\r\nDTSTART;TZID=Home/Zone:20260105T100000\r\n"
         "RRULE:FREQ=WEEKLY;COUNT=8\r\nEXDATE;TZID=Home/Zone:20260119T100000\r\nSUMMARY:会議\r\nEND:VEVENT\r\n" +
-        filler(0, 1000) + Event("DTSTART;TZID=Mars/Olympus:20260505T100000\r\nSUMMARY:m\r\n") + filler(1000, 1000) +
+        Filler(0, 1000) + Event("DTSTART;TZID=Mars/Olympus:20260505T100000\r\nSUMMARY:m\r\n") + Filler(1000, 1000) +
         "BEGIN:VTIMEZONE\r\nTZID:Home/Zone\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
         "TZOFFSETFROM:+0500\r\nTZOFFSETTO:+0500\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n" +
-        filler(2000, 1000) + Event("DTSTART:2026-99-99\r\nSUMMARY:bad\r\n") + filler(3000, 500) +
+        Filler(2000, 1000) + Event("DTSTART:2026-99-99\r\nSUMMARY:bad\r\n") + Filler(3000, 500) +
         "BEGIN:VEVENT\r\nUID:series\r\nRECURRENCE-ID;TZID=Home/Zone:20260112T100000\r\n"
         "DTSTART;TZID=Home/Zone:20260113T150000\r\nSUMMARY:会議（変更）\r\nEND:VEVENT\r\n");
-    const auto everything = [&](const EventFileResult& read) {
-        std::vector<std::tuple<int, int, std::string>> all;
-        for (int d = FirstPrintedDay(2026); d <= LastPrintedDay(2026); ++d) {
-            for (const DayEvent& e : read.days.On(d)) all.emplace_back(d, e.startMinute, e.text);
-        }
-        return all;
-    };
     const EventFileResult whole = ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026), 1);
     ASSERT_EQ(whole.state, EventFileState::PartlyRead);
     // 10:00 at +05:00 is 14:00 in Tokyo; the 12th moved, the 19th left out.
@@ -271,7 +296,7 @@ TEST(EventFile, AFileReadInPartsGivesWhatOneReadingGives) {
         const EventFileResult read = ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026), parts);
         EXPECT_EQ(read.state, whole.state) << parts << " parts";
         EXPECT_EQ(read.problem, whole.problem) << parts << " parts";
-        EXPECT_EQ(everything(read), everything(whole)) << parts << " parts";
+        EXPECT_EQ(Everything(read), Everything(whole)) << parts << " parts";
     }
 }
 
