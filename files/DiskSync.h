@@ -10,3 +10,9 @@
 // call, and every name given in those folders, is on disk.  FileError
 // naming the path whose disk (or file) could not be synced.
 void SyncToDisk(const QStringList& paths);
+
+// Returns once the names given in `folder` (files renamed or moved into
+// it) are on disk, so that a file reported as delivered is still there
+// after a crash.  FileError naming the folder when it cannot be synced.
+// Windows journals a folder's entries as they change: nothing to do there.
+void SyncFolder(const QString& folder);

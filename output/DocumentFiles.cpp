@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "DiskSync.h"
 #include "DocumentNames.h"
 #include "FilePaths.h"
 #include "FileSet.h"
@@ -109,6 +110,9 @@ QStringList DocumentFiles::DeliverSet(const std::function<bool(const QString& na
     if (!QDir().mkdir(backup))
         throw FileError({FileFailure::Kind::Folder, backup, QStringLiteral("cannot be created")});
     const QStringList delivered = ReplaceFileSet(folder_, files, isOld, backup);
+    // The renames themselves reach the disk before the set counts as
+    // delivered: otherwise a crash could lose a file already reported.
+    SyncFolder(folder_);
     titles_.clear();
     return delivered;
 }

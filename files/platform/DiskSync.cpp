@@ -83,3 +83,18 @@ void SyncToDisk(const QStringList& paths) {
 #endif
 #endif
 }
+
+void SyncFolder(const QString& folder) {
+#if defined(Q_OS_WIN)
+    Q_UNUSED(folder);
+#else
+    const int fd = OpenForSync(folder);
+    if (fd < 0) Fail(folder, qt_error_string(errno));
+    int result;
+    do result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0) Fail(folder, qt_error_string(error));
+#endif
+}
