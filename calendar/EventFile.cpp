@@ -35,15 +35,18 @@ const EventReader& Reader() {
         for (const QString& place : places) {
             QLibrary library(place);
             if (library.load()) {
-                reader.readFile = reinterpret_cast<ReadEventFileEntry>(library.resolve(ReadEventFileEntryName));
-                reader.readText = reinterpret_cast<ReadEventTextEntry>(library.resolve(ReadEventTextEntryName));
+                reader.readFile =
+                    reinterpret_cast<ReadEventFileEntry>(library.resolve(ReadEventFileEntryName));
+                reader.readText =
+                    reinterpret_cast<ReadEventTextEntry>(library.resolve(ReadEventTextEntryName));
                 if (reader.readFile && reader.readText) return;
                 reader.readFile = nullptr;
                 reader.readText = nullptr;
             }
             errors << library.errorString();
         }
-        reader.problem = "the calendar reader cannot be loaded: " + errors.join(QStringLiteral("; ")).toStdString();
+        reader.problem =
+            "the calendar reader cannot be loaded: " + errors.join(QStringLiteral("; ")).toStdString();
     });
     return reader;
 }
@@ -55,7 +58,7 @@ EventFileResult NotRead(std::string problem) {
     return result;
 }
 
-}  // namespace
+}   // namespace
 
 EventFileResult ReadEventFile(const std::string& path, int firstDay, int lastDay) {
     const EventReader& reader = Reader();
@@ -78,7 +81,8 @@ EventFileResult ReadEventText(std::string_view text, int firstDay, int lastDay, 
 // The month before the planner year's first (for January, December of the
 // year before) to the month after its last (January of the next year).
 int FirstPrintedDay(int year, int startMonth) {
-    return startMonth == 1 ? daycount::EncodeDate(year - 1, 12, 1) : daycount::EncodeDate(year, startMonth - 1, 1);
+    return startMonth == 1 ? daycount::EncodeDate(year - 1, 12, 1)
+                           : daycount::EncodeDate(year, startMonth - 1, 1);
 }
 int LastPrintedDay(int year, int startMonth) {
     return startMonth == 12 ? daycount::EncodeDate(year + 2, 1, 1) - 1

@@ -35,13 +35,13 @@ namespace {
 // No calendar a person keeps comes near these; a file beyond them is cut
 // short rather than let run the machine out of time or memory.
 constexpr std::uintmax_t MaxFileBytes = 256u * 1024 * 1024;
-constexpr long StepsPerRule = 200'000;        // repetitions looked at for one event
-constexpr long StepsPerFile = 4'000'000;      // and for the whole file
+constexpr long StepsPerRule = 200'000;     // repetitions looked at for one event
+constexpr long StepsPerFile = 4'000'000;   // and for the whole file
 // libical may search long inside one step for a time a contradictory rule
 // never gives; past this time no further rule is expanded.
 constexpr std::chrono::seconds ExpansionTime{3};
-constexpr int MaxAllDaySpan = 3 * 366;        // days one all-day event may cover
-constexpr int MaxZoneOffset = 18 * 3600;      // seconds from UTC a real zone stays within
+constexpr int MaxAllDaySpan = 3 * 366;     // days one all-day event may cover
+constexpr int MaxZoneOffset = 18 * 3600;   // seconds from UTC a real zone stays within
 // Occurrences beside the range still looked at: a time zone moves a time by
 // at most a day, and an all-day event started before the range may reach in.
 constexpr int MarginDays = 2;
@@ -61,8 +61,8 @@ using InstantKey = std::int64_t;
 
 // Where a time of an event falls on the computer's clock.
 struct LocalTime {
-    int day = 0;          // day count
-    int minute = 0;       // after midnight
+    int day = 0;      // day count
+    int minute = 0;   // after midnight
 };
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
@@ -84,8 +84,8 @@ public:
 
     // `firstDay` .. `lastDay`: days since 1970-01-01 kept in the table.
     OffsetsByDay(std::int64_t firstDay, std::int64_t lastDay)
-        : tableFirst_(firstDay), table_(lastDay >= firstDay ? static_cast<std::size_t>(lastDay - firstDay + 1) : 0,
-                                        NotAsked) {}
+        : tableFirst_(firstDay),
+          table_(lastDay >= firstDay ? static_cast<std::size_t>(lastDay - firstDay + 1) : 0, NotAsked) {}
 
     template <typename OffsetAt>
     int At(std::int64_t seconds, OffsetAt offsetAt) {
@@ -171,7 +171,9 @@ struct TimedText {
 class Reader {
 public:
     explicit Reader(Budget& budget)
-        : budget_(budget), firstDay_(budget.firstDay), lastDay_(budget.lastDay),
+        : budget_(budget),
+          firstDay_(budget.firstDay),
+          lastDay_(budget.lastDay),
           zoneDays_(UnixDay(firstDay_) - MarginDays - 2, UnixDay(lastDay_) + MarginDays + 2),
           localOffsets_(UnixDay(firstDay_) - MarginDays - 2, UnixDay(lastDay_) + MarginDays + 2),
           byDay_(lastDay_ >= firstDay_ ? lastDay_ - firstDay_ + 1 : 0) {}
@@ -236,7 +238,7 @@ private:
     OffsetsByDay zoneDays_;   // an empty table each zone's own starts from
     std::unordered_map<icaltimezone*, OffsetsByDay> zoneOffsets_;
     OffsetsByDay localOffsets_;
-    std::vector<Occurrence> occurrences_;   // of the event being expanded
+    std::vector<Occurrence> occurrences_;        // of the event being expanded
     std::vector<std::vector<DayEvent>> byDay_;   // from firstDay_
 };
 
@@ -297,11 +299,15 @@ icaltimezone* Reader::ZoneOf(icalproperty* prop) {
     auto& zones = zones_[calendar_];
     const auto [found, added] = zones.try_emplace(tzid, nullptr);
     if (added) {
-        if (icaltimezone* own = icalcomponent_get_timezone(calendar_, tzid)) found->second = own;
-        else if (icaltimezone* known = icaltimezone_get_builtin_timezone(tzid)) found->second = known;
-        else found->second = icaltimezone_get_builtin_timezone_from_tzid(tzid);
+        if (icaltimezone* own = icalcomponent_get_timezone(calendar_, tzid))
+            found->second = own;
+        else if (icaltimezone* known = icaltimezone_get_builtin_timezone(tzid))
+            found->second = known;
+        else
+            found->second = icaltimezone_get_builtin_timezone_from_tzid(tzid);
     }
-    if (!found->second) Problem(std::string("an unknown time zone ") + tzid + "; its times are taken as local");
+    if (!found->second)
+        Problem(std::string("an unknown time zone ") + tzid + "; its times are taken as local");
     return found->second;
 }
 
@@ -356,13 +362,14 @@ InstantKey Reader::KeyOf(const icaltimetype& t) {
         return wall - ZoneOffset(const_cast<icaltimezone*>(t.zone), wall);
     }
     // Floating: the wall time itself.
-    return InstantKey{daycount::EncodeDate(t.year, t.month, t.day)} * 86400 + t.hour * 3600 +
-           t.minute * 60 + t.second;
+    return InstantKey{daycount::EncodeDate(t.year, t.month, t.day)} * 86400 + t.hour * 3600 + t.minute * 60 +
+           t.second;
 }
 
 // The computer's day and minute of a time whose key is `key`.
 LocalTime Reader::Local(const icaltimetype& t, InstantKey key) {
-    const LocalTime wall{daycount::EncodeDate(t.year, t.month, t.day), t.is_date ? 0 : t.hour * 60 + t.minute};
+    const LocalTime wall{daycount::EncodeDate(t.year, t.month, t.day),
+                         t.is_date ? 0 : t.hour * 60 + t.minute};
     if (t.is_date || !t.zone) return wall;
     const int offset = localOffsets_.At(key, [](std::int64_t seconds) {
         const std::time_t instant = static_cast<std::time_t>(seconds);
@@ -406,7 +413,8 @@ std::string MissingEnds(std::string_view text) {
         at = end + 1;
     }
     std::string ends;
-    for (auto name = open.rbegin(); name != open.rend(); ++name) ends += "\r\nEND:" + std::string(*name) + "\r\n";
+    for (auto name = open.rbegin(); name != open.rend(); ++name)
+        ends += "\r\nEND:" + std::string(*name) + "\r\n";
     return ends;
 }
 
@@ -426,7 +434,8 @@ bool PlainRule(const icalrecurrencetype& rule) {
 }
 
 int DaysInMonth(int year, int month) {
-    const int next = month == 12 ? daycount::EncodeDate(year + 1, 1, 1) : daycount::EncodeDate(year, month + 1, 1);
+    const int next =
+        month == 12 ? daycount::EncodeDate(year + 1, 1, 1) : daycount::EncodeDate(year, month + 1, 1);
     return next - daycount::EncodeDate(year, month, 1);
 }
 
@@ -489,8 +498,8 @@ std::string Summary(icalproperty* prop) {
     const char* raw = prop ? icalproperty_get_summary(prop) : nullptr;
     std::string text = raw ? raw : "";
     // One printed line: breaks and tabs become spaces.
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; },
-                    ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
     return text;
 }
 
@@ -508,7 +517,8 @@ void Reader::CollectChanged(const EventParts& event) {
         changed_[Uid(event.uid)].insert(KeyOf(*id));
 }
 
-void Reader::AddOccurrence(const Occurrence& at, int allDaySpan, const std::string& summary, TimedText& made) {
+void Reader::AddOccurrence(const Occurrence& at, int allDaySpan, const std::string& summary,
+                           TimedText& made) {
     const LocalTime local = Local(at.time, at.key);
     if (at.time.is_date) {
         for (int k = 0; k < allDaySpan; ++k) {
@@ -576,8 +586,10 @@ void Reader::AddEvent(const EventParts& event, const ChangedOccurrences& changed
     std::vector<int> excludedDates;   // an EXDATE written as a date leaves out that day
     for (icalproperty* p : event.exdates) {
         if (auto t = TimeOf(p, icalproperty_get_exdate(p))) {
-            if (t->is_date && !start->is_date) excludedDates.push_back(daycount::EncodeDate(t->year, t->month, t->day));
-            else excluded.push_back(KeyOf(*t));
+            if (t->is_date && !start->is_date)
+                excludedDates.push_back(daycount::EncodeDate(t->year, t->month, t->day));
+            else
+                excluded.push_back(KeyOf(*t));
         }
     }
     if (!changed.empty()) {
@@ -617,7 +629,8 @@ void Reader::AddEvent(const EventParts& event, const ChangedOccurrences& changed
         }
         if (PlainRule(rule)) {
             // The start itself comes again first; it is taken once below.
-            ExpandPlainRule(rule, *start, wallFirst, wallLast, [this] { return TakeStep(); }, add);
+            ExpandPlainRule(
+                rule, *start, wallFirst, wallLast, [this] { return TakeStep(); }, add);
             if (stepsOut_) Problem("an event repeating too often; its later times are left out");
             continue;
         }
@@ -763,8 +776,8 @@ std::vector<std::string> CalendarParts(std::string_view text, int parts) {
     struct Span {
         std::size_t from, to;
     };
-    std::vector<Span> zones;            // the VTIMEZONEs, with their line ends
-    std::vector<std::size_t> events;    // where the calendar's VEVENTs begin
+    std::vector<Span> zones;           // the VTIMEZONEs, with their line ends
+    std::vector<std::size_t> events;   // where the calendar's VEVENTs begin
     std::vector<std::string_view> open;
     std::size_t zoneFrom = 0;
     bool closed = false;
@@ -930,7 +943,8 @@ EventFileResult ReadInParts(const std::vector<std::string>& texts, int firstDay,
     result.days = DaysOf(byDay, firstDay);
     for (int step = 0; step < Reader::Steps && result.problem.empty(); ++step) {
         for (const auto& reader : readers) {
-            if (result.problem.empty()) result.problem = reader->FirstProblem(static_cast<Reader::Step>(step));
+            if (result.problem.empty())
+                result.problem = reader->FirstProblem(static_cast<Reader::Step>(step));
         }
     }
     result.state = result.problem.empty() ? EventFileState::Read : EventFileState::PartlyRead;
@@ -938,7 +952,8 @@ EventFileResult ReadInParts(const std::vector<std::string>& texts, int firstDay,
 }
 
 EventFileResult ReadText(std::string_view text, int firstDay, int lastDay, int parts) {
-    if (parts <= 0) parts = static_cast<int>(std::min<unsigned>(std::thread::hardware_concurrency(), MostParts));
+    if (parts <= 0)
+        parts = static_cast<int>(std::min<unsigned>(std::thread::hardware_concurrency(), MostParts));
     icalerror_set_errors_are_fatal(0);
     const std::vector<std::string> texts = CalendarParts(text, parts);
     return texts.empty() ? ReadWhole(text, firstDay, lastDay) : ReadInParts(texts, firstDay, lastDay);
@@ -996,15 +1011,15 @@ bool Caught(Read read, EventFileResult& out, std::string& error) {
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" Q_DECL_EXPORT bool ShiorigoReadEventFile(const std::string& path, int firstDay, int lastDay,
-                                                   EventFileResult& out, std::string& error) {
+                                                    EventFileResult& out, std::string& error) {
     return Caught([&] { return ReadFile(path, firstDay, lastDay); }, out, error);
 }
 
-extern "C" Q_DECL_EXPORT bool ShiorigoReadEventText(std::string_view text, int firstDay, int lastDay, int parts,
-                                                   EventFileResult& out, std::string& error) {
+extern "C" Q_DECL_EXPORT bool ShiorigoReadEventText(std::string_view text, int firstDay, int lastDay,
+                                                    int parts, EventFileResult& out, std::string& error) {
     return Caught([&] { return ReadText(text, firstDay, lastDay, parts); }, out, error);
 }
 

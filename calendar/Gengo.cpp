@@ -10,7 +10,7 @@ namespace {
 // Years from 2100 on are written "未来" (future), whose era nobody knows yet.
 constexpr EraName CurrentEras[] = {
     {2100, "未来", "?"}, {2019, "令和", "R"}, {1989, "平成", "H"},
-    {1926, "昭和", "S"}, {1912, "大正", "T"},  {1868, "明治", "M"},
+    {1926, "昭和", "S"}, {1912, "大正", "T"}, {1868, "明治", "M"},
 };
 
 // As written before the name of the era from 2019 was known.
@@ -29,7 +29,7 @@ std::string EraYear(const EraName& era, std::int32_t seireki) {
     return std::to_string(seireki - era.from + 1);
 }
 
-}  // namespace
+}   // namespace
 
 std::span<const EraName> EraTable(CalendarRules rules) {
     if (rules == CalendarRules::Fixed2018) return Eras2018;

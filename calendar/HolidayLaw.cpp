@@ -12,6 +12,7 @@ using enum LawRule;
 // The Act on National Holidays and the acts that moved or added days in
 // 2019, 2020 and 2021, by month.
 constexpr HolidayLawRow Law[] = {
+    // clang-format off
     // from   to       rule           month day  name
     {2000, OpenEnd, Date,             1,  1, "元日"},
     {2000, OpenEnd, Monday,           1,  2, "成人の日"},
@@ -48,32 +49,29 @@ constexpr HolidayLawRow Law[] = {
     {2007, OpenEnd, SubstituteNextFree,  0, 0, "振替休日"},
     {2000, 2006,    BetweenNotSunday,    0, 0, "国民の休日"},
     {2007, OpenEnd, Between,             0, 0, "国民の休日"},
+    // clang-format on
 };
 
-bool AppliesTo(const HolidayLawRow& row, std::int32_t year) {
-    return row.from <= year && year <= row.to;
-}
+bool AppliesTo(const HolidayLawRow& row, std::int32_t year) { return row.from <= year && year <= row.to; }
 
 // The day count a naming row gives in a year; 0 where it names no day.
 int DayOf(const HolidayLawRow& row, std::int32_t year) {
     switch (row.rule) {
-        case Date:
-            return daycount::EncodeDate(year, row.month, row.day);
-        case Monday: {
-            const int first = daycount::EncodeDate(year, row.month, 1);
-            const int toMonday = (8 - daycount::DayOfWeek(first)) % 7;
-            return first + toMonday + 7 * (row.day - 1);
-        }
-        case SpringEquinox: {
-            const int day = SpringEquinoxDay(year);
-            return day == 0 ? 0 : daycount::EncodeDate(year, 3, day);
-        }
-        case AutumnEquinox: {
-            const int day = AutumnEquinoxDay(year);
-            return day == 0 ? 0 : daycount::EncodeDate(year, 9, day);
-        }
-        default:
-            return 0;
+    case Date: return daycount::EncodeDate(year, row.month, row.day);
+    case Monday: {
+        const int first = daycount::EncodeDate(year, row.month, 1);
+        const int toMonday = (8 - daycount::DayOfWeek(first)) % 7;
+        return first + toMonday + 7 * (row.day - 1);
+    }
+    case SpringEquinox: {
+        const int day = SpringEquinoxDay(year);
+        return day == 0 ? 0 : daycount::EncodeDate(year, 3, day);
+    }
+    case AutumnEquinox: {
+        const int day = AutumnEquinoxDay(year);
+        return day == 0 ? 0 : daycount::EncodeDate(year, 9, day);
+    }
+    default: return 0;
     }
 }
 
@@ -98,7 +96,7 @@ void AddDaysBetween(const HolidayLawRow& row, const Days& named, Days& days) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 std::span<const HolidayLawRow> HolidayLaw() { return Law; }
 
@@ -113,8 +111,7 @@ std::vector<LawHoliday> HolidaysOfYear(std::int32_t year) {
     Days days = named;
     for (const HolidayLawRow& row : Law) {
         if (!AppliesTo(row, year)) continue;
-        if (row.rule == SubstituteMonday || row.rule == SubstituteNextFree)
-            AddSubstitutes(row, named, days);
+        if (row.rule == SubstituteMonday || row.rule == SubstituteNextFree) AddSubstitutes(row, named, days);
     }
     for (const HolidayLawRow& row : Law) {
         if (!AppliesTo(row, year)) continue;

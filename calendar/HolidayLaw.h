@@ -25,11 +25,11 @@ enum class LawRule {
 };
 
 struct HolidayLawRow {
-    std::int32_t from;    // first year the row applies to
-    std::int32_t to;      // last year, OpenEnd for "until the law changes"
+    std::int32_t from;   // first year the row applies to
+    std::int32_t to;     // last year, OpenEnd for "until the law changes"
     LawRule rule;
     int month;
-    int day;              // Date: day of the month; Monday: which Monday; else 0
+    int day;   // Date: day of the month; Monday: which Monday; else 0
     std::string_view name;
 };
 
@@ -38,7 +38,7 @@ inline constexpr std::int32_t OpenEnd = INT32_MAX;
 std::span<const HolidayLawRow> HolidayLaw();
 
 struct LawHoliday {
-    int serial;               // day count
+    int serial;   // day count
     std::string_view name;
 };
 

@@ -15,8 +15,10 @@ namespace {
 template <typename Cell, std::size_t N>
 void ClearIndexes(Cell (&cells)[N]) {
     for (auto& cell : cells) {
-        if constexpr (std::is_same_v<Cell, RECDAY>) cell.Index = -1;
-        else ClearIndexes(cell);
+        if constexpr (std::is_same_v<Cell, RECDAY>)
+            cell.Index = -1;
+        else
+            ClearIndexes(cell);
     }
 }
 
@@ -28,9 +30,8 @@ void CheckYear(std::int32_t year, int startMonth = FirstStartMonth) {
                                 " (months 1 to 12)");
     const std::int32_t last = startMonth == FirstStartMonth ? LastCalendarYear : LastCalendarYear - 1;
     if (year < FirstCalendarYear || year > last)
-        throw std::out_of_range("no calendar for the year " + std::to_string(year) +
-                                " (years " + std::to_string(FirstCalendarYear) + " to " +
-                                std::to_string(last) + ")");
+        throw std::out_of_range("no calendar for the year " + std::to_string(year) + " (years " +
+                                std::to_string(FirstCalendarYear) + " to " + std::to_string(last) + ")");
 }
 
 // The day list of the year and the January after it, holidays unmarked
@@ -97,8 +98,8 @@ void SetMonths(YearCalendar& c) {
     ClearIndexes(c.ARMONTHS3);
     ClearIndexes(c.ARMONTHS2);
     if (c.ARDAYS.empty()) return;
-    int s = 0;  // column of day 1 in a Sunday-first row
-    int t = 0;  // column of day 1 in a Monday-first row
+    int s = 0;   // column of day 1 in a Sunday-first row
+    int t = 0;   // column of day 1 in a Monday-first row
     for (int k = 0; k < c.DaysInYear; ++k) {
         const RECDAY& r = c.ARDAYS[static_cast<std::size_t>(k)];
         const auto date = daycount::DecodeDate(daycount::WholeDay(r.Day));
@@ -106,7 +107,7 @@ void SetMonths(YearCalendar& c) {
         // 31 days) have no month position.
         const int p = c.PositionOf(date.year, date.month);
         if (p < 0) continue;
-        const int dd = date.day;  // [1, 31]
+        const int dd = date.day;   // [1, 31]
         if (dd == 1) {
             s = r.DoW;
             t = (r.DoW + 6) % 7;
@@ -122,7 +123,7 @@ void SetWeeks(YearCalendar& c) {
     int w = 0;
     for (int k = 0; k < c.PlannerDays(); ++k) {
         const RECDAY& r = c.ARDAYS[static_cast<std::size_t>(k)];
-        const int col = (r.DoW + 6) % 7;  // 0 Monday ... 6 Sunday
+        const int col = (r.DoW + 6) % 7;   // 0 Monday ... 6 Sunday
         c.ARWEEKS[w][col] = r;
         if (col == 6) ++w;
     }
@@ -140,7 +141,7 @@ void Build(YearCalendar& c, std::int32_t year, CalendarRules rules, int startMon
     SetWeeks(c);
 }
 
-}  // namespace
+}   // namespace
 
 std::string_view CalendarRulesName(CalendarRules rules) {
     return rules == CalendarRules::Fixed2018 ? "2018" : "current";
@@ -152,9 +153,7 @@ std::optional<CalendarRules> ParseCalendarRules(std::string_view word) {
     return std::nullopt;
 }
 
-bool IsLeapYear(std::int32_t year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool IsLeapYear(std::int32_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 TDateTime NextDay(TDateTime day) { return day + 1.0; }
 

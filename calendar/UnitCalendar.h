@@ -18,17 +18,15 @@ using daycount::TDateTime;
 
 // One day.  Holiday names are static texts, so a copy shares them.
 struct RECDAY {
-    std::int32_t Index = 0;      // position in ARDAYS; -1 marks an empty grid cell
-    TDateTime Day = 0;           // day count, time of day zero
-    std::int32_t DoW = 0;        // 0 Sunday ... 6 Saturday
-    bool IsHoliday = false;      // national, substitute or citizens' holiday
-    std::string_view Holiday;    // the holiday's name, empty on other days
+    std::int32_t Index = 0;     // position in ARDAYS; -1 marks an empty grid cell
+    TDateTime Day = 0;          // day count, time of day zero
+    std::int32_t DoW = 0;       // 0 Sunday ... 6 Saturday
+    bool IsHoliday = false;     // national, substitute or citizens' holiday
+    std::string_view Holiday;   // the holiday's name, empty on other days
 };
 
 // Day of the month (1..31) of a day record.
-inline int DayOfMonth(const RECDAY& d) {
-    return daycount::DecodeDate(daycount::WholeDay(d.Day)).day;
-}
+inline int DayOfMonth(const RECDAY& d) { return daycount::DecodeDate(daycount::WholeDay(d.Day)).day; }
 
 // Month positions: 0..11 the twelve months of the planner year from its start
 // month (January..December of ThisYear for a January start), 12 the month
@@ -79,24 +77,23 @@ using MonthGrids = RECDAY[MonthPositions][GridRows][GridColumns];
 // it is built, so any number of sheets may read one calendar at the same time.
 // Every day carries the holidays of its own calendar year.
 struct YearCalendar {
-    std::int32_t ThisYear = 0;     // the calendar year of the planner year's first month
-    std::int32_t StartMonth = 1;   // month (1..12) of month position 0
+    std::int32_t ThisYear = 0;                      // the calendar year of the planner year's first month
+    std::int32_t StartMonth = 1;                    // month (1..12) of month position 0
     CalendarRules rules = CalendarRules::Current;   // its holidays' and era names' rules
-    std::int32_t DaysInYear = 0;   // days of the planner year + 31
-    std::vector<RECDAY> ARDAYS;    // from day 1 of StartMonth of ThisYear
-    MonthGrids ARMONTHS1{};        // Sunday first
-    MonthGrids ARMONTHS3{};        // Monday first
-    RECDAY ARMONTHS2[MonthPositions][31]{};   // month x (day of month - 1)
-    RECDAY ARWEEKS[WeekRows][GridColumns]{};  // Monday first, row 0 holds the year's first day
+    std::int32_t DaysInYear = 0;                    // days of the planner year + 31
+    std::vector<RECDAY> ARDAYS;                     // from day 1 of StartMonth of ThisYear
+    MonthGrids ARMONTHS1{};                         // Sunday first
+    MonthGrids ARMONTHS3{};                         // Monday first
+    RECDAY ARMONTHS2[MonthPositions][31]{};         // month x (day of month - 1)
+    RECDAY ARWEEKS[WeekRows][GridColumns]{};        // Monday first, row 0 holds the year's first day
 
     // Month (1..12) and calendar year of month position 0..12.
     int MonthOf(int position) const { return (StartMonth - 1 + position) % MonthsInYear + 1; }
-    std::int32_t YearOf(int position) const {
-        return ThisYear + (StartMonth - 1 + position) / MonthsInYear;
-    }
+    std::int32_t YearOf(int position) const { return ThisYear + (StartMonth - 1 + position) / MonthsInYear; }
     // Month position of a month of a calendar year, -1 outside 0..12.
     int PositionOf(std::int32_t year, int month) const {
-        const std::int64_t p = (static_cast<std::int64_t>(year) - ThisYear) * MonthsInYear + month - StartMonth;
+        const std::int64_t p =
+            (static_cast<std::int64_t>(year) - ThisYear) * MonthsInYear + month - StartMonth;
         return p >= 0 && p < MonthPositions ? static_cast<int>(p) : -1;
     }
     // Days of the planner year: ARDAYS[0] to ARDAYS[PlannerDays() - 1]; the
@@ -106,9 +103,7 @@ struct YearCalendar {
 
     // The month grids of weeks that start on Monday (ARMONTHS3) or on
     // Sunday (ARMONTHS1).
-    const MonthGrids& ARMONTHS(bool startMonday) const {
-        return startMonday ? ARMONTHS3 : ARMONTHS1;
-    }
+    const MonthGrids& ARMONTHS(bool startMonday) const { return startMonday ? ARMONTHS3 : ARMONTHS1; }
 };
 
 // The program's calendar, of the year the user chose (calendar.ThisYear).

@@ -10,9 +10,9 @@ namespace {
 
 struct OldDate {
     int year;
-    int month;  // 1..12
-    int day;    // 1..30
-    bool leap;  // a leap month
+    int month;   // 1..12
+    int day;     // 1..30
+    bool leap;   // a leap month
 };
 
 int Digits(std::string_view s, std::size_t pos, std::size_t count) {
@@ -24,8 +24,7 @@ int Digits(std::string_view s, std::size_t pos, std::size_t count) {
 // "yyyy/mm/01,yyyy/mm/dd" -> row.
 HenkanRow ParseRow(std::string_view text) {
     return HenkanRow{Digits(text, 0, 4), Digits(text, 5, 2),
-                     daycount::EncodeDate(Digits(text, 11, 4), Digits(text, 16, 2),
-                                          Digits(text, 19, 2))};
+                     daycount::EncodeDate(Digits(text, 11, 4), Digits(text, 16, 2), Digits(text, 19, 2))};
 }
 
 // The month whose first day is the last one on or before the day.
@@ -34,16 +33,15 @@ std::optional<OldDate> Lookup(daycount::TDateTime day) {
     const int year = daycount::DecodeDate(serial).year;
     if (year < 2000 || year > 2099) return std::nullopt;
     const std::vector<HenkanRow>& Henkan = HenkanRows();
-    const auto after = std::upper_bound(
-        Henkan.begin(), Henkan.end(), serial,
-        [](int s, const HenkanRow& row) { return s < row.first; });
+    const auto after = std::upper_bound(Henkan.begin(), Henkan.end(), serial,
+                                        [](int s, const HenkanRow& row) { return s < row.first; });
     if (after == Henkan.begin()) return std::nullopt;
     const HenkanRow& row = *(after - 1);
     const bool leap = after - 1 != Henkan.begin() && (after - 2)->month == row.month;
     return OldDate{row.year, row.month, serial - row.first + 1, leap};
 }
 
-}  // namespace
+}   // namespace
 
 const std::vector<HenkanRow>& HenkanRows() {
     static const std::vector<HenkanRow> rows = [] {

@@ -21,10 +21,14 @@ std::size_t CharacterLength(std::string_view bytes, std::size_t at) {
     if (lead < 0x80) return 1;
     std::size_t length = 0;
     char32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07;
-    else return 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, code = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, code = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, code = lead & 0x07;
+    else
+        return 0;
     if (at + length > bytes.size()) return 0;
     for (std::size_t i = 1; i < length; ++i) {
         if ((byte(at + i) & 0xC0) != 0x80) return 0;
@@ -36,14 +40,15 @@ std::size_t CharacterLength(std::string_view bytes, std::size_t at) {
     return length;
 }
 
-}  // namespace
+}   // namespace
 
 QString PathFromBytes(std::string_view bytes) {
     QString path;
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t length = CharacterLength(bytes, at);
         if (length == 0) {
-            path += QChar(static_cast<char16_t>(FirstStandIn + (static_cast<unsigned char>(bytes[at]) - 0x80)));
+            path +=
+                QChar(static_cast<char16_t>(FirstStandIn + (static_cast<unsigned char>(bytes[at]) - 0x80)));
             ++at;
             continue;
         }
@@ -56,9 +61,7 @@ QString PathFromBytes(std::string_view bytes) {
 std::string PathBytes(const QString& path) {
     std::string bytes;
     qsizetype run = 0;   // start of the text not yet converted
-    const auto flush = [&](qsizetype end) {
-        bytes += path.mid(run, end - run).toStdString();
-    };
+    const auto flush = [&](qsizetype end) { bytes += path.mid(run, end - run).toStdString(); };
     for (qsizetype i = 0; i < path.size(); ++i) {
         const char16_t unit = path[i].unicode();
         if (!IsStandIn(unit)) continue;

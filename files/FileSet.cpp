@@ -88,11 +88,10 @@ bool Exists(const QString& path, bool* isFolder) {
     return fs::exists(status);
 }
 
-}  // namespace
+}   // namespace
 
 QStringList ReplaceFileSet(const QString& folder, const std::vector<StagedFile>& files,
-                           const std::function<bool(const QString& name)>& isOld,
-                           const QString& backup) {
+                           const std::function<bool(const QString& name)>& isOld, const QString& backup) {
     const QDir dir(folder);
     std::set<QString> names;
     for (const StagedFile& file : files) names.insert(file.name);

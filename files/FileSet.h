@@ -24,5 +24,4 @@ struct StagedFile {
 // back, the new files taken out again, and FileError names the file that
 // failed.  Returns the files delivered, in the order given.
 QStringList ReplaceFileSet(const QString& folder, const std::vector<StagedFile>& files,
-                           const std::function<bool(const QString& name)>& isOld,
-                           const QString& backup);
+                           const std::function<bool(const QString& name)>& isOld, const QString& backup);

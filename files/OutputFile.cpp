@@ -14,22 +14,21 @@ namespace {
 
 std::string What(const FileFailure& failure) { return FailureText(failure).toStdString(); }
 
-}  // namespace
+}   // namespace
 
 FileError::FileError(FileFailure cause) : std::runtime_error(What(cause)), failure(std::move(cause)) {}
 
 QString FailureText(const FileFailure& failure) {
-    const QString what = failure.kind == FileFailure::Kind::Folder ? QStringLiteral("フォルダ")
-                                                                   : QStringLiteral("ファイル");
-    return what + QStringLiteral("に書き込めませんでした: ") +
-           QDir::toNativeSeparators(failure.path) + QStringLiteral("\n") + failure.reason;
+    const QString what =
+        failure.kind == FileFailure::Kind::Folder ? QStringLiteral("フォルダ") : QStringLiteral("ファイル");
+    return what + QStringLiteral("に書き込めませんでした: ") + QDir::toNativeSeparators(failure.path) +
+           QStringLiteral("\n") + failure.reason;
 }
 
 std::string FailureTextEnglish(const FileFailure& failure) {
     const char* what = failure.kind == FileFailure::Kind::Folder ? "folder" : "file";
     return std::string("cannot write the ") + what + " '" +
-           PathBytes(QDir::toNativeSeparators(failure.path)) + "': " +
-           failure.reason.toStdString();
+           PathBytes(QDir::toNativeSeparators(failure.path)) + "': " + failure.reason.toStdString();
 }
 
 qint64 OutputFile::WholeWrites::writeData(const char* data, qint64 length) {
@@ -119,6 +118,6 @@ void MoveOver(const QString& from, const QString& to) {
     std::error_code error;
     std::filesystem::rename(NativePath(from), NativePath(to), error);
     if (error)
-        throw FileError({FileFailure::Kind::File, AbsolutePathOf(to),
-                         QString::fromLocal8Bit(error.message())});
+        throw FileError(
+            {FileFailure::Kind::File, AbsolutePathOf(to), QString::fromLocal8Bit(error.message())});
 }

@@ -30,7 +30,7 @@ QString HoldingBase(const QString& folder) {
     return base;
 }
 
-}  // namespace
+}   // namespace
 
 DocumentFiles::DocumentFiles(const QString& folder, const QString& singleFile)
     : folder_(AbsolutePathOf(folder)),
@@ -39,19 +39,17 @@ DocumentFiles::DocumentFiles(const QString& folder, const QString& singleFile)
     // A missing folder is named as such, whoever holds the documents.
     std::error_code error;
     if (!std::filesystem::is_directory(NativePath(folder_), error))
-        throw FileError({FileFailure::Kind::Folder, folder_,
-                         qt_error_string(std::filesystem::exists(NativePath(folder_), error)
-                                             ? ENOTDIR
-                                             : ENOENT)});
-    if (!holding_.isValid())
-        throw FileError({FileFailure::Kind::Folder, folder_, holding_.errorString()});
+        throw FileError(
+            {FileFailure::Kind::Folder, folder_,
+             qt_error_string(std::filesystem::exists(NativePath(folder_), error) ? ENOTDIR : ENOENT)});
+    if (!holding_.isValid()) throw FileError({FileFailure::Kind::Folder, folder_, holding_.errorString()});
     // The lock tells a later run into this folder that the holding folder
     // is in use; once this process is gone it tells the opposite.
     lock_ = std::make_unique<QLockFile>(holding_.filePath(LockName));
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0))
-        throw FileError({FileFailure::Kind::Folder, folder_,
-                         QStringLiteral("cannot lock the holding folder")});
+        throw FileError(
+            {FileFailure::Kind::Folder, folder_, QStringLiteral("cannot lock the holding folder")});
 }
 
 QString DocumentFiles::Next(const std::string& title) {
@@ -60,8 +58,7 @@ QString DocumentFiles::Next(const std::string& title) {
 }
 
 QString DocumentFiles::Target(const std::vector<std::string>& names, std::size_t document) const {
-    if (titles_.size() == 1 && !singleFile_.isEmpty())
-        return QDir(folder_).filePath(FileNameOf(singleFile_));
+    if (titles_.size() == 1 && !singleFile_.isEmpty()) return QDir(folder_).filePath(FileNameOf(singleFile_));
     return QDir(folder_).filePath(QString::fromStdString(names[document]));
 }
 
@@ -119,9 +116,10 @@ QStringList DocumentFiles::DeliverSet(const std::function<bool(const QString& na
 
 void DocumentFiles::RemoveLeftovers(const QString& folder) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QFileInfoList holdings = QDir(HoldingBase(folder)).entryInfoList(
-        {HoldingPrefix + QStringLiteral("*")},
-        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    const QFileInfoList holdings =
+        QDir(HoldingBase(folder))
+            .entryInfoList({HoldingPrefix + QStringLiteral("*")},
+                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo& holding : holdings) {
         const QString lockPath = QDir(holding.filePath()).filePath(LockName);
         if (!QFileInfo::exists(lockPath)) {

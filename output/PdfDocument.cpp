@@ -18,8 +18,8 @@ void PdfDocument::FileStep(Step step) {
     }
 }
 
-PdfDocument::PdfDocument(const QString& path, const QString& shownAs, const QPageLayout& layout,
-                         int dpi, const QString& title)
+PdfDocument::PdfDocument(const QString& path, const QString& shownAs, const QPageLayout& layout, int dpi,
+                         const QString& title)
     : shownAs_(shownAs), title_(title), file_(path) {
     FileStep([](OutputFile& file) { file.Open(); });
     pdf_.open(QIODevice::WriteOnly);

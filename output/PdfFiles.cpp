@@ -70,7 +70,7 @@ std::vector<std::string> TitlesOf(PrintJob job, const PrintInputs& inputs) {
     return printer.titles;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<std::string> JobDocumentTitles(PrintJob job) {
     return TitlesOf(job, {settings, calendar, printEvents});
@@ -92,8 +92,7 @@ QStringList StagedJobSet::Deliver() {
 }
 
 std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& folder,
-                                                const JobFileOptions& options,
-                                                const PrintInputs& inputs) {
+                                                const JobFileOptions& options, const PrintInputs& inputs) {
     DocumentFiles::RemoveLeftovers(folder);
     std::vector<std::string> ownTitles;
     for (const PrintJob other : options.replacing) {
@@ -138,8 +137,7 @@ QStringList WriteJobDocuments(PrintJob job, const QString& folder, const JobFile
         [&](const QString& name) { return IsDocumentFileOf(name.toStdString(), ownTitles); });
 }
 
-int WriteSheetPdf(PrintJob job, int sheet, const QString& file,
-                  const std::function<void()>& checkpoint) {
+int WriteSheetPdf(PrintJob job, int sheet, const QString& file, const std::function<void()>& checkpoint) {
     DocumentFiles::RemoveLeftovers(FolderOf(file));
     DocumentFiles files(FolderOf(file), AbsolutePathOf(file));
     int seen = 0;

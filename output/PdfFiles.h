@@ -81,8 +81,7 @@ private:
 // FileError or the job's own error as WriteJobDocuments throws them.
 // `options.sheets` is left alone (StagedJobSet::Sheets()).
 std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& folder,
-                                                const JobFileOptions& options,
-                                                const PrintInputs& inputs);
+                                                const JobFileOptions& options, const PrintInputs& inputs);
 
 // The titles of the documents `job` prints, in order, without drawing
 // anything.
@@ -95,5 +94,4 @@ std::vector<std::string> JobDocumentTitles(PrintJob job);
 // file of that name as it was.  A file in the place of `file` (also a
 // symbolic link) is replaced, never written through.  `checkpoint`, if
 // given, is called before the file is put in place.
-int WriteSheetPdf(PrintJob job, int sheet, const QString& file,
-                  const std::function<void()>& checkpoint = {});
+int WriteSheetPdf(PrintJob job, int sheet, const QString& file, const std::function<void()>& checkpoint = {});

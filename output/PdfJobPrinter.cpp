@@ -23,10 +23,9 @@ namespace {
 // Files written at once at most.
 constexpr std::size_t MaxWriters = 4;
 
-}  // namespace
+}   // namespace
 
-PdfJobPrinter::PdfJobPrinter(DocumentFiles& files, Writing writing)
-    : files_(files), writing_(writing) {}
+PdfJobPrinter::PdfJobPrinter(DocumentFiles& files, Writing writing) : files_(files), writing_(writing) {}
 
 PdfJobPrinter::~PdfJobPrinter() {
     canvas_.reset();
@@ -99,9 +98,8 @@ void PdfJobPrinter::Finish() {
             const Document& document = documents_[i];
             if (!document.ended) continue;
             try {
-                WriteHeldFile(document.file,
-                              source.Extract(document.firstPage, document.pages,
-                                             QString::fromStdString(document.title), cmaps));
+                WriteHeldFile(document.file, source.Extract(document.firstPage, document.pages,
+                                                            QString::fromStdString(document.title), cmaps));
             } catch (const FileError& e) {
                 throw named(i, e);
             }
@@ -120,9 +118,8 @@ void PdfJobPrinter::Finish() {
             const Document& document = documents_[i];
             if (!document.ended) continue;
             try {
-                ReplaceFile(document.file,
-                            source.Extract(document.firstPage, document.pages,
-                                           QString::fromStdString(document.title), cmaps));
+                ReplaceFile(document.file, source.Extract(document.firstPage, document.pages,
+                                                          QString::fromStdString(document.title), cmaps));
             } catch (...) {
                 failures[i] = std::current_exception();
             }

@@ -51,7 +51,7 @@ public:
 
 private:
     struct Document {
-        QString file;      // where DocumentFiles wants it
+        QString file;   // where DocumentFiles wants it
         std::string title;
         int firstPage = 0;
         int pages = 0;

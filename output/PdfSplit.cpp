@@ -168,9 +168,9 @@ QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
     if (header.startsWith("%PDF-1.") && header.size() > 7 && header[7] < '5') header[7] = '5';
     QByteArray out = std::move(header);
     struct Entry {
-        int type = 1;             // 1 at an offset, 2 in the object stream
-        qsizetype field = 0;      // the offset, or the object stream's number
-        int index = 0;            // within the object stream
+        int type = 1;          // 1 at an offset, 2 in the object stream
+        qsizetype field = 0;   // the offset, or the object stream's number
+        int index = 0;         // within the object stream
     };
     std::vector<Entry> entries(bodies.size() + 3);   // 0 and the two streams too
     const int objectStream = static_cast<int>(bodies.size()) + 1;
@@ -201,8 +201,7 @@ QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
             if (length > data && body[length - 1] == '\n') --length;
             if (length > data && body[length - 1] == '\r') --length;
             out += QByteArray::number(number) + " 0 obj\n" +
-                   StreamBody("/Filter /FlateDecode ", Deflated(body.mid(data, length - data))) +
-                   "endobj\n";
+                   StreamBody("/Filter /FlateDecode ", Deflated(body.mid(data, length - data))) + "endobj\n";
             continue;
         }
         out += QByteArray::number(number) + " 0 obj\n" + body + "endobj\n";
@@ -288,8 +287,8 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
                     b = content[++at];
                     if (b >= '0' && b <= '7') {
                         int value = 0;
-                        for (int digits = 0; digits < 3 && at < size && content[at] >= '0' &&
-                                             content[at] <= '7';
+                        for (int digits = 0;
+                             digits < 3 && at < size && content[at] >= '0' && content[at] <= '7';
                              ++digits, ++at)
                             value = value * 8 + (content[at] - '0');
                         --at;
@@ -349,8 +348,8 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
             while (end < size && !IsDelimiter(content[end])) ++end;
             const QByteArrayView word = QByteArrayView(content).sliced(at, end - at);
             at = end;
-            if (IsDigit(word[0]) || word[0] == '-' || word[0] == '+' || word[0] == '.' ||
-                Is(word, "true") || Is(word, "false") || Is(word, "null"))
+            if (IsDigit(word[0]) || word[0] == '-' || word[0] == '+' || word[0] == '.' || Is(word, "true") ||
+                Is(word, "false") || Is(word, "null"))
                 continue;   // an operand
             if (Is(word, "Tf")) {
                 if (names.empty()) return false;
@@ -380,7 +379,7 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 QByteArray PdfTextString(const QString& text) {
     QByteArray hex("<FEFF");
@@ -483,8 +482,7 @@ const PdfPageSource::Object& PdfPageSource::At(int number) const {
     return found->second;
 }
 
-QByteArray PdfPageSource::Renumbered(const Object& object,
-                                     const std::map<int, int>& numbers) const {
+QByteArray PdfPageSource::Renumbered(const Object& object, const std::map<int, int>& numbers) const {
     QByteArray text;
     qsizetype copied = object.body;
     for (qsizetype at = object.body; at < object.dictionaryEnd;) {
@@ -515,8 +513,7 @@ std::vector<PdfPageSource::UnicodeMap> PdfPageSource::UnicodeMaps() const {
         const int cmapNumber = ReferenceAt(pdf_, cmap, to, end);
         if (cmapNumber < 0 || !objects_.count(cmapNumber)) continue;
         qsizetype nameEnd = base + 1;
-        while (nameEnd < to && !IsSpace(pdf_[nameEnd]) && !std::strchr("/<>[]()", pdf_[nameEnd]))
-            ++nameEnd;
+        while (nameEnd < to && !IsSpace(pdf_[nameEnd]) && !std::strchr("/<>[]()", pdf_[nameEnd])) ++nameEnd;
         maps.push_back({pdf_.mid(base + 1, nameEnd - base - 1), cmapNumber});
     }
     return maps;
@@ -528,8 +525,7 @@ QByteArray PdfPageSource::PlainStream(int number) const {
     if (ValueOf(pdf_, object.body, object.dictionaryEnd, "/Filter") >= 0) return {};
     const qsizetype lengthValue = ValueOf(pdf_, object.body, object.dictionaryEnd, "/Length");
     qsizetype lengthEnd = lengthValue;
-    if (lengthValue < 0 || ReferenceAt(pdf_, lengthValue, object.dictionaryEnd, lengthEnd) >= 0)
-        return {};
+    if (lengthValue < 0 || ReferenceAt(pdf_, lengthValue, object.dictionaryEnd, lengthEnd) >= 0) return {};
     const long long length = NumberAt(pdf_, lengthEnd);
     qsizetype data = object.dictionaryEnd + 6;   // after "stream"
     if (data < object.end && pdf_[data] == '\r') ++data;
@@ -592,8 +588,7 @@ std::map<int, QByteArray> PdfPageSource::FontsOfPages(const std::vector<int>& pa
     // The name → object pairs of a dictionary "<< /F7 16 0 R ... >>" at
     // `at` (or in the object a reference there leads to); false for
     // anything else.
-    const auto namedReferences = [this](qsizetype at, qsizetype to,
-                                        std::map<QByteArray, int>& named) {
+    const auto namedReferences = [this](qsizetype at, qsizetype to, std::map<QByteArray, int>& named) {
         if (at < 0) return true;   // no such dictionary: nothing named
         qsizetype end = 0;
         const int indirect = ReferenceAt(pdf_, at, to, end);
@@ -632,12 +627,11 @@ std::map<int, QByteArray> PdfPageSource::FontsOfPages(const std::vector<int>& pa
                              resourceObject.dictionaryEnd, fonts))
             return {};
         std::vector<int> contents;
-        const qsizetype contentsValue =
-            ValueOf(pdf_, pageObject.body, pageObject.dictionaryEnd, "/Contents");
+        const qsizetype contentsValue = ValueOf(pdf_, pageObject.body, pageObject.dictionaryEnd, "/Contents");
         if (contentsValue < 0) continue;
         if (pdf_[contentsValue] == '[') {
-            contents = ReferencesIn(pdf_, contentsValue,
-                                    EndOfValue(pdf_, contentsValue, pageObject.dictionaryEnd));
+            contents =
+                ReferencesIn(pdf_, contentsValue, EndOfValue(pdf_, contentsValue, pageObject.dictionaryEnd));
         } else {
             qsizetype end = 0;
             const int number = ReferenceAt(pdf_, contentsValue, pageObject.dictionaryEnd, end);
@@ -669,7 +663,8 @@ std::map<int, QByteArray> PdfPageSource::FontsOfPages(const std::vector<int>& pa
     for (const auto& [font, codes] : drawn) {
         if (!HasName(font, "/Subtype", "/Type0") || !HasName(font, "/Encoding", "/Identity-H")) continue;
         const Object& fontObject = At(font);
-        const qsizetype descendants = ValueOf(pdf_, fontObject.body, fontObject.dictionaryEnd, "/DescendantFonts");
+        const qsizetype descendants =
+            ValueOf(pdf_, fontObject.body, fontObject.dictionaryEnd, "/DescendantFonts");
         if (descendants < 0 || pdf_[descendants] != '[') continue;
         const std::vector<int> cidFonts =
             ReferencesIn(pdf_, descendants, EndOfValue(pdf_, descendants, fontObject.dictionaryEnd));
@@ -700,8 +695,9 @@ std::map<int, QByteArray> PdfPageSource::FontsOfPages(const std::vector<int>& pa
             if (const std::optional<QByteArray> font = StreamData(file)) {
                 const QByteArray cut = TrueTypeKeeping(*font, entry.glyphs, &made.kept);
                 if (!cut.isEmpty() && cut != *font)
-                    made.body = StreamBody("/Length1 " + QByteArray::number(cut.size()) + " /Filter /FlateDecode ",
-                                           Deflated(cut));
+                    made.body =
+                        StreamBody("/Length1 " + QByteArray::number(cut.size()) + " /Filter /FlateDecode ",
+                                   Deflated(cut));
             }
             lock.lock();
             cached = cutFonts_.try_emplace(key, std::move(made)).first;
@@ -769,9 +765,8 @@ QByteArray PdfPageSource::Extract(int first, int count, const QString& title,
     std::map<int, QByteArray> replaced;
     for (const auto& [number, data] : streams) replaced[number] = StreamBody({}, data);
     std::set<int> used = usedWith(replaced);
-    const bool anyForm = std::any_of(used.begin(), used.end(), [this](int number) {
-        return HasName(number, "/Subtype", "/Form");
-    });
+    const bool anyForm = std::any_of(used.begin(), used.end(),
+                                     [this](int number) { return HasName(number, "/Subtype", "/Form"); });
     if (!anyForm) {
         std::map<int, QByteArray> fonts = FontsOfPages(pages, streams);
         if (!fonts.empty()) {
@@ -784,8 +779,7 @@ QByteArray PdfPageSource::Extract(int first, int count, const QString& title,
     // 1 the document information, 2 the catalog, 3 the page tree, then the
     // objects used, in the order of the whole file.
     std::vector<int> order(used.begin(), used.end());
-    std::sort(order.begin(), order.end(),
-              [this](int a, int b) { return At(a).start < At(b).start; });
+    std::sort(order.begin(), order.end(), [this](int a, int b) { return At(a).start < At(b).start; });
     std::map<int, int> numbers{{info_, 1}, {root_, 2}, {pageTree_, 3}};
     for (std::size_t i = 0; i < order.size(); ++i) numbers[order[i]] = static_cast<int>(i) + 4;
 
@@ -838,8 +832,7 @@ QByteArray PdfPageSource::Extract(int first, int count, const QString& title,
             continue;
         }
         add(numbers.at(number),
-            Renumbered(object, numbers) +
-                pdf_.mid(object.dictionaryEnd, object.end - object.dictionaryEnd));
+            Renumbered(object, numbers) + pdf_.mid(object.dictionaryEnd, object.end - object.dictionaryEnd));
     }
 
     return Packed(pdf_.left(header_), bodies);

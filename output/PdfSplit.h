@@ -52,10 +52,10 @@ public:
 
 private:
     struct Object {
-        qsizetype start = 0;        // of "N 0 obj"
-        qsizetype body = 0;         // after "N 0 obj" and its line break
-        qsizetype dictionaryEnd = 0;// end of the part that may hold references
-        qsizetype end = 0;          // before "endobj"
+        qsizetype start = 0;           // of "N 0 obj"
+        qsizetype body = 0;            // after "N 0 obj" and its line break
+        qsizetype dictionaryEnd = 0;   // end of the part that may hold references
+        qsizetype end = 0;             // before "endobj"
         std::vector<int> references;
     };
 
@@ -88,7 +88,7 @@ private:
     };
     mutable std::mutex cutFontsLock_;
     mutable std::map<std::pair<int, std::set<quint32>>, CutFont> cutFonts_;
-    qsizetype header_ = 0;          // bytes before the first object
+    qsizetype header_ = 0;   // bytes before the first object
     std::map<int, Object> objects_;
     int info_ = 0;
     int root_ = 0;

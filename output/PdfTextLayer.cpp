@@ -45,8 +45,7 @@ std::u16string Units(const QByteArray& hex) {
 
 QByteArray Hex(std::u16string_view units) {
     QByteArray hex;
-    for (const char16_t unit : units)
-        hex += QByteArray::number(unit | 0x10000, 16).mid(1).toUpper();
+    for (const char16_t unit : units) hex += QByteArray::number(unit | 0x10000, 16).mid(1).toUpper();
     return hex;
 }
 
@@ -76,7 +75,7 @@ std::u16string Units(char32_t c) {
                           static_cast<std::size_t>(text.size()));
 }
 
-}  // namespace
+}   // namespace
 
 std::map<quint32, std::u16string> ReadCMap(const QByteArray& cmap) {
     std::map<quint32, std::u16string> entries;

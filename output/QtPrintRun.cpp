@@ -13,8 +13,7 @@
 
 namespace {
 
-void RunOn(Printer& printer, PrintJob job, Prompter& prompter,
-           const std::function<void(int)>& pause) {
+void RunOn(Printer& printer, PrintJob job, Prompter& prompter, const std::function<void(int)>& pause) {
     PrintContext context{printer, prompter, pause, settings, calendar, printEvents};
     RunInPrintLayout(job, context);
 }
@@ -53,8 +52,8 @@ PaperMargins MarginsOf(QPrinter& printer) {
 
 // Runs the job with its documents going to `files`; delivers them also when
 // the job fails part way.
-QStringList RunIntoFiles(PrintJob job, QPrinter& printer, DocumentFiles& files,
-                         Prompter& prompter, const std::function<void(int)>& pause) {
+QStringList RunIntoFiles(PrintJob job, QPrinter& printer, DocumentFiles& files, Prompter& prompter,
+                         const std::function<void(int)>& pause) {
     try {
         QtPrinter qtPrinter(printer, &files);
         RunOn(qtPrinter, job, prompter, pause);
@@ -65,15 +64,14 @@ QStringList RunIntoFiles(PrintJob job, QPrinter& printer, DocumentFiles& files,
     return files.Deliver();
 }
 
-}  // namespace
+}   // namespace
 
 std::string SavedDocumentsText(int count, const QString& folder) {
-    return std::to_string(count) + "件の文書をそれぞれのファイルに保存しました" +
-           std::string(CRLF) + "保存先: " + folder.toStdString();
+    return std::to_string(count) + "件の文書をそれぞれのファイルに保存しました" + std::string(CRLF) +
+           "保存先: " + folder.toStdString();
 }
 
-void RunPrintJob(PrintJob job, QPrinter& printer, Prompter& prompter,
-                 const std::function<void(int)>& pause) {
+void RunPrintJob(PrintJob job, QPrinter& printer, Prompter& prompter, const std::function<void(int)>& pause) {
     const QString chosen = printer.outputFileName();
     if (chosen.isEmpty()) {
         // Through the print system where it takes PDF documents: the

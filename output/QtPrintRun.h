@@ -19,8 +19,7 @@ class Prompter;
 // told where they went.  Each file replaces an old one only once it is
 // whole (FileError otherwise).  Errors of the printer propagate after the
 // documents already written have been delivered.
-void RunPrintJob(PrintJob job, QPrinter& printer, Prompter& prompter,
-                 const std::function<void(int)>& pause);
+void RunPrintJob(PrintJob job, QPrinter& printer, Prompter& prompter, const std::function<void(int)>& pause);
 
 // The text that tells where the documents of a job went.
 std::string SavedDocumentsText(int count, const QString& folder);

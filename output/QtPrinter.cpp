@@ -10,8 +10,7 @@
 #include "PainterState.h"
 #include "PdfPrinter.h"
 
-QtPrinter::QtPrinter(QPrinter& printer, DocumentFiles* files)
-    : printer_(printer), files_(files) {}
+QtPrinter::QtPrinter(QPrinter& printer, DocumentFiles* files) : printer_(printer), files_(files) {}
 
 QtPrinter::~QtPrinter() {
     canvas_.reset();
@@ -42,9 +41,7 @@ void QtPrinter::SetSides(Sides sides) {
     printer_.setDuplex(sides == Sides::LongEdge ? QPrinter::DuplexLongSide : QPrinter::DuplexShortSide);
 }
 
-void QtPrinter::SetTitle(const std::string& title) {
-    printer_.setDocName(QString::fromStdString(title));
-}
+void QtPrinter::SetTitle(const std::string& title) { printer_.setDocName(QString::fromStdString(title)); }
 
 void QtPrinter::BeginDoc() {
     if (painter_ || file_) throw std::logic_error("a print document is already open");
@@ -61,8 +58,7 @@ void QtPrinter::BeginDoc() {
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
         painter_.reset();
-        throw std::runtime_error("印刷を開始できませんでした: " +
-                                 printer_.printerName().toStdString());
+        throw std::runtime_error("印刷を開始できませんでした: " + printer_.printerName().toStdString());
     }
     StateEveryTool(*painter_);
     canvas_ = std::make_unique<QtCanvas>(*painter_, printer_.resolution(), PrintableArea(printer_));
@@ -70,8 +66,7 @@ void QtPrinter::BeginDoc() {
 
 void QtPrinter::NewPage() {
     if (file_) return file_->NewPage();
-    if (!painter_ || !printer_.newPage())
-        throw std::runtime_error("新しいページを始められませんでした");
+    if (!painter_ || !printer_.newPage()) throw std::runtime_error("新しいページを始められませんでした");
     StateEveryTool(*painter_);
 }
 

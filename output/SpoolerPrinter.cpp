@@ -50,8 +50,7 @@ Canvas& SpoolerPrinter::PageCanvas() {
     return document_->PageCanvas();
 }
 
-void RunSpoolJob(PrintJob job, Spooler& spooler, Prompter& prompter,
-                 const std::function<void(int)>& pause) {
+void RunSpoolJob(PrintJob job, Spooler& spooler, Prompter& prompter, const std::function<void(int)>& pause) {
     SpoolerPrinter printer(spooler);
     PaperMargins margins = spooler.A5Margins();
     if (settings.printLayout.a4TwoUp) {

@@ -50,5 +50,4 @@ private:
 // before a document that would be cut is sent; Cancel ends the job there)
 // and sent as it ends.  A refused document throws PrintRefused and nothing
 // more of the job is sent.
-void RunSpoolJob(PrintJob job, Spooler& spooler, Prompter& prompter,
-                 const std::function<void(int)>& pause);
+void RunSpoolJob(PrintJob job, Spooler& spooler, Prompter& prompter, const std::function<void(int)>& pause);

@@ -10,8 +10,7 @@ namespace {
 
 // Big-endian numbers of the font file.
 quint32 U16(const QByteArray& data, qsizetype at) {
-    return (static_cast<quint32>(static_cast<uchar>(data[at])) << 8) |
-           static_cast<uchar>(data[at + 1]);
+    return (static_cast<quint32>(static_cast<uchar>(data[at])) << 8) | static_cast<uchar>(data[at + 1]);
 }
 
 quint32 U32(const QByteArray& data, qsizetype at) { return (U16(data, at) << 16) | U16(data, at + 2); }
@@ -66,8 +65,7 @@ std::optional<std::vector<Table>> TablesOf(const QByteArray& font) {
     for (quint32 i = 0; i < count; ++i) {
         const qsizetype record = 12 + 16 * static_cast<qsizetype>(i);
         const quint32 offset = U32(font, record + 8), length = U32(font, record + 12);
-        if (offset > static_cast<quint64>(font.size()) || length > font.size() - offset)
-            return std::nullopt;
+        if (offset > static_cast<quint64>(font.size()) || length > font.size() - offset) return std::nullopt;
         tables.push_back({U32(font, record), font.mid(offset, length)});
     }
     return tables;
@@ -82,17 +80,20 @@ constexpr quint32 Tag(const char (&name)[5]) {
 std::vector<quint32> PartsOf(const QByteArray& glyph) {
     std::vector<quint32> parts;
     if (glyph.size() < 10 || static_cast<qint16>(U16(glyph, 0)) >= 0) return parts;
-    constexpr quint32 ArgsAreWords = 0x0001, HasScale = 0x0008, MoreComponents = 0x0020,
-                      HasXYScale = 0x0040, HasTwoByTwo = 0x0080;
+    constexpr quint32 ArgsAreWords = 0x0001, HasScale = 0x0008, MoreComponents = 0x0020, HasXYScale = 0x0040,
+                      HasTwoByTwo = 0x0080;
     qsizetype at = 10;
     for (;;) {
         if (at + 4 > glyph.size()) break;
         const quint32 flags = U16(glyph, at);
         parts.push_back(U16(glyph, at + 2));
         at += 4 + ((flags & ArgsAreWords) ? 4 : 2);
-        if (flags & HasScale) at += 2;
-        else if (flags & HasXYScale) at += 4;
-        else if (flags & HasTwoByTwo) at += 8;
+        if (flags & HasScale)
+            at += 2;
+        else if (flags & HasXYScale)
+            at += 4;
+        else if (flags & HasTwoByTwo)
+            at += 8;
         if (!(flags & MoreComponents)) break;
     }
     return parts;
@@ -128,16 +129,15 @@ QByteArray UnicodeNames(const QByteArray& name) {
     return out + records + strings;
 }
 
-}  // namespace
+}   // namespace
 
-QByteArray TrueTypeKeeping(const QByteArray& font, const std::set<quint32>& glyphs,
-                           std::set<quint32>* kept) {
+QByteArray TrueTypeKeeping(const QByteArray& font, const std::set<quint32>& glyphs, std::set<quint32>* kept) {
     std::optional<std::vector<Table>> read = TablesOf(font);
     if (!read) return {};
     std::vector<Table>& tables = *read;
     const auto find = [&](quint32 tag) -> Table* {
-        const auto found = std::find_if(tables.begin(), tables.end(),
-                                        [tag](const Table& t) { return t.tag == tag; });
+        const auto found =
+            std::find_if(tables.begin(), tables.end(), [tag](const Table& t) { return t.tag == tag; });
         return found == tables.end() ? nullptr : &*found;
     };
     Table* head = find(Tag("head"));
@@ -189,8 +189,10 @@ QByteArray TrueTypeKeeping(const QByteArray& font, const std::set<quint32>& glyp
     QByteArray newGlyf, newLoca;
     for (quint32 i = 0; i <= count; ++i) {
         const quint32 at = static_cast<quint32>(newGlyf.size());
-        if (longOffsets) AppendU32(newLoca, at);
-        else AppendU16(newLoca, at / 2);
+        if (longOffsets)
+            AppendU32(newLoca, at);
+        else
+            AppendU16(newLoca, at / 2);
         if (i < count && keep[i]) newGlyf += outline(i);
     }
     glyf->data = newGlyf;

@@ -15,6 +15,7 @@
 // `glyphs`, of glyph 0 (the missing-glyph box) and of the parts those are
 // built of, and no other outline; its names without their Macintosh
 // records.  Returns `font` unchanged when that leaves out nothing, and an
-// empty array when `font` is no TrueType font it can read.  `kept`, if given, receives the glyphs whose outlines are kept.
+// empty array when `font` is no TrueType font it can read.  `kept`, if given, receives the glyphs whose
+// outlines are kept.
 QByteArray TrueTypeKeeping(const QByteArray& font, const std::set<quint32>& glyphs,
                            std::set<quint32>* kept = nullptr);

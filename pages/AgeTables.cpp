@@ -26,8 +26,8 @@ constexpr double HeaderRule = 8;     // the header row runs from here
 constexpr double HeaderHeight = 5;   // down to the first age row
 constexpr double RowTop = 13;        // top of the first age row
 constexpr double RowPitch = 4.6;
-constexpr double TextDrop = 0.7;     // headings and row texts below their rule
-constexpr double MarkDrop = 0.7;     // marks below the row's other texts
+constexpr double TextDrop = 0.7;   // headings and row texts below their rule
+constexpr double MarkDrop = 0.7;   // marks below the row's other texts
 
 // The age on row `row` of group `group` (both from 0).
 int AgeAt(int group, int row) { return OldestAge - RowsPerGroup * group - row; }
@@ -257,7 +257,7 @@ void DrawMarks(const PageContext& page, PageOrigin origin) {
     canvas.Font.Color = clBlack;
 }
 
-}  // namespace
+}   // namespace
 
 void Canvas024(const PageContext& page) {
     const PageOrigin origin = page.Origin(FrameMarginX, MarginY);

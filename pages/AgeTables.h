@@ -11,4 +11,3 @@ void Canvas024(const PageContext& page);
 // Age, the era year in short form, and the marks of the unlucky years (厄年)
 // for men and for women and of the longevity celebrations (賀寿).
 void Canvas025(const PageContext& page);
-

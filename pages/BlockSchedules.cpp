@@ -14,21 +14,21 @@ namespace {
 constexpr int MarginY = 0;
 
 // Millimetres from the page origin.
-constexpr double TitleTop = 2.5;      // the title band, over the month's name
-constexpr double HeadingBandTop = 10; // the band of weekday headings
+constexpr double TitleTop = 2.5;        // the title band, over the month's name
+constexpr double HeadingBandTop = 10;   // the band of weekday headings
 constexpr double HeadingBandBottom = 16;
 constexpr double HeadingTop = 10.4;
 constexpr double HeadingCentre = 9;   // heading centre from its column's left line
 constexpr double NumberCentre = 8;    // month number of the title
 constexpr double NumberTop = 3;
-constexpr double NameLeft = 14;       // month name after it
+constexpr double NameLeft = 14;   // month name after it
 constexpr double NameTop = 3.3;
 constexpr double YearRight = 124;
-constexpr double YearTop = 3;         // in the title band of the one-sheet block
-constexpr double YearBottom = 9.8;    // over the headings of the second facing sheet
-constexpr double GridTop = 20;        // the first week row
-constexpr double WeekPitch = 28;      // height of a week row
-constexpr double CellTextLeft = 1.2;  // day number and holiday name in a cell
+constexpr double YearTop = 3;          // in the title band of the one-sheet block
+constexpr double YearBottom = 9.8;     // over the headings of the second facing sheet
+constexpr double GridTop = 20;         // the first week row
+constexpr double WeekPitch = 28;       // height of a week row
+constexpr double CellTextLeft = 1.2;   // day number and holiday name in a cell
 constexpr double CellTextTop = 0.7;
 constexpr double RokuyoLeft = 11.7;   // rokuyo in a cell
 constexpr double NameGap = 0.5;       // between a name and the rule that ends its cell
@@ -37,10 +37,10 @@ constexpr double NameGap = 0.5;       // between a name and the rule that ends i
 // the cell's left line and top (right and bottom: inside the cell's).
 struct CellEvents {
     double left;
-    double top;          // at least; lower when the holiday name reaches further
+    double top;   // at least; lower when the holiday name reaches further
     double rightInset;
     double bottomInset;
-    double gap;          // white under the number or holiday name
+    double gap;   // white under the number or holiday name
     EventLines lines;
 };
 constexpr CellEvents BlockCellEvents{1.2, 7.5, 0.5, 0.5, 0.5, {5, 2.4}};
@@ -54,8 +54,7 @@ struct DayColumn {
 };
 
 // Seven columns of 18 mm.
-constexpr DayColumn BlockColumns[] = {{0, 0},  {1, 18}, {2, 36}, {3, 54},
-                                      {4, 72}, {5, 90}, {6, 108}};
+constexpr DayColumn BlockColumns[] = {{0, 0}, {1, 18}, {2, 36}, {3, 54}, {4, 72}, {5, 90}, {6, 108}};
 // Monday to Wednesday in columns of 42 mm.
 constexpr DayColumn FirstFacingColumns[] = {{0, 0}, {1, 42}, {2, 84}};
 // Thursday and Friday in columns of 42 mm, Saturday and Sunday sharing the
@@ -100,9 +99,9 @@ void DrawMonthTitle(const PageContext& page, PageOrigin origin, int mnt) {
     canvas.Font.Color = clBlack;
     canvas.Font.Size = 12;
     const std::string number = std::to_string(page.calendar.MonthOf(mnt));
-    TextAt(canvas, origin.CentredLeftX(NumberCentre, canvas.TextWidth(number)), origin.Y(NumberTop),
-           number);
-    TextAt(canvas, origin.X(NameLeft), origin.Y(NameTop), MonthName(page.settings, TraditionalMonths, page.calendar.MonthOf(mnt) - 1));
+    TextAt(canvas, origin.CentredLeftX(NumberCentre, canvas.TextWidth(number)), origin.Y(NumberTop), number);
+    TextAt(canvas, origin.X(NameLeft), origin.Y(NameTop),
+           MonthName(page.settings, TraditionalMonths, page.calendar.MonthOf(mnt) - 1));
 }
 
 // Sunday in the holiday colour, Saturday in the Saturday colour.
@@ -119,8 +118,7 @@ void DrawHeadings(const PageContext& page, PageOrigin origin, Columns columns, b
 // Six week rows: seven rules and the column lines from the first to the last.
 void DrawGrid(const PageContext& page, PageOrigin origin, Columns columns) {
     Canvas& canvas = page.canvas;
-    for (int i = 0; i <= GridRows; ++i)
-        HorizontalRule(page, origin, origin.Y(GridTop, WeekPitch * i));
+    for (int i = 0; i <= GridRows; ++i) HorizontalRule(page, origin, origin.Y(GridTop, WeekPitch * i));
     const int top = origin.Y(GridTop);
     const int bottom = origin.Y(GridTop, WeekPitch * GridRows);
     for (const DayColumn& column : columns) {
@@ -156,8 +154,8 @@ int DrawCell(const PageContext& page, PageOrigin cell, int right, const RECDAY& 
         canvas.Font.Size = 7;
         canvas.Font.Color = HolidayColor;
         const int left = cell.X(CellTextLeft);
-        const int below =
-            TextInWidth(canvas, left, top + numberHeight, right - page.geometry.PixX(NameGap) - left, d.Holiday, 2);
+        const int below = TextInWidth(canvas, left, top + numberHeight,
+                                      right - page.geometry.PixX(NameGap) - left, d.Holiday, 2);
         if (HasEvents(page.events, d)) bottom = std::max(bottom, below);
     }
     if (page.settings.printRokuyo) {
@@ -187,7 +185,7 @@ void DrawCells(const PageContext& page, PageOrigin origin, Columns columns, cons
     }
 }
 
-}  // namespace
+}   // namespace
 
 void Canvas012(const PageContext& page, int mnt) {
     Canvas& canvas = page.canvas;
@@ -199,7 +197,8 @@ void Canvas012(const PageContext& page, int mnt) {
     TextRight(canvas, origin.X(YearRight), origin.Y(YearTop), std::to_string(page.calendar.YearOf(mnt)));
     DrawHeadings(page, origin, BlockColumns, page.settings.startMonday);
     DrawGrid(page, origin, BlockColumns);
-    DrawCells(page, origin, BlockColumns, page.calendar.ARMONTHS(page.settings.startMonday), mnt, BlockCellEvents);
+    DrawCells(page, origin, BlockColumns, page.calendar.ARMONTHS(page.settings.startMonday), mnt,
+              BlockCellEvents);
 }
 
 void Canvas018a(const PageContext& page, int mnt) {
@@ -232,19 +231,19 @@ namespace {
 
 // Six months on one sheet, millimetres from the page origin.
 constexpr int HalfYear = 6;
-constexpr double MonthWidth = 21;       // a month's column
-constexpr double LinesTop = 10;         // under the month names
-constexpr double LinePitch = 6;         // one line a day
+constexpr double MonthWidth = 21;   // a month's column
+constexpr double LinesTop = 10;     // under the month names
+constexpr double LinePitch = 6;     // one line a day
 constexpr int DayLines = 31;
-constexpr double SheetYearLeft = 2;     // the year, on the first half-year only
+constexpr double SheetYearLeft = 2;   // the year, on the first half-year only
 constexpr double SheetYearTop = 0;
-constexpr double MonthNameLeft = 2;     // from the column's left line
+constexpr double MonthNameLeft = 2;   // from the column's left line
 constexpr double MonthNameTop = 4.5;
 constexpr double LineTextTop = 0.3;     // texts of a day from the top of its line
 constexpr double DayNumberCentre = 2;   // from the column's left line
 constexpr double LineWeekdayLeft = 3.7;
 constexpr double LineHolidayLeft = 7.2;
-constexpr double LineHolidayDrop = 0.2; // the holiday name a little lower
+constexpr double LineHolidayDrop = 0.2;   // the holiday name a little lower
 constexpr int LineTextSize = 5;
 
 void DrawHalfYearRules(const PageContext& page, PageOrigin origin) {
@@ -288,7 +287,7 @@ void DrawMonthColumn(const PageContext& page, PageOrigin origin, PageOrigin colu
     }
 }
 
-}  // namespace
+}   // namespace
 
 void Canvas013(const PageContext& page, int mnt) {
     Canvas& canvas = page.canvas;

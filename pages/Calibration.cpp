@@ -28,8 +28,8 @@ void DrawRulers(const PageContext& page, const PageOrigin& origin) {
         Line(canvas, x, origin.Y(CalibrationHeight), x, origin.Y(CalibrationHeight - reach));
         if (mm % 10 != 0 || mm == 0 || mm == width) continue;
         TextCentredX(canvas, x, origin.Y(reach) + gap, Number(mm));
-        TextAbove(canvas, x - canvas.TextWidth(Number(mm)) / 2, origin.Y(CalibrationHeight - reach),
-                  gap, Number(mm));
+        TextAbove(canvas, x - canvas.TextWidth(Number(mm)) / 2, origin.Y(CalibrationHeight - reach), gap,
+                  Number(mm));
     }
     for (int mm = 0; mm <= height; ++mm) {
         const double reach = TickLength(mm);
@@ -64,8 +64,10 @@ void DrawLegend(const PageContext& page, const PageOrigin& origin) {
     canvas.Font.Size = 12;
     TextCentredX(canvas, centre, origin.Y(60), "オフセット確認");
     canvas.Font.Size = 9;
+    // clang-format off
     const std::string used = std::string(left ? "左ページ" : "右ページ") + "  左オフセット " +
                              std::to_string(left ? page.settings.pageOffsetXL : page.settings.pageOffsetXR) + "mm  上オフセット " +
+                             // clang-format on
                              std::to_string(page.settings.pageOffsetY) + "mm";
     TextCentredX(canvas, centre, origin.Y(70), used);
     TextCentredX(canvas, centre, origin.Y(130), "紙の左端から上の目盛りの「10」の線までが");
@@ -75,11 +77,12 @@ void DrawLegend(const PageContext& page, const PageOrigin& origin) {
     canvas.Font.Size = 8;
 }
 
-}  // namespace
+}   // namespace
 
 void CanvasCalibration(const PageContext& page) {
     const int offsetX = page.side == "L" ? page.settings.pageOffsetXL : page.settings.pageOffsetXR;
-    const PageOrigin origin(page.geometry, page.geometry.PixX(offsetX), page.geometry.PixY(page.settings.pageOffsetY));
+    const PageOrigin origin(page.geometry, page.geometry.PixX(offsetX),
+                            page.geometry.PixY(page.settings.pageOffsetY));
     DrawRulers(page, origin);
     DrawCrosses(page, origin);
     DrawLegend(page, origin);

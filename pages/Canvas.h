@@ -26,14 +26,14 @@ struct TRect {
 };
 
 struct CanvasFont {
-    std::string Name;        // typeface; empty takes the device's default
-    int Size = 8;            // points
-    unsigned Style = 0;      // FontStyle bits
+    std::string Name;     // typeface; empty takes the device's default
+    int Size = 8;         // points
+    unsigned Style = 0;   // FontStyle bits
     TColor Color = clBlack;
 };
 
 struct CanvasPen {
-    int Width = 1;           // device pixels
+    int Width = 1;   // device pixels
     PenStyle Style = PenStyle::Solid;
     TColor Color = clBlack;
 };

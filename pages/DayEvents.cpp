@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 constexpr std::string_view Ellipsis = "…";
@@ -18,7 +17,7 @@ std::size_t CharLength(unsigned char lead) {
     return 1;
 }
 
-}  // namespace
+}   // namespace
 
 void AvoidText(TRect& area, const TRect& text, int gapPx) {
     if (text.Bottom <= area.Top || text.Top >= area.Bottom) return;
@@ -30,7 +29,9 @@ void AvoidText(TRect& area, const TRect& text, int gapPx) {
     }
 }
 
-bool HasEvents(const EventDays& events, const RECDAY& d) { return !events.On(daycount::WholeDay(d.Day)).empty(); }
+bool HasEvents(const EventDays& events, const RECDAY& d) {
+    return !events.On(daycount::WholeDay(d.Day)).empty();
+}
 
 std::string EllipsizedText(Canvas& canvas, std::string_view text, int width) {
     if (canvas.TextWidth(text) <= width) return std::string(text);
@@ -70,7 +71,8 @@ void DrawDayEvents(const PageContext& page, const TRect& area, const EventLines&
             const int moreWidth = canvas.TextWidth(more);
             const int space = canvas.TextWidth(" ");
             if (width - moreWidth - space > 0) {
-                canvas.TextOut(area.Left, y, EllipsizedText(canvas, events[i].text, width - moreWidth - space));
+                canvas.TextOut(area.Left, y,
+                               EllipsizedText(canvas, events[i].text, width - moreWidth - space));
             }
             canvas.TextOut(area.Right - moreWidth, y, more);
         } else {

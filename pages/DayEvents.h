@@ -14,8 +14,8 @@
 
 // One sheet's rule for its events: the text size and the line pitch.
 struct EventLines {
-    int size;        // points
-    double pitch;    // mm from one line's top to the next
+    int size;       // points
+    double pitch;   // mm from one line's top to the next
 };
 
 // Where a day's events go in a row or box of a sheet, in mm from the row's

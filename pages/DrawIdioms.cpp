@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 // Bytes of the UTF-8 character that starts at `at`.
@@ -25,8 +24,7 @@ std::size_t FittingPrefix(Canvas& canvas, std::string_view text, int width) {
 
 // `text` broken into lines of at most `width`; false if it takes more than
 // `maxLines` (or a line cannot hold a single character).
-bool Break(Canvas& canvas, std::string_view text, int width, int maxLines,
-           std::vector<std::string>& lines) {
+bool Break(Canvas& canvas, std::string_view text, int width, int maxLines, std::vector<std::string>& lines) {
     lines.clear();
     while (!text.empty()) {
         if (static_cast<int>(lines.size()) == maxLines) return false;
@@ -38,7 +36,7 @@ bool Break(Canvas& canvas, std::string_view text, int width, int maxLines,
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 FittedText FitText(Canvas& canvas, std::string_view text, int width, int maxLines) {
     const int size = canvas.Font.Size;

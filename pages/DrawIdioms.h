@@ -26,7 +26,7 @@ void TextAbove(Canvas& canvas, int x, int lineY, int gapPx, std::string_view tex
 // characters (names in kanji and kana have no spaces).
 inline constexpr int MinFitSize = 6;   // points
 struct FittedText {
-    int size = 0;                      // points
+    int size = 0;   // points
     std::vector<std::string> lines;
 };
 FittedText FitText(Canvas& canvas, std::string_view text, int width, int maxLines = 1);

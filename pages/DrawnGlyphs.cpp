@@ -11,7 +11,7 @@ quint16 Word(const QByteArray& table, qsizetype at) {
                                 static_cast<unsigned char>(table[at + 1]));
 }
 
-}  // namespace
+}   // namespace
 
 QByteArray PostScriptName(const QRawFont& font) {
     // The naming table: a header, records of six words, then the strings.

@@ -34,9 +34,9 @@ constexpr double GyobiCentreY = 97;   // the middle of the fold between the bloc
 
 // 400 characters, millimetres from the page origin.
 constexpr double Grid400Bottom = 194;
-constexpr double BandHeight = 2;     // the band above each row of cells
+constexpr double BandHeight = 2;   // the band above each row of cells
 constexpr double CellHeight = 7.2;
-constexpr double RowPitch = 9.2;     // band and row
+constexpr double RowPitch = 9.2;   // band and row
 constexpr double CellWidth = 6.3;
 constexpr int RowsPerBlock = 10;
 constexpr int CellsPerRow = 20;
@@ -54,14 +54,13 @@ struct Block400 {
 constexpr Block400 UpperBlock{0, 0, 0};
 constexpr Block400 LowerBlock{10, 8, 100};
 static_assert(Near(RowPitch * LowerBlock.firstRule + LowerBlock.ruleShift, LowerBlock.top));
-static_assert(Near(RowPitch * (LowerBlock.firstRule + RowsPerBlock) + BandHeight +
-                       LowerBlock.ruleShift,
+static_assert(Near(RowPitch * (LowerBlock.firstRule + RowsPerBlock) + BandHeight + LowerBlock.ruleShift,
                    Grid400Bottom));
 
 // 200 characters, millimetres from the page origin.
 constexpr double Grid200Height = 194;
-constexpr double BandWidth = 2;      // the band left of each column of cells
-constexpr double ColumnPitch = 12.4; // band and column
+constexpr double BandWidth = 2;        // the band left of each column of cells
+constexpr double ColumnPitch = 12.4;   // band and column
 constexpr double ColumnCellWidth = 10.4;
 constexpr double ColumnCellHeight = 9.7;
 constexpr int Columns = 10;
@@ -123,7 +122,7 @@ void DrawBorder(const PageContext& page, PageOrigin origin, int x) {
     Line(canvas, x, origin.Y(0), x, origin.Y(Grid400Bottom));
 }
 
-}  // namespace
+}   // namespace
 
 void Canvas019(const PageContext& page) {
     Canvas& canvas = page.canvas;

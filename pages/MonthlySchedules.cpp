@@ -13,13 +13,13 @@ namespace {
 constexpr int MarginY = 0;
 
 // Millimetres from the page origin.
-constexpr double RulesTop = 10;       // the top rule, under the heading
-constexpr double NumberCentre = 8;    // month number of the heading
+constexpr double RulesTop = 10;      // the top rule, under the heading
+constexpr double NumberCentre = 8;   // month number of the heading
 constexpr double NumberTop = 3;
-constexpr double NameLeft = 14;       // month name after it
+constexpr double NameLeft = 14;   // month name after it
 constexpr double NameTop = 3.5;
-constexpr double HeadingRight = 124;  // year (and name on a second sheet) end here
-constexpr double DayCentre = 3;       // day of the month in its row
+constexpr double HeadingRight = 124;   // year (and name on a second sheet) end here
+constexpr double DayCentre = 3;        // day of the month in its row
 constexpr double WeekdayLeft = 10;
 
 // Cells of calendar.ARMONTHS2 per month.
@@ -30,8 +30,8 @@ constexpr int DaysInMonthTable = static_cast<int>(std::size(YearCalendar{}.ARMON
 struct DayRows {
     int rows;
     double pitch;
-    double dottedX;         // dotted column line after the day number
-    double solidX;          // solid column line after the weekday
+    double dottedX;   // dotted column line after the day number
+    double solidX;    // solid column line after the weekday
     int numberSize;
     double numberTop;
     int weekdaySize;
@@ -40,26 +40,50 @@ struct DayRows {
     double holidayTop;
     int rokuyoSize;
     double rokuyoTop;
-    int finalSize;          // the font size the sheet leaves behind
-    EventArea events;       // personal events after the weekday column, from the row's left
+    int finalSize;      // the font size the sheet leaves behind
+    EventArea events;   // personal events after the weekday column, from the row's left
 };
 
 // Half a month: 16 rows of 12 mm, y 10 to 202.
-constexpr DayRows HalfMonthRows{.rows = 16, .pitch = 12, .dottedX = 8, .solidX = 16,
-                                .numberSize = 12, .numberTop = 2.4,
-                                .weekdaySize = 11, .weekdayTop = 2.7,
-                                .holidaySize = 8, .holidayTop = 1,
-                                .rokuyoSize = 8, .rokuyoTop = 7, .finalSize = 12,
-                                .events = {.left = 17, .top = 1, .right = FrameWidth, .bottom = 11.5,
-                                           .gap = 1.5, .lines = {.size = 7, .pitch = 3.5}}};
+constexpr DayRows HalfMonthRows{.rows = 16,
+                                .pitch = 12,
+                                .dottedX = 8,
+                                .solidX = 16,
+                                .numberSize = 12,
+                                .numberTop = 2.4,
+                                .weekdaySize = 11,
+                                .weekdayTop = 2.7,
+                                .holidaySize = 8,
+                                .holidayTop = 1,
+                                .rokuyoSize = 8,
+                                .rokuyoTop = 7,
+                                .finalSize = 12,
+                                .events = {.left = 17,
+                                           .top = 1,
+                                           .right = FrameWidth,
+                                           .bottom = 11.5,
+                                           .gap = 1.5,
+                                           .lines = {.size = 7, .pitch = 3.5}}};
 // A whole month: 31 rows of 6 mm, y 10 to 196.
-constexpr DayRows MonthRows{.rows = 31, .pitch = 6, .dottedX = 7, .solidX = 15,
-                            .numberSize = 8, .numberTop = 1,
-                            .weekdaySize = 7, .weekdayTop = 1.5,
-                            .holidaySize = 6, .holidayTop = 0.4,
-                            .rokuyoSize = 5, .rokuyoTop = 3, .finalSize = 8,
-                            .events = {.left = 16, .top = 0.6, .right = FrameWidth, .bottom = 5.8,
-                                       .gap = 1, .lines = {.size = 5, .pitch = 2.6}}};
+constexpr DayRows MonthRows{.rows = 31,
+                            .pitch = 6,
+                            .dottedX = 7,
+                            .solidX = 15,
+                            .numberSize = 8,
+                            .numberTop = 1,
+                            .weekdaySize = 7,
+                            .weekdayTop = 1.5,
+                            .holidaySize = 6,
+                            .holidayTop = 0.4,
+                            .rokuyoSize = 5,
+                            .rokuyoTop = 3,
+                            .finalSize = 8,
+                            .events = {.left = 16,
+                                       .top = 0.6,
+                                       .right = FrameWidth,
+                                       .bottom = 5.8,
+                                       .gap = 1,
+                                       .lines = {.size = 5, .pitch = 2.6}}};
 
 // First sheet's heading, and the whole month's: the month number and name
 // at the left.
@@ -67,8 +91,7 @@ void DrawMonthAtLeft(const PageContext& page, PageOrigin origin, int mnt) {
     Canvas& canvas = page.canvas;
     canvas.Font.Size = 12;
     const std::string number = std::to_string(page.calendar.MonthOf(mnt));
-    TextAt(canvas, origin.CentredLeftX(NumberCentre, canvas.TextWidth(number)), origin.Y(NumberTop),
-           number);
+    TextAt(canvas, origin.CentredLeftX(NumberCentre, canvas.TextWidth(number)), origin.Y(NumberTop), number);
     TextAt(canvas, origin.X(NameLeft), origin.Y(NameTop),
            MonthName(page.settings, TraditionalMonths, page.calendar.MonthOf(mnt) - 1));
 }
@@ -99,7 +122,8 @@ void DrawRules(const PageContext& page, PageOrigin origin, const DayRows& rows) 
 
 // The day's events between the weekday column and the holiday name or
 // rokuyo at the row's right end, whichever reaches further left.
-void DrawEvents(const PageContext& page, PageOrigin origin, const DayRows& rows, double rowTop, const RECDAY& d) {
+void DrawEvents(const PageContext& page, PageOrigin origin, const DayRows& rows, double rowTop,
+                const RECDAY& d) {
     Canvas& canvas = page.canvas;
     const int savedSize = canvas.Font.Size;
     int rightTexts = 0;
@@ -114,7 +138,8 @@ void DrawEvents(const PageContext& page, PageOrigin origin, const DayRows& rows,
     canvas.Font.Size = savedSize;
     const EventArea& area = rows.events;
     int right = origin.X(area.right);
-    if (rightTexts > 0) right = std::min(right, origin.X(FrameWidth) - rightTexts - page.geometry.PixX(area.gap));
+    if (rightTexts > 0)
+        right = std::min(right, origin.X(FrameWidth) - rightTexts - page.geometry.PixX(area.gap));
     const TRect box{origin.X(area.left), origin.Y(RulesTop, rowTop, area.top), right,
                     origin.Y(RulesTop, rowTop, area.bottom)};
     DrawDayEvents(page, box, area.lines, d);
@@ -133,8 +158,7 @@ void DrawDay(const PageContext& page, PageOrigin origin, const DayRows& rows, in
            WeekdayNameOf(page.settings, WeekdayInitials, d.DoW));
     if (!d.Holiday.empty()) {
         canvas.Font.Size = rows.holidaySize;
-        TextRight(canvas, origin.X(FrameWidth), origin.Y(RulesTop, rowTop, rows.holidayTop),
-                  d.Holiday);
+        TextRight(canvas, origin.X(FrameWidth), origin.Y(RulesTop, rowTop, rows.holidayTop), d.Holiday);
         canvas.Font.Size = rows.numberSize;
     }
     if (page.settings.printRokuyo) {
@@ -160,7 +184,7 @@ void DrawDays(const PageContext& page, PageOrigin origin, const DayRows& rows, i
     canvas.Font.Color = clBlack;
 }
 
-}  // namespace
+}   // namespace
 
 void Canvas003(const PageContext& page, int mnt, int dayfm) {
     Canvas& canvas = page.canvas;

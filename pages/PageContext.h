@@ -21,7 +21,7 @@ struct PageContext {
 
     Canvas& canvas;
     PageGeometry geometry;
-    std::string side;                // "L" a left page; anything else a right page
+    std::string side;   // "L" a left page; anything else a right page
     // The calendar.ARDAYS index of a weekly sheet's first day; the sheets of
     // other layouts leave it alone.
     int day = 0;

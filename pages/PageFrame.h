@@ -6,7 +6,7 @@
 
 #include "Canvas.h"
 
-inline constexpr double inch = 25.4;               // millimetres per inch
+inline constexpr double inch = 25.4;   // millimetres per inch
 
 // The sheet's frame: the writing area of a sheet starts FrameMarginX
 // millimetres right of the binder-adjusted offset and is FrameWidth wide.
@@ -20,10 +20,10 @@ inline constexpr int Sleeper = 1000;               // pause after a printed docu
 // Room to write a date by hand: six spaces, a slash, six spaces, a slash, six spaces.
 inline constexpr std::string_view DateBlanks = "      /      /      ";
 
-inline constexpr TColor HolidayColor = 0x002222B2;   // Sundays and holidays
-inline constexpr TColor SaturdayColor = 0x0022B222;  // Saturdays, where a page colours them
-inline constexpr TColor TaianColor = 0x00008CFF;     // the rokuyo 大安
-inline constexpr TColor HoganColor = 0x0022B222;     // the grid of graph paper
+inline constexpr TColor HolidayColor = 0x002222B2;    // Sundays and holidays
+inline constexpr TColor SaturdayColor = 0x0022B222;   // Saturdays, where a page colours them
+inline constexpr TColor TaianColor = 0x00008CFF;      // the rokuyo 大安
+inline constexpr TColor HoganColor = 0x0022B222;      // the grid of graph paper
 
 struct PrintSettings;
 

@@ -32,8 +32,7 @@ inline constexpr MonthNames NumberedMonths{MonthNameJ1, MonthNameE2};
 // 日 … / S …
 inline constexpr WeekdayNames WeekdayInitials{DayOfWeekJ1, DayOfWeekE3, DayOfWeekJ1M, DayOfWeekE3M};
 // 日 … / Sun …
-inline constexpr WeekdayNames WeekdayShortNames{DayOfWeekJ1, DayOfWeekE1, DayOfWeekJ1M,
-                                                DayOfWeekE1M};
+inline constexpr WeekdayNames WeekdayShortNames{DayOfWeekJ1, DayOfWeekE1, DayOfWeekJ1M, DayOfWeekE1M};
 
 // Month position 0..12 (12 is January of the next year), by settings.monJE.
 std::string_view MonthName(const PrintSettings& printSettings, const MonthNames& names, int month);

@@ -24,6 +24,7 @@ using enum PreviewRunState;
 
 // A function a row cannot lack: a row without it, or with a null written in
 // its place, does not compile.
+// clang-format off
 template <class Function>
 struct Required {
     template <class Given>
@@ -31,6 +32,7 @@ struct Required {
     constexpr Required(Given given) : function(given) {}
     Function function;
 };
+// clang-format on
 
 // A type's own print jobs; none where the row names its single sheet.
 struct OwnJobs {
@@ -63,6 +65,7 @@ constexpr std::string_view CardNotice =
 // sheets, manuscript paper and age tables.  A row has jobs of its own (sheet
 // by sheet, and continuous where the type prints as two runs) or names its
 // single sheet, whose job prints its first sheet.
+// clang-format off
 constexpr Row Rows[] = {
     {.number = 1, .caption = "カレンダー", .tip = "1年12か月を1ページに・月ごとに罫線の枠",
      .drawFirst = Canvas001, .single = {"カレンダーを", "カレンダー１_"}},
@@ -126,6 +129,7 @@ constexpr Row Rows[] = {
     {.number = 25, .caption = "年齢早見表", .tip = "年齢早見表・厄年と賀寿の印つき",
      .drawFirst = Canvas025, .single = {"年齢早見表を", "年齢早見表２_"}},
 };
+// clang-format on
 
 constexpr std::size_t RowCount = std::size(Rows);
 
@@ -177,10 +181,9 @@ constexpr bool Complete() {
 }
 static_assert(Complete(), "one row per page type 1..N, each with its first sheet and its job");
 
-constexpr std::array<PageType, RowCount> Table =
-    WithSingleSheetJobs(std::make_index_sequence<RowCount>{});
+constexpr std::array<PageType, RowCount> Table = WithSingleSheetJobs(std::make_index_sequence<RowCount>{});
 
-}  // namespace
+}   // namespace
 
 const std::span<const PageType> PageTypes = Table;
 const int PageTypeCount = static_cast<int>(RowCount);

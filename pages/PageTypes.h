@@ -28,9 +28,9 @@ using DrawFirstSheet = void (*)(const PageContext& page);
 // `titlePrefix` and the side, after an information box with `notice` where
 // the row has one.
 struct SingleSheet {
-    std::string_view subject = {};  // e.g. "カレンダーを"
+    std::string_view subject = {};       // e.g. "カレンダーを"
     std::string_view titlePrefix = {};   // e.g. "カレンダー１_"
-    std::string_view notice = {};   // empty: no information box
+    std::string_view notice = {};        // empty: no information box
 };
 
 struct PageType {
@@ -40,9 +40,9 @@ struct PageType {
     bool columnBreak = false;        // starts a new column of the menus
     PreviewRunState runState = PreviewRunState::None;
     DrawFirstSheet drawFirst = nullptr;   // the preview's sheet, and a single sheet's
-    PrintJob sheets = nullptr;       // sheet by sheet (a single sheet's job filled in)
-    PrintJob continuous = nullptr;   // one document per run; null where the type has one job
-    SingleSheet single = {};         // a type printed as one sheet; empty subject otherwise
+    PrintJob sheets = nullptr;            // sheet by sheet (a single sheet's job filled in)
+    PrintJob continuous = nullptr;        // one document per run; null where the type has one job
+    SingleSheet single = {};              // a type printed as one sheet; empty subject otherwise
 };
 
 // In menu order; every number 1..PageTypeCount has one row.

@@ -29,7 +29,7 @@ int SaturatedTrunc(double value) {
     return static_cast<int>(std::trunc(value));
 }
 
-}  // namespace
+}   // namespace
 
 int PixAt(double mm, double pixelsPerMm) { return SaturatedTrunc(mm * pixelsPerMm); }
 
@@ -59,8 +59,10 @@ PageOrigin GetPageOrigin(const PageGeometry& geometry, const PrintSettings& prin
     // The offsets within their limits whoever set them (the settings file
     // and the options are limited already), so that no layout's sum on the
     // origin overflows.
-    const std::int64_t xMm = side == "L" ? std::int64_t{LimitedPageOffset(printSettings.pageOffsetXL)} + marginX
-                                         : std::int64_t{LimitedPageOffset(printSettings.pageOffsetXR)} + HoleX + marginX;
+    const std::int64_t xMm =
+        side == "L" ? std::int64_t{LimitedPageOffset(printSettings.pageOffsetXL)} + marginX
+                    : std::int64_t{LimitedPageOffset(printSettings.pageOffsetXR)} + HoleX + marginX;
     const std::int64_t yMm = std::int64_t{LimitedPageOffset(printSettings.pageOffsetY)} + marginY;
-    return PageOrigin(geometry, geometry.PixX(static_cast<double>(xMm)), geometry.PixY(static_cast<double>(yMm)));
+    return PageOrigin(geometry, geometry.PixX(static_cast<double>(xMm)),
+                      geometry.PixY(static_cast<double>(yMm)));
 }

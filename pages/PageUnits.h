@@ -90,5 +90,5 @@ private:
 // with the page type's own margins in whole millimetres, the offsets of
 // `settings`.  The whole-millimetre sum of offset, binder hole and margin is
 // formed first and converted once.
-PageOrigin GetPageOrigin(const PageGeometry& geometry, const PrintSettings& settings,
-                         std::string_view side, int marginX, int marginY);
+PageOrigin GetPageOrigin(const PageGeometry& geometry, const PrintSettings& settings, std::string_view side,
+                         int marginX, int marginY);

@@ -14,11 +14,11 @@ constexpr double DateBlanksY = 1;
 constexpr int DateBlanksSize = 11;
 
 struct RuledSheet {
-    bool dateBlanks;   // the date blanks above the top line
-    double topLine;    // y of the heavy top line
-    double pitch;      // converted to whole pixels once, then accumulated
-    int writingLines;  // between the top and the bottom line
-    int solidEvery;    // every n-th writing line solid; 0: all dotted
+    bool dateBlanks;    // the date blanks above the top line
+    double topLine;     // y of the heavy top line
+    double pitch;       // converted to whole pixels once, then accumulated
+    int writingLines;   // between the top and the bottom line
+    int solidEvery;     // every n-th writing line solid; 0: all dotted
 };
 
 constexpr RuledSheet Ruled6mm{true, 7, 6, 31, 0};
@@ -99,7 +99,7 @@ void DrawGraphSheet(const PageContext& page, const GraphSheet& sheet) {
     canvas.Pen.Color = clBlack;
 }
 
-}  // namespace
+}   // namespace
 
 void Canvas005(const PageContext& page) { DrawRuledSheet(page, Ruled6mm); }
 

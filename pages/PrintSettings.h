@@ -56,7 +56,7 @@ extern PrintSettings settings;
 // to its origin stays an int at any printer's resolution.
 inline constexpr std::int32_t PageOffsetLimit = 1000;   // mm
 constexpr std::int32_t LimitedPageOffset(std::int64_t mm) {
-    return mm < -PageOffsetLimit ? -PageOffsetLimit
+    return mm < -PageOffsetLimit  ? -PageOffsetLimit
            : mm > PageOffsetLimit ? PageOffsetLimit
                                   : static_cast<std::int32_t>(mm);
 }

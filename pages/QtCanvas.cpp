@@ -35,10 +35,9 @@ std::unordered_map<std::string, int>& KnownWidths() {
     return widths;
 }
 
-}  // namespace
+}   // namespace
 
-QtCanvas::QtCanvas(QPainter& painter, int dpi, DeviceCaps caps)
-    : painter_(painter), dpi_(dpi), caps_(caps) {
+QtCanvas::QtCanvas(QPainter& painter, int dpi, DeviceCaps caps) : painter_(painter), dpi_(dpi), caps_(caps) {
     // A typeface the settings name but the system lacks gets its stand-ins.
     PrepareTypefaces();
     // A pen width counts pixels of a device of at most LineDpi: on a denser
@@ -54,9 +53,7 @@ QtCanvas::QtCanvas(QPainter& painter, int dpi, DeviceCaps caps)
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-int QtCanvas::PixelSize(int points) const {
-    return static_cast<int>(std::lround(points * dpi_ / 72.0));
-}
+int QtCanvas::PixelSize(int points) const { return static_cast<int>(std::lround(points * dpi_ / 72.0)); }
 
 QFont QtCanvas::CurrentFont() const {
     QFont font;
@@ -79,8 +76,8 @@ const QFontMetrics& QtCanvas::SelectFont() {
         // What the width of a text depends on besides the text.
         const QPaintDevice* device = painter_.device();
         widthKey_ = Font.Name + '\n' + std::to_string(PixelSize(Font.Size)) + '\n' +
-                    std::to_string(Font.Style) + '\n' +
-                    std::to_string(device ? device->logicalDpiX() : 0) + '\n';
+                    std::to_string(Font.Style) + '\n' + std::to_string(device ? device->logicalDpiX() : 0) +
+                    '\n';
     }
     return *metrics_;
 }
@@ -135,9 +132,9 @@ void QtCanvas::FillRect(const TRect& rect) {
 }
 
 TRect QtCanvas::ClipRect() const {
-    QRect area = painter_.hasClipping() ? painter_.clipBoundingRect().toAlignedRect()
-                                        : QRect(0, 0, painter_.device()->width(),
-                                                painter_.device()->height());
+    QRect area = painter_.hasClipping()
+                     ? painter_.clipBoundingRect().toAlignedRect()
+                     : QRect(0, 0, painter_.device()->width(), painter_.device()->height());
     return TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
 }
 

@@ -66,7 +66,7 @@ private:
     DrawnGlyphs* glyphs_ = nullptr;
     int penX_ = 0;
     int penY_ = 0;
-    CanvasFont selected_;                  // what the painter's font was made from
-    std::optional<QFontMetrics> metrics_;  // of the painter's font; empty before the first text
-    std::string widthKey_;                 // the font's part of a key of KnownWidths
+    CanvasFont selected_;                   // what the painter's font was made from
+    std::optional<QFontMetrics> metrics_;   // of the painter's font; empty before the first text
+    std::string widthKey_;                  // the font's part of a key of KnownWidths
 };

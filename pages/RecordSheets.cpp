@@ -12,9 +12,9 @@ namespace {
 constexpr int MarginY = 0;
 constexpr double TableLeft = 0;
 constexpr double TitleX = 1;
-constexpr int TitleSize = 8;   // points
-constexpr int TextSize = 7;    // points: labels and every other text
-constexpr double LabelDrop = 1;  // a block's label below the top of its row
+constexpr int TitleSize = 8;      // points
+constexpr int TextSize = 7;       // points: labels and every other text
+constexpr double LabelDrop = 1;   // a block's label below the top of its row
 
 // The record-sheet colour for every line and text, titles included.
 void UseSheetColour(const PageContext& page) {
@@ -54,15 +54,15 @@ struct BlockLabel {
 
 struct BlockSheet {
     std::string_view title;
-    int marginX;            // page origin from the binder-adjusted offset
+    int marginX;   // page origin from the binder-adjusted offset
     double titleTop;
-    double top;             // the heavy top rule: where the run of blocks starts
+    double top;   // the heavy top rule: where the run of blocks starts
     int blocks;
     double blockHeight;
-    int rows;               // rows of one block
-    double pitch;           // height of a row
-    std::span<const BlockLine> lines;    // drawn in this order
-    std::span<const BlockLabel> labels;  // drawn in this order
+    int rows;                             // rows of one block
+    double pitch;                         // height of a row
+    std::span<const BlockLine> lines;     // drawn in this order
+    std::span<const BlockLabel> labels;   // drawn in this order
 };
 
 constexpr PenStyle Dot = PenStyle::Dot;
@@ -74,46 +74,62 @@ constexpr BlockLine AccountLines[] = {
     {12, Dot, 1, 2}, {20, Dot, 3, 3}, {63, Solid, 3, 3}, {83, Dot, 3, 3}, {12, Dot, 4, 4},
 };
 constexpr BlockLabel AccountLabels[] = {
+    // clang-format off
     {"サイト", LabelX, 1},      {"ＵＲＬ", LabelX, 2},      {"ユーザーＩＤ", LabelX, 3},
     {"パスワード", 64.7, 3},    {"備考", LabelX, 4},
+    // clang-format on
 };
 
 constexpr BlockLine ApplicationLines[] = {
-    {22, Dot, 1, 4}, {63, Solid, 3, 3}, {85, Dot, 3, 3},
+    {22, Dot, 1, 4},
+    {63, Solid, 3, 3},
+    {85, Dot, 3, 3},
 };
 constexpr BlockLabel ApplicationLabels[] = {
+    // clang-format off
     {"アプリ名", LabelX, 1},     {"プロダクトＩＤ", LabelX, 2}, {"ユーザーＩＤ", LabelX, 3},
     {"パスワード", 64.7, 3},     {"備考", LabelX, 4},
+    // clang-format on
 };
 
 constexpr BlockLine AddressLines[] = {
+    // clang-format off
     {52, Solid, 1, 1}, {10, Dot, 1, 3},   {14, Dot, 4, 4},   {42, Solid, 3, 3}, {84, Solid, 3, 3},
     {52, Dot, 3, 3},   {94, Dot, 3, 3},   {63, Solid, 4, 4}, {77, Dot, 4, 4},
+    // clang-format on
 };
 constexpr BlockLabel AddressLabels[] = {
+    // clang-format off
     {"氏名", LabelX, 1},     {"住所", LabelX, 2},     {"Tel 1", LabelX, 3}, {"Tel 2", 43.7, 3},
     {"Fax", 85.7, 3},        {"e-mail 1", LabelX, 4}, {"e-mail 2", 64.7, 4},
+    // clang-format on
 };
 
 constexpr BlockLine CardLines[] = {
-    {15, Dot, 1, 5}, {50, Solid, 1, 1}, {80, Solid, 2, 3}, {95, Dot, 3, 3},
+    {15, Dot, 1, 5},
+    {50, Solid, 1, 1},
+    {80, Solid, 2, 3},
+    {95, Dot, 3, 3},
 };
 constexpr BlockLabel CardLabels[] = {
     {"種別", LabelX, 1},
     {"番号", LabelX, 2},
     // Between the four groups of the card number.
-    {"-", 31.7, 2}, {"-", 46.7, 2}, {"-", 61.7, 2},
+    {"-", 31.7, 2},
+    {"-", 46.7, 2},
+    {"-", 61.7, 2},
     {"名義", LabelX, 3},
     {"有効期限", 81.7, 3},
-    {"/", 108.7, 3},  // between month and year of the expiry date
+    {"/", 108.7, 3},   // between month and year of the expiry date
     {"連絡先 1", LabelX, 4},
     {"連絡先 2", LabelX, 5},
 };
 
 // Each run of blocks ends 202 mm below the origin.
-constexpr BlockSheet Accounts{"ユーザーアカウント", FrameMarginX, 5, 10, 8, 24, 4, 6, AccountLines, AccountLabels};
-constexpr BlockSheet Applications{"アプリケーション", FrameMarginX, 5, 10, 8, 24, 4, 6, ApplicationLines,
-                                  ApplicationLabels};
+constexpr BlockSheet Accounts{"ユーザーアカウント", FrameMarginX, 5, 10, 8, 24, 4, 6,
+                              AccountLines,         AccountLabels};
+constexpr BlockSheet Applications{"アプリケーション", FrameMarginX,     5, 10, 8, 24, 4, 6,
+                                  ApplicationLines,   ApplicationLabels};
 constexpr BlockSheet Addresses{"アドレス帳", FrameMarginX, 5, 10, 8, 24, 4, 6, AddressLines, AddressLabels};
 constexpr BlockSheet Cards{"クレジットカード管理", 1, 1, 6, 7, 28, 5, 5.6, CardLines, CardLabels};
 
@@ -167,10 +183,10 @@ void DrawBlockSheet(const PageContext& page, const BlockSheet& sheet) {
 constexpr double MinutesTitleTop = 5;
 constexpr double FrameTop = 10;
 constexpr double FrameBottom = 190;
-constexpr double DateRule = 16;        // under the meeting's name and date
-constexpr double AgendaTop = 22;       // agenda (left) and attendees (right)
-constexpr double BodyTop = 58;         // the minutes themselves
-constexpr double IssuesTop = 154;      // open issues
+constexpr double DateRule = 16;     // under the meeting's name and date
+constexpr double AgendaTop = 22;    // agenda (left) and attendees (right)
+constexpr double BodyTop = 58;      // the minutes themselves
+constexpr double IssuesTop = 154;   // open issues
 constexpr double AgendaSplitX = 63;
 constexpr double AgendaHeadingRight = 61;
 constexpr double HeadingRight = 124;   // right-aligned headings and the date
@@ -193,7 +209,7 @@ void WritingLines(const PageContext& page, PageOrigin origin, double aboveMm, in
     for (int i = 1; i <= count; ++i) RuleAcross(page, origin, aboveMm + WritingPitch * i, Dot);
 }
 
-}  // namespace
+}   // namespace
 
 void Canvas014(const PageContext& page) { DrawBlockSheet(page, Accounts); }
 

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr double ColumnX = 5;     // width of a day cell
-constexpr double ColumnY = 5;     // height of a day cell
-constexpr double COffsetX = 2.5;  // centre of the first cell from the grid's left edge
-constexpr double COffsetY = 2.5;  // centre of the first cell from the grid's top
-constexpr int CellSize = 7;       // points
+constexpr double ColumnX = 5;      // width of a day cell
+constexpr double ColumnY = 5;      // height of a day cell
+constexpr double COffsetX = 2.5;   // centre of the first cell from the grid's left edge
+constexpr double COffsetY = 2.5;   // centre of the first cell from the grid's top
+constexpr int CellSize = 7;        // points
 
 void DrawLabels(const PageContext& page, PageOrigin grid, int month, const SmallMonthLabels& labels) {
     Canvas& canvas = page.canvas;
@@ -43,11 +43,14 @@ void DrawDot(const PageContext& page, int cx, int cy, const std::string& number,
     const PageGeometry& g = page.geometry;
     const int half = g.PixX(dots.size) / 2;
     const int top = cy + canvas.TextHeight(number) / 2 + g.PixY(dots.gap);
-    FilledBar(canvas, TRect{cx - half, top, cx - half + std::max(1, g.PixX(dots.size)), top + std::max(1, g.PixY(dots.size))},
+    FilledBar(canvas,
+              TRect{cx - half, top, cx - half + std::max(1, g.PixX(dots.size)),
+                    top + std::max(1, g.PixY(dots.size))},
               page.settings.eventColor);
 }
 
-void DrawDays(const PageContext& page, PageOrigin grid, int month, bool colourSaturday, const EventDots* dots) {
+void DrawDays(const PageContext& page, PageOrigin grid, int month, bool colourSaturday,
+              const EventDots* dots) {
     Canvas& canvas = page.canvas;
     canvas.Font.Size = CellSize;
     const MonthGrids& months = page.calendar.ARMONTHS(page.settings.startMonday);
@@ -65,7 +68,7 @@ void DrawDays(const PageContext& page, PageOrigin grid, int month, bool colourSa
     }
 }
 
-}  // namespace
+}   // namespace
 
 void DrawSmallMonth(const PageContext& page, PageOrigin grid, int month, const SmallMonthLabels& labels,
                     bool colourSaturday, const EventDots* dots) {

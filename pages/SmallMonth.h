@@ -7,12 +7,12 @@
 
 // How a page sets the month's number and name above the grid.
 struct SmallMonthLabels {
-    int numberSize;      // points
-    double numberInset;  // mm from the grid's left edge
-    double numberGap;    // mm above the grid's top
-    int nameSize;        // points
-    double nameSpace;    // mm between the number and the name
-    double nameGap;      // mm above the grid's top
+    int numberSize;       // points
+    double numberInset;   // mm from the grid's left edge
+    double numberGap;     // mm above the grid's top
+    int nameSize;         // points
+    double nameSpace;     // mm between the number and the name
+    double nameGap;       // mm above the grid's top
 };
 
 // A day with personal events marked by a small square dot under its number.

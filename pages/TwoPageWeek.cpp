@@ -14,15 +14,15 @@ namespace {
 constexpr int MarginY = 0;
 
 // Millimetres from the page origin.
-constexpr double FrameTop = 10;          // top of the first day row
-constexpr double RowHeight = 36;         // a day row: six lines of 6 mm
+constexpr double FrameTop = 10;    // top of the first day row
+constexpr double RowHeight = 36;   // a day row: six lines of 6 mm
 constexpr double LinePitch = 6;
 constexpr int LinesPerRow = 6;
-constexpr double DayColumnRight = 8;     // the vertical line right of the dates
+constexpr double DayColumnRight = 8;   // the vertical line right of the dates
 
-constexpr int WeekdayRows = 5;           // Monday .. Friday
-constexpr int WeekendRows = 2;           // Saturday, Sunday
-constexpr int SaturdayCell = 5;          // columns of calendar.ARWEEKS
+constexpr int WeekdayRows = 5;    // Monday .. Friday
+constexpr int WeekendRows = 2;    // Saturday, Sunday
+constexpr int SaturdayCell = 5;   // columns of calendar.ARWEEKS
 constexpr int SundayCell = 6;
 
 // The three fields of a line: two hour fields and the to-do field.
@@ -35,7 +35,7 @@ constexpr std::array<Field, 3> Fields{{{8, 36}, {38, 66}, {68, 124}}};
 // The check box that opens the to-do field, from the line's top.
 constexpr double BoxLeft = 69;
 constexpr double BoxRight = 72;
-constexpr double BoxTop = FrameTop + 1.5;      // the row top and the inset form one term
+constexpr double BoxTop = FrameTop + 1.5;   // the row top and the inset form one term
 constexpr double BoxBottom = FrameTop + 4.5;
 
 // Hour labels of the two hour fields: 8 .. 13 and 14 .. 19.
@@ -44,19 +44,23 @@ struct HourLabels {
     int firstHour;
 };
 constexpr std::array<HourLabels, 2> HourFields{{{12, 8}, {40, 14}}};
-constexpr double HourLabelDown = 1;      // from the line's top
+constexpr double HourLabelDown = 1;   // from the line's top
 constexpr int HourLabelSize = 8;
 
 // The texts of a day, from its row's top.
 constexpr RowText DayNumber{12, Align::Centred, 3, 0.8};
-constexpr double NameGap = 0.5;          // between a name and the rule that ends its cell
+constexpr double NameGap = 0.5;   // between a name and the rule that ends its cell
 constexpr RowText WeekdayText{12, Align::Centred, 3, 6.8, 0, DayColumnRight - NameGap};
 constexpr RowText HolidayText{8, Align::Right, 124, 0.8};
 constexpr RowText RokuyoText{8, Align::Left, 0.2, 30.8};
 // Personal events in the to-do field after its check boxes, one a line of
 // the row, 1.2 mm down in each.
-constexpr EventArea DayEventArea{.left = BoxRight + 1, .top = 1.2, .right = 124, .bottom = RowHeight,
-                                 .gap = 1.5, .lines = {.size = 7, .pitch = LinePitch}};
+constexpr EventArea DayEventArea{.left = BoxRight + 1,
+                                 .top = 1.2,
+                                 .right = 124,
+                                 .bottom = RowHeight,
+                                 .gap = 1.5,
+                                 .lines = {.size = 7, .pitch = LinePitch}};
 
 // The weekend page: memo lines under the day rows, short ones beside the
 // calendars, the month name in the heading.
@@ -107,8 +111,8 @@ void DayBlock(const PageContext& page, PageOrigin origin, int row) {
                 DottedLine(canvas, origin.X(field.left), y, origin.X(field.right), y);
         }
         canvas.Pen.Color = clGray;
-        Box(canvas, origin.X(BoxLeft), origin.Y(BoxTop, RowHeight * row, LinePitch * j),
-            origin.X(BoxRight), origin.Y(BoxBottom, RowHeight * row, LinePitch * j));
+        Box(canvas, origin.X(BoxLeft), origin.Y(BoxTop, RowHeight * row, LinePitch * j), origin.X(BoxRight),
+            origin.Y(BoxBottom, RowHeight * row, LinePitch * j));
         canvas.Pen.Color = clBlack;
     }
     HeavyFrameLine(page, origin, origin.Y(FrameTop, RowHeight * row, RowHeight));
@@ -142,14 +146,12 @@ void DayTexts(const PageContext& page, PageOrigin origin, int row, const RECDAY*
     Canvas& canvas = page.canvas;
     if (d == nullptr) return;
     canvas.Font.Color = DayColor(*d, true);
-    DrawRowText(canvas, origin, FrameTop, RowHeight, row, DayNumber,
-                std::to_string(DayOfMonth(*d)));
+    DrawRowText(canvas, origin, FrameTop, RowHeight, row, DayNumber, std::to_string(DayOfMonth(*d)));
     RowText weekday = WeekdayText;
     weekday.size = WeekdayNameSize(page, origin, WeekdayText, WeekdayShortNames);
     DrawRowText(canvas, origin, FrameTop, RowHeight, row, weekday,
                 WeekdayNameOf(page.settings, WeekdayShortNames, d->DoW));
-    if (!d->Holiday.empty())
-        DrawRowText(canvas, origin, FrameTop, RowHeight, row, HolidayText, d->Holiday);
+    if (!d->Holiday.empty()) DrawRowText(canvas, origin, FrameTop, RowHeight, row, HolidayText, d->Holiday);
     DrawRowRokuyo(page, origin, FrameTop, RowHeight, row, RokuyoText, *d);
     if (!HasEvents(page.events, *d)) return;
     const EventArea& e = DayEventArea;
@@ -166,7 +168,7 @@ namespace weekday_page {
 
 void PrintLines(const PageContext& page, PageOrigin origin) { DayRowLines(page, origin, WeekdayRows); }
 
-}  // namespace weekday_page
+}   // namespace weekday_page
 
 namespace weekend_page {
 
@@ -175,8 +177,8 @@ void PrintLines(const PageContext& page, PageOrigin origin) {
     DayRowLines(page, origin, WeekendRows);
     for (int j = 1; j <= MemoLines; ++j) {
         const int y = origin.Y(MemoTop, MemoPitch * j);
-        DottedLine(canvas, origin.baseXpix, y,
-                   origin.X(j <= ShortMemoLines ? ShortMemoRight : FrameWidth), y);
+        DottedLine(canvas, origin.baseXpix, y, origin.X(j <= ShortMemoLines ? ShortMemoRight : FrameWidth),
+                   y);
     }
     HeavyFrameLine(page, origin, origin.Y(MemoTop, MemoPitch * (MemoLines + 1)));
 }
@@ -188,9 +190,9 @@ void PrintCalendar(const PageContext& page, PageOrigin origin, int month, double
     DrawSmallMonth(page, origin.At(origin.X(x), origin.Y(y)), month, CalendarLabels, true);
 }
 
-}  // namespace weekend_page
+}   // namespace weekend_page
 
-}  // namespace
+}   // namespace
 
 void Canvas021a(const PageContext& page, int wek) {
     const PageOrigin origin = page.Origin(FrameMarginX, MarginY);

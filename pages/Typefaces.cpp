@@ -18,7 +18,8 @@ struct StandIn {
 
 // The Windows typefaces a settings file is likely to name.
 const StandIn Table[] = {
-    {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"},
+    {"Tahoma",
+     {"tahoma.ttf", "tahomabd.ttf"},
      {"DejaVu Sans Condensed", "Liberation Sans Narrow", "Nimbus Sans Narrow"}},
     {"Arial", {}, {"Liberation Sans", "Nimbus Sans", "Arimo"}},
     {"Verdana", {}, {"DejaVu Sans"}},
@@ -48,12 +49,11 @@ bool Installed(const QString& family) {
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
-}  // namespace
+}   // namespace
 
 QStringList StandInsFor(const QString& family) {
     for (const StandIn& entry : Table)
-        if (family.compare(QString::fromUtf8(entry.family), Qt::CaseInsensitive) == 0)
-            return entry.similar;
+        if (family.compare(QString::fromUtf8(entry.family), Qt::CaseInsensitive) == 0) return entry.similar;
     return {};
 }
 

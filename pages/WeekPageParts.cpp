@@ -16,11 +16,9 @@ constexpr double YearTop = 4.2;
 constexpr int HeaderSize = 12;
 constexpr int YearSize = 10;
 
-daycount::CivilDate DateOf(const RECDAY& d) {
-    return daycount::DecodeDate(daycount::WholeDay(d.Day));
-}
+daycount::CivilDate DateOf(const RECDAY& d) { return daycount::DecodeDate(daycount::WholeDay(d.Day)); }
 
-}  // namespace
+}   // namespace
 
 void DrawWeekHeading(const PageContext& page, PageOrigin origin, const RECDAY& first) {
     Canvas& canvas = page.canvas;
@@ -29,8 +27,8 @@ void DrawWeekHeading(const PageContext& page, PageOrigin origin, const RECDAY& f
     canvas.Font.Color = clBlack;
     canvas.Font.Size = HeaderSize;
     const std::string number = std::to_string(date.month);
-    TextAt(canvas, origin.CentredLeftX(MonthNumberCentre, canvas.TextWidth(number)),
-           origin.Y(HeaderTop), number);
+    TextAt(canvas, origin.CentredLeftX(MonthNumberCentre, canvas.TextWidth(number)), origin.Y(HeaderTop),
+           number);
     TextAt(canvas, origin.X(MonthNameLeft), origin.Y(HeaderTop),
            MonthName(page.settings, TraditionalMonths, date.month - 1));
     canvas.Font.Size = YearSize;
@@ -44,7 +42,9 @@ void DrawRowText(Canvas& canvas, PageOrigin origin, double rowTop, double rowHei
     if (place.right > place.left) {
         const int left = origin.X(place.left), right = origin.X(place.right);
         switch (place.align) {
-        case Align::Left: TextInWidth(canvas, origin.X(place.x), y, right - origin.X(place.x), text, 2); break;
+        case Align::Left:
+            TextInWidth(canvas, origin.X(place.x), y, right - origin.X(place.x), text, 2);
+            break;
         case Align::Centred: TextCentredInside(canvas, origin.X(place.x), y, left, right, text); break;
         case Align::Right: {
             const FittedText fitted = FitText(canvas, text, origin.X(place.x) - left);

@@ -28,7 +28,7 @@ struct RowText {
     double x;
     double down;
     double left = 0;
-    double right = 0;    // no cell where right is not beyond left
+    double right = 0;   // no cell where right is not beyond left
 };
 
 // The text placed in the row whose top is `rowTop` + `rowHeight` × `row`

@@ -13,7 +13,7 @@ namespace {
 constexpr int MarginY = 0;
 
 // Millimetres from the page origin.
-constexpr double FrameTop = 10;        // top of the first day row
+constexpr double FrameTop = 10;   // top of the first day row
 constexpr double RowHeight = 27;
 constexpr int DayRows = 7;
 
@@ -21,7 +21,7 @@ constexpr double DayNumberCentre = 3;
 constexpr int DayNumberSize = 12;
 constexpr int HolidaySize = 8;
 constexpr double RokuyoLeft = 0.2;
-constexpr double RokuyoDown = 22;          // from the row's top
+constexpr double RokuyoDown = 22;   // from the row's top
 constexpr int RokuyoSize = 8;
 
 // Writing lines: four dotted lines 5.4 mm apart in every row.
@@ -33,10 +33,10 @@ constexpr int WritingLineCount = 4;
 // Hour scale: labels 8 .. 12, 1 .. 8 over dotted lines 8 mm apart.
 constexpr int FirstHour = 8;
 constexpr int LastHour = 20;
-constexpr double HourLeft = 20;            // the line and label of the first hour
+constexpr double HourLeft = 20;   // the line and label of the first hour
 constexpr double HourPitch = 8;
 constexpr double HourLabelDown = 0.5;
-constexpr double HourLineDown = 4.5;       // the lines run from here to the row's bottom
+constexpr double HourLineDown = 4.5;   // the lines run from here to the row's bottom
 constexpr int HourLabelSize = 7;
 
 enum class Rulings { Plain, WritingLines, HourScale };
@@ -50,28 +50,42 @@ struct WeekLayout {
     EventArea events;   // from the row's top-left corner
 };
 
-constexpr WeekLayout PlainWeek{Rulings::Plain, 1.5,
+constexpr WeekLayout PlainWeek{Rulings::Plain,
+                               1.5,
                                {11, Align::Left, 10, 1.8},
                                {HolidaySize, Align::Right, FrameWidth, 1},
-                               {.left = 20, .top = 1, .right = FrameWidth, .bottom = 26.5, .gap = 1.5,
+                               {.left = 20,
+                                .top = 1,
+                                .right = FrameWidth,
+                                .bottom = 26.5,
+                                .gap = 1.5,
                                 .lines = {.size = 7, .pitch = 3.5}}};
 // The weekday name under the day number, in the column left of the writing
 // lines.
-constexpr double NameGap = 0.5;            // between a name and the rule that ends its cell
-constexpr WeekLayout LinedWeek{Rulings::WritingLines, 0.8,
+constexpr double NameGap = 0.5;   // between a name and the rule that ends its cell
+constexpr WeekLayout LinedWeek{Rulings::WritingLines,
+                               0.8,
                                {12, Align::Centred, DayNumberCentre, 6.2, 0, WritingLeft - NameGap},
                                {HolidaySize, Align::Right, WritingRight, 0.8},
                                // In the five spaces the writing lines leave, 0.8 mm down in each.
-                               {.left = 9, .top = 0.8, .right = WritingRight,
-                                .bottom = 0.8 + 5 * WritingPitch, .gap = 1.5,
+                               {.left = 9,
+                                .top = 0.8,
+                                .right = WritingRight,
+                                .bottom = 0.8 + 5 * WritingPitch,
+                                .gap = 1.5,
                                 .lines = {.size = 8, .pitch = WritingPitch}}};
 // The holiday name left of the first hour's line.
-constexpr WeekLayout HourlyWeek{Rulings::HourScale, 1.5,
+constexpr WeekLayout HourlyWeek{Rulings::HourScale,
+                                1.5,
                                 {11, Align::Left, 10, 1.8},
                                 {HolidaySize, Align::Left, RokuyoLeft, 8, 0, HourLeft - NameGap},
                                 // Under the hour labels, right of the day column.
-                                {.left = HourLeft + 1, .top = HourLineDown + 0.5, .right = FrameWidth,
-                                 .bottom = RowHeight - 0.5, .gap = 1.5, .lines = {.size = 6, .pitch = 3}}};
+                                {.left = HourLeft + 1,
+                                 .top = HourLineDown + 0.5,
+                                 .right = FrameWidth,
+                                 .bottom = RowHeight - 0.5,
+                                 .gap = 1.5,
+                                 .lines = {.size = 6, .pitch = 3}}};
 
 int RowLineY(PageOrigin origin, int i) { return origin.Y(FrameTop, RowHeight * i); }
 
@@ -82,8 +96,7 @@ void RowLine(const PageContext& page, PageOrigin origin, int i) {
 
 void FrameLine(const PageContext& page, PageOrigin origin, int i) {
     Canvas& canvas = page.canvas;
-    HeavyLine(canvas, origin.baseXpix, RowLineY(origin, i), origin.X(FrameWidth),
-              RowLineY(origin, i));
+    HeavyLine(canvas, origin.baseXpix, RowLineY(origin, i), origin.X(FrameWidth), RowLineY(origin, i));
 }
 
 void WritingLinesOfRow(const PageContext& page, PageOrigin origin, int row) {
@@ -102,8 +115,7 @@ void HourScaleOfRow(const PageContext& page, PageOrigin origin, int row) {
     for (int hour = FirstHour; hour <= LastHour; ++hour) {
         const std::string label = std::to_string(hour <= 12 ? hour : hour - 12);
         TextAt(canvas,
-               origin.CentredLeftX(HourLeft + HourPitch * (hour - FirstHour),
-                                   canvas.TextWidth(label)),
+               origin.CentredLeftX(HourLeft + HourPitch * (hour - FirstHour), canvas.TextWidth(label)),
                labelTop, label);
     }
     canvas.Pen.Color = HoganColor;
@@ -138,8 +150,7 @@ int RowOf(const PageContext& page, const RECDAY& d) {
     return page.settings.startMonday ? (d.DoW + 6) % 7 : d.DoW;
 }
 
-void DrawDay(const PageContext& page, PageOrigin origin, const WeekLayout& layout, const RECDAY& d,
-             int row) {
+void DrawDay(const PageContext& page, PageOrigin origin, const WeekLayout& layout, const RECDAY& d, int row) {
     Canvas& canvas = page.canvas;
     canvas.Font.Color = DayColor(d, true);
     DrawRowText(canvas, origin, FrameTop, RowHeight, row,
@@ -149,14 +160,14 @@ void DrawDay(const PageContext& page, PageOrigin origin, const WeekLayout& layou
     weekday.size = WeekdayNameSize(page, origin, layout.weekday, WeekdayShortNames);
     DrawRowText(canvas, origin, FrameTop, RowHeight, row, weekday,
                 WeekdayNameOf(page.settings, WeekdayShortNames, d.DoW));
-    if (!d.Holiday.empty())
-        DrawRowText(canvas, origin, FrameTop, RowHeight, row, layout.holiday, d.Holiday);
-    DrawRowRokuyo(page, origin, FrameTop, RowHeight, row,
-                  {RokuyoSize, Align::Left, RokuyoLeft, RokuyoDown}, d);
+    if (!d.Holiday.empty()) DrawRowText(canvas, origin, FrameTop, RowHeight, row, layout.holiday, d.Holiday);
+    DrawRowRokuyo(page, origin, FrameTop, RowHeight, row, {RokuyoSize, Align::Left, RokuyoLeft, RokuyoDown},
+                  d);
 }
 
 // The day's events in its row, clear of the texts printed in it.
-void DrawEvents(const PageContext& page, PageOrigin origin, const WeekLayout& layout, const RECDAY& d, int row) {
+void DrawEvents(const PageContext& page, PageOrigin origin, const WeekLayout& layout, const RECDAY& d,
+                int row) {
     Canvas& canvas = page.canvas;
     const EventArea& e = layout.events;
     TRect area{origin.X(e.left), origin.Y(FrameTop, RowHeight * row, e.top), origin.X(e.right),
@@ -172,7 +183,8 @@ void DrawEvents(const PageContext& page, PageOrigin origin, const WeekLayout& la
                           WeekdayNameOf(page.settings, WeekdayShortNames, d.DoW)),
               gap);
     if (!d.Holiday.empty()) {
-        AvoidText(area, RowTextRect(canvas, origin, FrameTop, RowHeight, row, layout.holiday, d.Holiday), gap);
+        AvoidText(area, RowTextRect(canvas, origin, FrameTop, RowHeight, row, layout.holiday, d.Holiday),
+                  gap);
     }
     if (page.settings.printRokuyo) {
         AvoidText(area,
@@ -213,7 +225,7 @@ bool InTheYear(const YearCalendar& yearCalendar, int index) {
     return daycount::DecodeDate(daycount::WholeDay(date)).year == yearCalendar.ThisYear;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<int> WeeklySheetFirstDays(const YearCalendar& yearCalendar, bool startMonday) {
     std::vector<int> days;

@@ -28,7 +28,7 @@ QString QuotedItem(const QString& text, qsizetype& at) {
     return item;
 }
 
-}  // namespace
+}   // namespace
 
 QStringList SplitCommaText(const QString& whole) {
     const qsizetype end = whole.indexOf(QChar(u'\0'));

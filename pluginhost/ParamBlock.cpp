@@ -26,8 +26,7 @@ void ParamBlock::StoreSettings(const PrintSettings& s) {
     host_.block.userColor2 = s.userColor2;
 }
 
-void ParamBlock::StoreText(const ShiorigoChar*& field, std::u16string& storage,
-                           const std::string& utf8) {
+void ParamBlock::StoreText(const ShiorigoChar*& field, std::u16string& storage, const std::string& utf8) {
     storage = QString::fromStdString(utf8).toStdU16String();
     field = storage.empty() ? nullptr : storage.c_str();
 }

@@ -36,7 +36,7 @@ void Put(char (&field)[N], std::string_view text) {
     field[length] = '\0';
 }
 
-}  // namespace
+}   // namespace
 
 bool FillDayInfo(std::int32_t year, std::int32_t month, std::int32_t day, ShiorigoDayInfo& info) {
     if (info.size < sizeof(ShiorigoDayInfo)) return false;

@@ -41,9 +41,7 @@ ShiorigoCanvas NextPageHandle() {
     return reinterpret_cast<ShiorigoCanvas>((documents << 1) | 1u);
 }
 
-bool IsPageHandle(ShiorigoCanvas handle) {
-    return (reinterpret_cast<std::uintptr_t>(handle) & 1u) != 0;
-}
+bool IsPageHandle(ShiorigoCanvas handle) { return (reinterpret_cast<std::uintptr_t>(handle) & 1u) != 0; }
 
 Canvas* Live(ShiorigoCanvas handle) { return PluginHost::CanvasOf(handle); }
 
@@ -149,8 +147,7 @@ void SHIORIGO_CALL LineToC(ShiorigoCanvas c, int32_t x, int32_t y) {
     OnCanvas(c, [&](Canvas& canvas) { canvas.LineTo(x, y); });
 }
 
-void SHIORIGO_CALL FillRectC(ShiorigoCanvas c, int32_t left, int32_t top, int32_t right,
-                             int32_t bottom) {
+void SHIORIGO_CALL FillRectC(ShiorigoCanvas c, int32_t left, int32_t top, int32_t right, int32_t bottom) {
     OnCanvas(c, [&](Canvas& canvas) { canvas.FillRect({left, top, right, bottom}); });
 }
 
@@ -160,10 +157,8 @@ int32_t SHIORIGO_CALL DeviceCapsC(ShiorigoCanvas c, int32_t index) {
         case HORZSIZE:
         case VERTSIZE:
         case HORZRES:
-        case VERTRES:
-            return canvas.GetDeviceCaps(static_cast<DeviceCap>(index));
-        default:
-            return 0;
+        case VERTRES: return canvas.GetDeviceCaps(static_cast<DeviceCap>(index));
+        default: return 0;
         }
     });
 }
@@ -183,7 +178,8 @@ int32_t SHIORIGO_CALL EndPrintC(ShiorigoCanvas c) {
 }
 
 void SHIORIGO_CALL SetFontStyleC(ShiorigoCanvas c, int32_t style) {
-    OnCanvas(c, [&](Canvas& canvas) { canvas.Font.Style = (style & SHIORIGO_FONT_BOLD) ? unsigned{fsBold} : 0u; });
+    OnCanvas(
+        c, [&](Canvas& canvas) { canvas.Font.Style = (style & SHIORIGO_FONT_BOLD) ? unsigned{fsBold} : 0u; });
 }
 
 double PixelsPerMm(const Canvas& canvas, DeviceCap pixels, DeviceCap mm) {
@@ -204,31 +200,24 @@ int32_t SHIORIGO_CALL SheetOriginC(ShiorigoCanvas c, int32_t side, double margin
     const double perY = PixelsPerMm(*canvas, VERTRES, VERTSIZE);
     if (perX <= 0 || perY <= 0) return 0;
     const TParamList& block = host->Block();
-    const bool left = side == SHIORIGO_SIDE_LEFT ||
-                      (side != SHIORIGO_SIDE_RIGHT && IsLeft(block.pageLR));
+    const bool left = side == SHIORIGO_SIDE_LEFT || (side != SHIORIGO_SIDE_RIGHT && IsLeft(block.pageLR));
     // As the program's pages: offset, binder margin and margin summed in
     // millimetres first, then converted once.
-    const double xMm = left ? block.pageOffsetXL + marginX
-                            : block.pageOffsetXR + double{HoleX} + marginX;
+    const double xMm = left ? block.pageOffsetXL + marginX : block.pageOffsetXR + double{HoleX} + marginX;
     const double yMm = block.pageOffsetY + marginY;
     *sheet = ShiorigoSheet{PixAt(xMm, perX), PixAt(yMm, perY), perX, perY, c, &PluginCanvasApi()};
     return 1;
 }
 
 int32_t SHIORIGO_CALL MmToXC(ShiorigoCanvas c, double mm) {
-    return OnCanvas(c, 0, [&](Canvas& canvas) {
-        return PixAt(mm, PixelsPerMm(canvas, HORZRES, HORZSIZE));
-    });
+    return OnCanvas(c, 0, [&](Canvas& canvas) { return PixAt(mm, PixelsPerMm(canvas, HORZRES, HORZSIZE)); });
 }
 
 int32_t SHIORIGO_CALL MmToYC(ShiorigoCanvas c, double mm) {
-    return OnCanvas(c, 0, [&](Canvas& canvas) {
-        return PixAt(mm, PixelsPerMm(canvas, VERTRES, VERTSIZE));
-    });
+    return OnCanvas(c, 0, [&](Canvas& canvas) { return PixAt(mm, PixelsPerMm(canvas, VERTRES, VERTSIZE)); });
 }
 
-int32_t SHIORIGO_CALL DayInfoC(int32_t year, int32_t month, int32_t dayOfMonth,
-                               ShiorigoDayInfo* info) {
+int32_t SHIORIGO_CALL DayInfoC(int32_t year, int32_t month, int32_t dayOfMonth, ShiorigoDayInfo* info) {
     try {
         return info && FillDayInfo(year, month, dayOfMonth, *info) ? 1 : 0;
     } catch (...) {
@@ -269,12 +258,11 @@ constexpr ShiorigoCanvasApi CanvasApi{
     StartMonthC,
 };
 
-}  // namespace
+}   // namespace
 
 const ShiorigoCanvasApi& PluginCanvasApi() { return CanvasApi; }
 
-PluginHost::PluginHost(ParamBlock& block, PluginPrinting* printing)
-    : block_(block), printing_(printing) {
+PluginHost::PluginHost(ParamBlock& block, PluginPrinting* printing) : block_(block), printing_(printing) {
     block_.AttachCanvasApi(&CanvasApi);
     Hosts().push_back(this);
 }

@@ -29,7 +29,7 @@ Function Resolve(QLibrary& library, const QByteArray& name) {
     return reinterpret_cast<Function>(library.resolve(name.constData()));
 }
 
-}  // namespace
+}   // namespace
 
 QString PluginLibraries::Text(const char* japanese, const char* english) const {
     return QString::fromUtf8(wording_ == Wording::Japanese ? japanese : english);
@@ -121,8 +121,9 @@ void PluginLibraries::LoadLibrary(const QString& file, const AddItem& add, QStri
     auto library = std::make_unique<QLibrary>(file);
     if (!library->load()) {
         skipped << Native(file) + QStringLiteral(": ") +
-                       (PathTooLong(file) ? Text("パスが長すぎます", "the path is longer than the system allows")
-                                          : library->errorString());
+                       (PathTooLong(file)
+                            ? Text("パスが長すぎます", "the path is longer than the system allows")
+                            : library->errorString());
         return;
     }
     const auto captions = Resolve<ShiorigoTextFunction>(*library, "GetCaptions");
@@ -144,22 +145,21 @@ void PluginLibraries::LoadLibrary(const QString& file, const AddItem& add, QStri
 
     // Why the loading stopped at this library, for the report.
     const auto stop = [&](const QString& reason) {
-        return LoadStop((Text("プラグインの読み込みを中止しました。\n",
-                              "loading of the plug-in libraries stopped: ") +
-                         Native(file) + QStringLiteral(": ") + reason)
-                            .toStdString());
+        return LoadStop(
+            (Text("プラグインの読み込みを中止しました。\n", "loading of the plug-in libraries stopped: ") +
+             Native(file) + QStringLiteral(": ") + reason)
+                .toStdString());
     };
     const auto addItem = [&](int j, bool preview, const QStringList& entries) {
         if (j >= entries.size())
-            throw stop(wording_ == Wording::Japanese
-                           ? QStringLiteral("%1 番目のコマンド「%2」に%3用の関数名がありません")
-                                 .arg(j + 1)
-                                 .arg(pmText[j], preview ? QStringLiteral("プレビュー")
-                                                         : QStringLiteral("印刷"))
-                           : QStringLiteral("command %1 (\"%2\") has no %3 entry name")
-                                 .arg(j + 1)
-                                 .arg(pmText[j], preview ? QStringLiteral("preview")
-                                                         : QStringLiteral("print")));
+            throw stop(
+                wording_ == Wording::Japanese
+                    ? QStringLiteral("%1 番目のコマンド「%2」に%3用の関数名がありません")
+                          .arg(j + 1)
+                          .arg(pmText[j], preview ? QStringLiteral("プレビュー") : QStringLiteral("印刷"))
+                    : QStringLiteral("command %1 (\"%2\") has no %3 entry name")
+                          .arg(j + 1)
+                          .arg(pmText[j], preview ? QStringLiteral("preview") : QStringLiteral("print")));
         PluginItem item;
         item.name = base + QString::number(j) + (preview ? u'V' : u'P');
         item.caption = pmText[j];
@@ -167,8 +167,8 @@ void PluginLibraries::LoadLibrary(const QString& file, const AddItem& add, QStri
         item.preview = preview;
         item.entry = Resolve<ShiorigoEntryPoint>(loaded, entries[j].toLocal8Bit());
         if (!IsItemName(item.name))
-            throw stop(Text("項目名 %1 は識別子ではありません", "the item name %1 is no identifier")
-                           .arg(item.name));
+            throw stop(
+                Text("項目名 %1 は識別子ではありません", "the item name %1 is no identifier").arg(item.name));
         if (names_.contains(item.name))
             throw stop(wording_ == Wording::Japanese
                            ? TakenItemNameText(item.name)

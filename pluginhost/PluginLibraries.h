@@ -17,11 +17,11 @@ class QLibrary;
 
 // One menu item of a library command.
 struct PluginItem {
-    QString name;                        // file name + command number + "V" or "P"
+    QString name;   // file name + command number + "V" or "P"
     QString caption;
-    int command = 0;                     // the command's number in its library, from 0
-    bool preview = true;                 // preview menu, else print menu
-    ShiorigoEntryPoint entry = nullptr;  // null where the library lacks the named export
+    int command = 0;                      // the command's number in its library, from 0
+    bool preview = true;                  // preview menu, else print menu
+    ShiorigoEntryPoint entry = nullptr;   // null where the library lacks the named export
 };
 
 // The shared libraries below `folder` (at any depth; hidden files left

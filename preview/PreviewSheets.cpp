@@ -111,7 +111,7 @@ std::string WeekName(int firstDay) {
     return std::to_string(date.month) + "月" + std::to_string(date.day) + "日からの週";
 }
 
-}  // namespace
+}   // namespace
 
 int PreviewSheetOf(int pageType) { return pageType == 21 ? 3 : 1; }
 

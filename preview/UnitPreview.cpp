@@ -108,7 +108,7 @@ void PreviewFirstA4Page(const PageType& type, Canvas& canvas, const PrintSetting
     RunInPrintLayout(job, context);
 }
 
-}  // namespace
+}   // namespace
 
 void SetPreviewValues(Canvas& canvas, const PrintSettings& printSettings) {
     ClearCanvas(canvas);

@@ -8,8 +8,8 @@
 #include "UnitCalendar.h"
 
 inline constexpr int DPI = 90;
-inline constexpr int A5X = 148;   // mm
-inline constexpr int A5Y = 210;   // mm
+inline constexpr int A5X = 148;             // mm
+inline constexpr int A5Y = 210;             // mm
 inline constexpr int PreviewWidth = 524;    // Trunc(148 / 25.4 * 90)
 inline constexpr int PreviewHeight = 744;   // Trunc(210 / 25.4 * 90)
 

@@ -34,7 +34,7 @@ void CentreOnScreen(QWidget& window) {
 namespace {
 constexpr int LabelGap = 8;        // between a label and its field
 constexpr int ClientMargin = 20;   // right of and below the controls
-}  // namespace
+}   // namespace
 
 DesignedLayout::DesignedLayout(QDialog& dialog, QSize designedClient)
     : dialog_(dialog), designed_(designedClient) {}
@@ -52,8 +52,8 @@ void DesignedLayout::Apply() {
     int labelsEnd = 0;
     int fieldsStart = buttonPlace_.isNull() ? INT_MAX : buttonPlace_.x();
     for (const Row& row : rows_) {
-        labelsEnd = std::max(labelsEnd, row.labelPlace.x() +
-                                            std::max(row.labelPlace.width(), row.label->sizeHint().width()));
+        labelsEnd = std::max(
+            labelsEnd, row.labelPlace.x() + std::max(row.labelPlace.width(), row.label->sizeHint().width()));
         fieldsStart = std::min(fieldsStart, row.fieldPlace.x());
     }
     const int shift = std::max(0, labelsEnd + LabelGap - fieldsStart);

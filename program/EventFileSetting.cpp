@@ -15,7 +15,9 @@
 QString LoadEventFile() {
     printEvents.clear();
     if (settings.eventFile.empty()) return {};
-    EventFileResult read = ReadEventFile(settings.eventFile, FirstPrintedDay(calendar.ThisYear, calendar.StartMonth), LastPrintedDay(calendar.ThisYear, calendar.StartMonth));
+    EventFileResult read =
+        ReadEventFile(settings.eventFile, FirstPrintedDay(calendar.ThisYear, calendar.StartMonth),
+                      LastPrintedDay(calendar.ThisYear, calendar.StartMonth));
     printEvents = std::move(read.days);
     if (read.state == EventFileState::Read) return {};
     const QString named = QDir::toNativeSeparators(QString::fromStdString(settings.eventFile));
@@ -40,9 +42,9 @@ EventFileDialog::EventFileDialog(const QString& file, QWidget* parent) : QDialog
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(clear, &QPushButton::clicked, path_, &QLineEdit::clear);
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getOpenFileName(
-            this, QStringLiteral("予定ファイル"), path_->text(),
-            QStringLiteral("iCalendar (*.ics *.ICS);;すべてのファイル (*)"));
+        const QString chosen =
+            QFileDialog::getOpenFileName(this, QStringLiteral("予定ファイル"), path_->text(),
+                                         QStringLiteral("iCalendar (*.ics *.ICS);;すべてのファイル (*)"));
         if (!chosen.isEmpty()) path_->setText(QDir::toNativeSeparators(chosen));
     });
     auto* row = new QHBoxLayout;

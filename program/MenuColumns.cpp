@@ -27,13 +27,11 @@ QAction* InsertionPoint(const QMenu& menu, int position) {
     return nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 void AddColumnBreak(QMenu& menu) { menu.addAction(NewColumnBreak(menu)); }
 
-bool IsColumnBreak(const QAction* action) {
-    return action->property(ColumnBreakProperty).toBool();
-}
+bool IsColumnBreak(const QAction* action) { return action->property(ColumnBreakProperty).toBool(); }
 
 void InsertMenuItem(QMenu& menu, int position, QAction* action, bool columnBreak) {
     QAction* before = InsertionPoint(menu, position);

@@ -8,8 +8,7 @@
 #include "UnitPreview.h"
 #include "PreviewSurface.h"
 
-PreviewImage::PreviewImage(const QImage& picture, QWidget* parent)
-    : QWidget(parent), picture_(picture) {
+PreviewImage::PreviewImage(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

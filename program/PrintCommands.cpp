@@ -35,8 +35,7 @@ public:
 
     bool Confirm(const std::string& text) override {
         const auto answer = QMessageBox::question(parent_, QStringLiteral("確認"), BoxText(text),
-                                                  QMessageBox::Ok | QMessageBox::Cancel,
-                                                  QMessageBox::Ok);
+                                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
         return answer == QMessageBox::Ok;
     }
 
@@ -84,7 +83,7 @@ std::string SideInText(const std::string& text) {
     return {};
 }
 
-}  // namespace
+}   // namespace
 
 int CountConfirmations(PrintJob job) {
     NoPrinter printer;
@@ -97,14 +96,14 @@ int CountConfirmations(PrintJob job) {
 GuidedPrompter::GuidedPrompter(QWidget* parent, int confirmations)
     : parent_(parent), confirmations_(confirmations) {}
 
-std::string GuidedPrompter::GuidedText(const std::string& text, int number,
-                                       const std::string& side) const {
+std::string GuidedPrompter::GuidedText(const std::string& text, int number, const std::string& side) const {
     std::string guided = std::to_string(number) + "/" + std::to_string(confirmations_) + "  " + text;
     guided += std::string(CRLF) + std::string(CRLF);
     // A right page is the front of a leaf, the left page after it its back.
     if (side == "L" && printedSide_ == "R")
-        guided += "右ページを印刷した用紙を裏返して入れて下さい。綴じ穴の側が右に来るように左右に"
-                  "返し、右ページの面を、白紙を入れるときに印刷される面と反対に向けます。";
+        guided +=
+            "右ページを印刷した用紙を裏返して入れて下さい。綴じ穴の側が右に来るように左右に"
+            "返し、右ページの面を、白紙を入れるときに印刷される面と反対に向けます。";
     else
         guided += "新しい用紙を入れて下さい。";
     return guided;
@@ -116,9 +115,8 @@ bool GuidedPrompter::Confirm(const std::string& text) {
     // job's sheets: asked as it is.
     if (side.empty()) return MessageBoxPrompter(parent_).Confirm(text);
     ++asked_;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"),
-                    BoxText(GuidedText(text, asked_, side)), QMessageBox::Ok | QMessageBox::Cancel,
-                    parent_);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), BoxText(GuidedText(text, asked_, side)),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Ok);
     QPushButton* stop = box.addButton(QString::fromUtf8(StopText), QMessageBox::DestructiveRole);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -139,8 +137,7 @@ void PauseResponsively(int milliseconds) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void RunPrintCommand(int pageType, bool continuous, QPrinter& printer, QWidget* parent,
-                     bool guided) {
+void RunPrintCommand(int pageType, bool continuous, QPrinter& printer, QWidget* parent, bool guided) {
     // Two sheets on A4 print the runs, where the page type has them.
     const PrintJob job = FindPrintJob(pageType, continuous || settings.printLayout.a4TwoUp);
     if (!job) throw std::logic_error("no page type " + std::to_string(pageType));

@@ -14,8 +14,7 @@ class QWidget;
 // the continuous job where the page type has one.  `guided` gives it the
 // guiding confirmations and a pause that keeps the window painted; a job
 // stopped in one of them ends there, its documents already sent kept.
-void RunPrintCommand(int pageType, bool continuous, QPrinter& printer, QWidget* parent,
-                     bool guided = false);
+void RunPrintCommand(int pageType, bool continuous, QPrinter& printer, QWidget* parent, bool guided = false);
 
 // What a guiding confirmation throws when the user stops the whole job.
 struct PrintStopped {};

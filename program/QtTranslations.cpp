@@ -14,7 +14,7 @@ QStringList TranslationFolders() {
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))};
 }
 
-}  // namespace
+}   // namespace
 
 // The program speaks Japanese whatever the locale, so Qt's texts follow its
 // texts rather than the locale: Japanese on a Japanese desktop and by

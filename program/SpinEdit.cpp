@@ -24,7 +24,7 @@ bool IsNumberText(const QString& text) {
     return std::all_of(text.begin() + signs, text.end(), [](QChar c) { return c.isDigit(); });
 }
 
-}  // namespace
+}   // namespace
 
 QValidator::State SpinEdit::validate(QString& text, int&) const {
     // Any number may be typed; one out of range is brought into it when used.

@@ -63,7 +63,7 @@ QString SettingsNotReadText(const QString& file, const SettingsRead& read) {
            QStringLiteral("\n既定の設定で始めます。このファイルは書き換えません。");
 }
 
-}  // namespace
+}   // namespace
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("栞暦"));
@@ -172,16 +172,14 @@ void TFormMain::CreateSettingsMenu() {
     MME = menuBar()->addMenu(QStringLiteral("設定(&E)"));
     MME->setObjectName(QStringLiteral("MME"));
     for (const Item& item : items) {
-        QAction* action = item.field ? MME->addAction(QString::fromUtf8(item.caption))
-                                     : MME->addSeparator();
+        QAction* action = item.field ? MME->addAction(QString::fromUtf8(item.caption)) : MME->addSeparator();
         action->setObjectName(QLatin1String(item.name));
         if (item.field == nullptr) continue;
         action->setCheckable(item.mark != Command);
         action->setChecked(item.mark == Checked);
         this->*item.field = action;
-        connect(action, &QAction::triggered, this, [this, click = item.click] {
-            Guarded([&] { (this->*click)(); });
-        });
+        connect(action, &QAction::triggered, this,
+                [this, click = item.click] { Guarded([&] { (this->*click)(); }); });
     }
 }
 
@@ -197,9 +195,8 @@ QMenu* TFormMain::CreatePageTypeMenu(const char* name, const QString& title, cha
         // Shown in the status line, and as tooltips while it is on.
         action->setStatusTip(PageTypeTip(page.number));
         action->setToolTip(PageTypeTip(page.number));
-        connect(action, &QAction::triggered, this, [this, click, number = page.number] {
-            Guarded([&] { (this->*click)(number); });
-        });
+        connect(action, &QAction::triggered, this,
+                [this, click, number = page.number] { Guarded([&] { (this->*click)(number); }); });
     }
     return menu;
 }
@@ -240,9 +237,8 @@ void TFormMain::CreateViewMenu() {
         action->setObjectName(QLatin1String(item.name));
         action->setCheckable(item.checkable);
         this->*item.field = action;
-        connect(action, &QAction::triggered, this, [this, click = item.click] {
-            Guarded([&] { (this->*click)(); });
-        });
+        connect(action, &QAction::triggered, this,
+                [this, click = item.click] { Guarded([&] { (this->*click)(); }); });
     }
     MMWB->setShortcut(QKeySequence(Qt::Key_PageUp));
     MMWN->setShortcut(QKeySequence(Qt::Key_PageDown));
@@ -356,14 +352,12 @@ void TFormMain::LoadDLL() {
 // first; each block starts a column.  An item whose entry point the library
 // lacks does nothing.
 void TFormMain::AddPluginItem(const PluginItem& item) {
-    if (findChild<QObject*>(item.name))
-        throw std::runtime_error(TakenItemNameText(item.name).toStdString());
+    if (findChild<QObject*>(item.name)) throw std::runtime_error(TakenItemNameText(item.name).toStdString());
     auto* action = new QAction(item.caption, this);
     action->setObjectName(item.name);
     if (item.entry) {
-        connect(action, &QAction::triggered, this, [this, action, entry = item.entry] {
-            Guarded([&] { PluginClick(entry, action); });
-        });
+        connect(action, &QAction::triggered, this,
+                [this, action, entry = item.entry] { Guarded([&] { PluginClick(entry, action); }); });
     }
     QMenu& menu = item.preview ? *MMV : *MMP;
     InsertMenuItem(menu, PageTypeCount + item.command, action, item.command == 0);
@@ -421,7 +415,8 @@ void TFormMain::ShowSheetStatus() {
     MMWB->setEnabled(shownType_ != 0 && shownSheet_.sheet > 1);
     MMWN->setEnabled(shownType_ != 0 && shownSheet_.sheet < shownSheet_.sheets);
     if (SheetStatus && shownType_ != 0)
-        SheetStatus->setText(QString::fromStdString(SheetStatusText(shownType_, shownSheet_, calendar.ThisYear)));
+        SheetStatus->setText(
+            QString::fromStdString(SheetStatusText(shownType_, shownSheet_, calendar.ThisYear)));
 }
 
 void TFormMain::SettingChanged() {
@@ -510,11 +505,11 @@ void TFormMain::FitClientArea() {
                                        double(available.width() - 16) / designed.width()});
         size = QSize(int(designed.width() * scale), int(designed.height() * scale));
         // Wide enough for the whole menu bar where the screen allows.
-        size.setWidth(std::max(size.width(), std::min(menuBar()->sizeHint().width(),
-                                                      available.width() - 16)));
+        size.setWidth(
+            std::max(size.width(), std::min(menuBar()->sizeHint().width(), available.width() - 16)));
     }
-    const int bars = menuBar()->sizeHint().height() +
-                     (statusBar()->isVisible() ? statusBar()->sizeHint().height() : 0);
+    const int bars =
+        menuBar()->sizeHint().height() + (statusBar()->isVisible() ? statusBar()->sizeHint().height() : 0);
     resize(size.width(), size.height() + bars);
     PlaceImage();
 }

@@ -45,7 +45,7 @@ void PrintCalibrationOnChosenPrinter(QWidget* parent) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 TFormOffset::TFormOffset(QWidget* parent) : QDialog(parent), layout_(*this, {275, 158}) {
     setObjectName(QStringLiteral("FormOffset"));
@@ -69,10 +69,10 @@ TFormOffset::TFormOffset(QWidget* parent) : QDialog(parent), layout_(*this, {275
     layout_.SetButton(ButtonOK, {166, 113, 75, 25});
     connect(ButtonOK, &QPushButton::clicked, this, &TFormOffset::ButtonOKClick);
 
-    LabelCalibration = new QLabel(
-        QStringLiteral("印刷した目盛りで、紙の端から「10」の線までを測ります。10mmより長ければ"
-                       "その差だけオフセットを減らし、短ければ増やします。"),
-        this);
+    LabelCalibration =
+        new QLabel(QStringLiteral("印刷した目盛りで、紙の端から「10」の線までを測ります。10mmより長ければ"
+                                  "その差だけオフセットを減らし、短ければ増やします。"),
+                   this);
     LabelCalibration->setObjectName(QStringLiteral("LabelCalibration"));
     LabelCalibration->setWordWrap(true);
     ButtonCalibration = new QPushButton(QStringLiteral("目盛りを印刷"), this);
@@ -104,9 +104,9 @@ void TFormOffset::LayOut() {
     const int margin = 24;
     const int width = std::max(this->width() - 2 * margin, LabelCalibration->sizeHint().width());
     const int textTop = ButtonOK->geometry().bottom() + 1 + 8;
-    LabelCalibration->setGeometry(margin, textTop, width,
-                                  std::max(LabelCalibration->heightForWidth(width),
-                                           LabelCalibration->sizeHint().height()));
+    LabelCalibration->setGeometry(
+        margin, textTop, width,
+        std::max(LabelCalibration->heightForWidth(width), LabelCalibration->sizeHint().height()));
     const QSize button(std::max(95, ButtonCalibration->sizeHint().width()),
                        std::max(25, ButtonCalibration->sizeHint().height()));
     ButtonCalibration->setGeometry(ButtonOK->geometry().right() + 1 - button.width(),

@@ -43,6 +43,7 @@ typedef uint16_t ShiorigoChar;
 #endif
 
 typedef struct TParamList {
+    // clang-format off
     ShiorigoCanvas CP;            /* the preview's drawing surface */
     int32_t ThisYear;             /* the calendar year */
     const ShiorigoChar* pageLR;   /* "L" left page, "R" right page */
@@ -53,10 +54,13 @@ typedef struct TParamList {
     int32_t pageOffsetXL;         /* left-page horizontal offset, mm */
     int32_t pageOffsetXR;         /* right-page horizontal offset, mm */
     int32_t pageOffsetY;          /* vertical offset, mm */
+    // clang-format on
     const ShiorigoChar* fontName; /* typeface */
+    // clang-format off
     uint8_t printRokuyo;          /* print the rokuyo */
     uint32_t userColor1;          /* ruled-line colour */
     uint32_t userColor2;          /* record-sheet colour */
+    // clang-format on
 } TParamList, *PParamList;
 
 SHIORIGO_STATIC_ASSERT(sizeof(ShiorigoChar) == 2, "UTF-16 code units are two bytes");
@@ -242,39 +246,47 @@ static inline void ShiorigoPutText(unsigned char* area, const char* text) {
 
 #define SHIORIGO_BINDER_MARGIN 10 /* mm left free for the binder holes on a right page */
 
-#define SHIORIGO_HORZSIZE 4  /* drawable width, whole millimetres */
-#define SHIORIGO_VERTSIZE 6  /* drawable height, whole millimetres */
-#define SHIORIGO_HORZRES 8   /* drawable width, pixels */
-#define SHIORIGO_VERTRES 10  /* drawable height, pixels */
+#define SHIORIGO_HORZSIZE 4 /* drawable width, whole millimetres */
+#define SHIORIGO_VERTSIZE 6 /* drawable height, whole millimetres */
+#define SHIORIGO_HORZRES 8  /* drawable width, pixels */
+#define SHIORIGO_VERTRES 10 /* drawable height, pixels */
 
 struct ShiorigoCanvasApi;
 
 /* The page origin of a sheet on one canvas (sheetOrigin). */
 typedef struct ShiorigoSheet {
+    // clang-format off
     int32_t originX, originY;            /* the page origin, device pixels */
     double pixelsPerMmX, pixelsPerMmY;   /* the canvas's scale */
     ShiorigoCanvas canvas;               /* the canvas it was measured on */
+    // clang-format on
     const struct ShiorigoCanvasApi* api; /* the table that measured it */
 } ShiorigoSheet;
 
 /* One day as the program's pages print it (dayInfo).  Texts are UTF-8,
  * zero-terminated, empty where there is nothing to print. */
 typedef struct ShiorigoDayInfo {
+    // clang-format off
     uint32_t size;          /* set by the caller: sizeof(ShiorigoDayInfo) */
     int32_t weekday;        /* 0 Sunday ... 6 Saturday */
     int32_t isHoliday;      /* 1 on a national holiday, substitute or citizens' holiday */
     int32_t lunisolarYear;  /* the lunisolar date; all 0 where the table has none */
+    // clang-format on
     int32_t lunisolarMonth; /* 1 to 12 */
+    // clang-format off
     int32_t lunisolarDay;   /* 1 to 30 */
     int32_t lunisolarLeap;  /* 1 in a leap month (閏月) */
     uint32_t color;         /* the day's colour on pages that leave Saturdays black:
+    // clang-format on
                                holidays and Sundays in the holiday colour */
     uint32_t colorSaturdays; /* the same on pages that colour Saturdays too */
+    // clang-format off
     uint32_t rokuyoColor;   /* 大安 in its own colour, the others gray */
     char holiday[64];       /* the holiday's name: "元日", "振替休日" */
     char rokuyo[16];        /* "大安" ... "仏滅" */
     char era[32];           /* the year in era form: "令和 9 年" */
     char eraShort[16];      /* the short form: "R9" */
+    // clang-format on
 } ShiorigoDayInfo;
 
 SHIORIGO_STATIC_ASSERT(sizeof(ShiorigoDayInfo) == 168, "the same layout everywhere");
@@ -300,8 +312,7 @@ typedef struct ShiorigoCanvasApi {
     /* A line in the current pen from the current position to (x, y), which becomes current. */
     void(SHIORIGO_CALL* lineTo)(ShiorigoCanvas c, int32_t x, int32_t y);
     /* Fills the rectangle with the brush colour; right and bottom are excluded. */
-    void(SHIORIGO_CALL* fillRect)(ShiorigoCanvas c, int32_t left, int32_t top, int32_t right,
-                                  int32_t bottom);
+    void(SHIORIGO_CALL* fillRect)(ShiorigoCanvas c, int32_t left, int32_t top, int32_t right, int32_t bottom);
     int32_t(SHIORIGO_CALL* deviceCaps)(ShiorigoCanvas c, int32_t index); /* SHIORIGO_HORZSIZE... */
 
     ShiorigoCanvas(SHIORIGO_CALL* beginPrint)(const TParamList* block, const char* title);
@@ -313,12 +324,11 @@ typedef struct ShiorigoCanvasApi {
     /* The origin of a sheet on `side` (SHIORIGO_SIDE_...) with the page
      * type's margins in millimetres; 1, or 0 on a canvas that is no
      * drawing canvas. */
-    int32_t(SHIORIGO_CALL* sheetOrigin)(ShiorigoCanvas c, int32_t side, double marginX,
-                                        double marginY, ShiorigoSheet* sheet);
+    int32_t(SHIORIGO_CALL* sheetOrigin)(ShiorigoCanvas c, int32_t side, double marginX, double marginY,
+                                        ShiorigoSheet* sheet);
     int32_t(SHIORIGO_CALL* mmToX)(ShiorigoCanvas c, double mm); /* a width in pixels */
     int32_t(SHIORIGO_CALL* mmToY)(ShiorigoCanvas c, double mm); /* a height in pixels */
-    int32_t(SHIORIGO_CALL* dayInfo)(int32_t year, int32_t month, int32_t day,
-                                    ShiorigoDayInfo* info);
+    int32_t(SHIORIGO_CALL* dayInfo)(int32_t year, int32_t month, int32_t day, ShiorigoDayInfo* info);
     /* The month (1 to 12) the planner year starts with: its first month is
      * that month of block->ThisYear, and a start after January runs into
      * ThisYear + 1.  0 for a block the program did not pass. */
@@ -326,9 +336,8 @@ typedef struct ShiorigoCanvasApi {
 } ShiorigoCanvasApi;
 
 /* Whether the program's table has `entry`. */
-#define SHIORIGO_OFFERS(api, entry)                                                    \
-    ((api)->size >= offsetof(ShiorigoCanvasApi, entry) + sizeof((api)->entry) &&     \
-     (api)->entry != 0)
+#define SHIORIGO_OFFERS(api, entry) \
+    ((api)->size >= offsetof(ShiorigoCanvasApi, entry) + sizeof((api)->entry) && (api)->entry != 0)
 
 /* Positions on a sheet: the origin plus `mm` converted. */
 static inline int32_t ShiorigoSheetX(const ShiorigoSheet* sheet, double mm) {

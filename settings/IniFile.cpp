@@ -6,9 +6,7 @@
 
 namespace {
 
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // The name inside "[...]", or nothing if the line is no section header.
 std::optional<QString> HeaderName(const QByteArray& line) {
@@ -28,8 +26,7 @@ std::optional<KeyLine> SplitKeyLine(const QByteArray& line) {
     const qsizetype equals = line.indexOf('=');
     if (equals < 0) return std::nullopt;
     QByteArray value = line.mid(equals + 1).trimmed();
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.mid(1, value.size() - 2);
     return KeyLine{QString::fromUtf8(line.left(equals).trimmed()), QString::fromUtf8(value)};
 }
@@ -41,7 +38,7 @@ QByteArray OneLine(const QString& text) {
     return bytes;
 }
 
-}  // namespace
+}   // namespace
 
 IniFile IniFile::Parse(const QByteArray& bytes) {
     IniFile file;
@@ -77,8 +74,7 @@ std::optional<QString> IniFile::Value(const QString& section, const QString& key
     const qsizetype index = IndexOf(section);
     if (index < 0) return std::nullopt;
     for (const QByteArray& line : sections_[index].lines)
-        if (const auto pair = SplitKeyLine(line); pair && SameName(pair->key, key))
-            return pair->value;
+        if (const auto pair = SplitKeyLine(line); pair && SameName(pair->key, key)) return pair->value;
     return std::nullopt;
 }
 

@@ -33,8 +33,8 @@ public:
 
 private:
     struct Section {
-        QString name;                     // empty for the lines before the first header
-        std::vector<QByteArray> lines;    // the header first, for a named section
+        QString name;                    // empty for the lines before the first header
+        std::vector<QByteArray> lines;   // the header first, for a named section
     };
 
     // Position of the first section of that name, or -1.

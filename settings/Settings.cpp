@@ -80,8 +80,7 @@ std::optional<std::int32_t> ParseInteger(QString text) {
         text = text.mid(1);
         base = 16;
     }
-    if (text.isEmpty() || (base == 16 && (text.front() == '+' || text.front() == '-')))
-        return std::nullopt;
+    if (text.isEmpty() || (base == 16 && (text.front() == '+' || text.front() == '-'))) return std::nullopt;
     bool ok = false;
     if (base == 10) {
         const int value = text.toInt(&ok, 10);
@@ -197,9 +196,11 @@ std::optional<QByteArray> LoadBytes(const QString& path, SettingsRead& read) {
 
 // The first key of the settings whose value is too long to be one.
 std::optional<QString> KeyTooLong(const IniFile& file) {
+    // clang-format off
     static const char* const keys[] = {"PageLR",       "Continuous",   "MonJE",       "DayJE",
                                        "FontName",     "PageOffsetXL", "PageOffsetXR", "PageOffsetY",
                                        "PrintRokuyo",  "UserColor1",   "UserColor2",  "StartMonday"};
+    // clang-format on
     for (const char* key : keys) {
         const auto value = file.Value(Section, QLatin1String(key));
         if (value && value->toUtf8().size() > MaxSettingValueSize) return QLatin1String(key);
@@ -245,7 +246,7 @@ IniFile LoadIni(const QString& path, SettingsRead& read) {
     return file;
 }
 
-}  // namespace
+}   // namespace
 
 WindowOptions windowOptions;
 
@@ -290,7 +291,8 @@ SettingsRead ReadSettingsFile(const QString& path) {
     settings.eventFile = events ? events->toStdString() : std::string();
     const auto eventColorText = file.Value(EventsSection, EventColorKey);
     const auto eventColorValue = eventColorText ? ParseInteger(*eventColorText) : std::nullopt;
-    settings.eventColor = static_cast<TColor>(eventColorValue.value_or(static_cast<std::int32_t>(DefaultEventColor)));
+    settings.eventColor =
+        static_cast<TColor>(eventColorValue.value_or(static_cast<std::int32_t>(DefaultEventColor)));
     // A month that is none (0, 13, no number) starts the year in January.
     const auto startMonthText = file.Value(YearSection, StartMonthKey);
     const auto startMonth = startMonthText ? ParseInteger(*startMonthText) : std::nullopt;
@@ -316,8 +318,7 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
     SettingsRead read;
     IniFile ini = LoadIni(path, read);
     if (read.state == SettingsRead::State::Refused) {
-        return FileFailure{FileFailure::Kind::File, QFileInfo(path).absoluteFilePath(),
-                           RefusalText(read)};
+        return FileFailure{FileFailure::Kind::File, QFileInfo(path).absoluteFilePath(), RefusalText(read)};
     }
     ini.EraseSection(Section);
     WriteKeys(ini, continuous);
@@ -329,7 +330,8 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
     ini.EraseSection(EventsSection);
     if (!settings.eventFile.empty() || settings.eventColor != DefaultEventColor) {
         ini.Write(EventsSection, EventFileKey, QString::fromStdString(settings.eventFile));
-        ini.Write(EventsSection, EventColorKey, QString::number(static_cast<std::int32_t>(settings.eventColor)));
+        ini.Write(EventsSection, EventColorKey,
+                  QString::number(static_cast<std::int32_t>(settings.eventColor)));
     }
     ini.EraseSection(YearSection);
     if (settings.startMonth != FirstStartMonth)
@@ -355,20 +357,18 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
     return std::nullopt;
 }
 
-std::optional<FileFailure> WriteSettingsFile(const QString& folder, const QString& name,
-                                             bool continuous) {
+std::optional<FileFailure> WriteSettingsFile(const QString& folder, const QString& name, bool continuous) {
     const QDir dir(folder);
     if (!dir.exists()) {
         std::error_code error;
         // A new account may have no configuration folder yet either.
-        std::filesystem::create_directories(
-            std::filesystem::path(dir.absolutePath().toStdU16String()), error);
+        std::filesystem::create_directories(std::filesystem::path(dir.absolutePath().toStdU16String()),
+                                            error);
         if (error)
             return FileFailure{FileFailure::Kind::Folder, dir.absolutePath(),
                                QString::fromLocal8Bit(error.message())};
         if (!dir.exists())   // a file in the folder's place
-            return FileFailure{FileFailure::Kind::Folder, dir.absolutePath(),
-                               qt_error_string(ENOTDIR)};
+            return FileFailure{FileFailure::Kind::Folder, dir.absolutePath(), qt_error_string(ENOTDIR)};
     }
     return SaveSettingsFile(dir.filePath(name), continuous);
 }

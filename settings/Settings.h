@@ -55,10 +55,10 @@ struct SettingsRead {
 
     State state = State::Missing;
     Refusal refusal = Refusal::None;
-    QString reason;           // the system's words, for Unreadable; the key, for ValueTooLong
-    bool empty = false;       // read, and it held nothing
-    bool hasSettings = false; // read, and it has a CONFIG or CALENDAR section
-    bool continuous = false;  // the continuous-printing mark
+    QString reason;             // the system's words, for Unreadable; the key, for ValueTooLong
+    bool empty = false;         // read, and it held nothing
+    bool hasSettings = false;   // read, and it has a CONFIG or CALENDAR section
+    bool continuous = false;    // the continuous-printing mark
 };
 
 // Reads the file at `path` into the print settings (PrintSettings.h).  Only
@@ -85,5 +85,4 @@ std::optional<FileFailure> SaveSettingsFile(const QString& path, bool continuous
 // Creates `folder` and the folders that lead to it where they are missing,
 // then saves the
 // settings as `folder` + `name`; the failure of either step.
-std::optional<FileFailure> WriteSettingsFile(const QString& folder, const QString& name,
-                                             bool continuous);
+std::optional<FileFailure> WriteSettingsFile(const QString& folder, const QString& name, bool continuous);

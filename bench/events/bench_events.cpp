@@ -22,20 +22,22 @@ std::string GeneratedCalendar(int events) {
         text += "BEGIN:VEVENT\r\nUID:bench-" + std::to_string(i) + "@shiorigo\r\n";
         switch (i % 10) {
         case 0:   // a birthday, every year since
-            text += "DTSTART;VALUE=DATE:" + std::to_string(1950 + i % 60) + TwoDigits(month) + TwoDigits(day) +
-                    "\r\nRRULE:FREQ=YEARLY\r\n";
+            text += "DTSTART;VALUE=DATE:" + std::to_string(1950 + i % 60) + TwoDigits(month) +
+                    TwoDigits(day) + "\r\nRRULE:FREQ=YEARLY\r\n";
             break;
         case 1:   // a weekly meeting, without end
-            text += "DTSTART;TZID=Asia/Tokyo:2020" + TwoDigits(month) + TwoDigits(day) + "T" + TwoDigits(hour) +
-                    "0000\r\nRRULE:FREQ=WEEKLY\r\n";
+            text += "DTSTART;TZID=Asia/Tokyo:2020" + TwoDigits(month) + TwoDigits(day) + "T" +
+                    TwoDigits(hour) + "0000\r\nRRULE:FREQ=WEEKLY\r\n";
             break;
         case 2:   // a call at a UTC time
-            text += "DTSTART:2026" + TwoDigits(month) + TwoDigits(day) + "T" + TwoDigits(hour + 5) + "3000Z\r\n";
+            text +=
+                "DTSTART:2026" + TwoDigits(month) + TwoDigits(day) + "T" + TwoDigits(hour + 5) + "3000Z\r\n";
             break;
         default:
             text += "DTSTART:2026" + TwoDigits(month) + TwoDigits(day) + "T" + TwoDigits(hour) + "0000\r\n";
         }
-        text += "SUMMARY:予定 " + std::to_string(i) + "\\, 会議室 " + std::to_string(i % 7) + "\r\nEND:VEVENT\r\n";
+        text += "SUMMARY:予定 " + std::to_string(i) + "\\, 会議室 " + std::to_string(i % 7) +
+                "\r\nEND:VEVENT\r\n";
     }
     return text + "END:VCALENDAR\r\n";
 }
@@ -62,4 +64,4 @@ BENCHMARK(BM_ReadTenThousandEventsForAYear)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

@@ -32,7 +32,7 @@ void EveryPageType(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_SheetPdf)->Apply(EveryPageType)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JobDocuments)->Apply(EveryPageType)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -25,15 +25,14 @@ void BM_Preview(benchmark::State& state, int pageType) {
 
 void RegisterPreviews() {
     for (int pageType = 1; pageType <= PageTypeCount; ++pageType) {
-        benchmark::RegisterBenchmark(("BM_Preview/" + std::to_string(pageType)).c_str(), BM_Preview,
-                                     pageType)
+        benchmark::RegisterBenchmark(("BM_Preview/" + std::to_string(pageType)).c_str(), BM_Preview, pageType)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5)
             ->DisplayAggregatesOnly(true);
     }
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -52,4 +52,4 @@ private:
     double startCpu_;
 };
 
-}  // namespace bench
+}   // namespace bench

@@ -39,7 +39,7 @@ int OpenForSync(const QString& path) {
 }
 #endif
 
-}  // namespace
+}   // namespace
 
 void SyncToDisk(const QStringList& paths) {
 #if defined(Q_OS_WIN)

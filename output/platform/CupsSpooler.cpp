@@ -82,8 +82,8 @@ public:
         cups_dinfo_t* info = cups_.copyDestInfo(CUPS_HTTP_DEFAULT, dest_);
         if (!info) return margins;
         cups_size_t size{};
-        if (cups_.getDestMediaByName(CUPS_HTTP_DEFAULT, dest_, info, A5Media,
-                                     CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+        if (cups_.getDestMediaByName(CUPS_HTTP_DEFAULT, dest_, info, A5Media, CUPS_MEDIA_FLAGS_DEFAULT,
+                                     &size)) {
             // Hundredths of millimetres.
             margins = {size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0};
         }
@@ -132,8 +132,7 @@ private:
         ipp_t* response = cups_.doRequest(CUPS_HTTP_DEFAULT, request, "/");   // frees the request
         if (!response) return {};
         std::string message;
-        if (ipp_attribute_t* attribute =
-                cups_.findAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+        if (ipp_attribute_t* attribute = cups_.findAttribute(response, "printer-state-message", IPP_TAG_TEXT))
             if (const char* text = cups_.getString(attribute, 0, nullptr)) message = text;
         cups_.deleteRequest(response);
         return message;
@@ -145,7 +144,7 @@ private:
     SpoolOptions chosen_;
 };
 
-}  // namespace
+}   // namespace
 
 bool CupsAvailable() { return Cups().loaded; }
 
@@ -157,7 +156,7 @@ std::unique_ptr<Spooler> OpenCupsSpooler(const std::string& queue, const SpoolOp
     return std::make_unique<CupsSpooler>(cups, dest, options);
 }
 
-#else  // built without the CUPS headers
+#else   // built without the CUPS headers
 
 bool CupsAvailable() { return false; }
 

@@ -13,8 +13,8 @@
 // values leave the printer's defaults.
 struct SpoolOptions {
     int copies = 1;
-    std::string sides;       // "one-sided", "two-sided-long-edge", "two-sided-short-edge"
-    std::string colourMode;  // "color", "monochrome"
+    std::string sides;        // "one-sided", "two-sided-long-edge", "two-sided-short-edge"
+    std::string colourMode;   // "color", "monochrome"
 };
 
 // The print system knows no printer of that name.

@@ -6,10 +6,11 @@ namespace {
 
 // Confirmation and, on OK, the sheet on `side`.
 void ConfirmedSheet(PrintContext& context, const Sheet& sheet, const std::string& side) {
-    if (ConfirmSide(context, sheet.subject, side)) PrintSheet(context, sheet.titlePrefix + side, side, sheet.draw);
+    if (ConfirmSide(context, sheet.subject, side))
+        PrintSheet(context, sheet.titlePrefix + side, side, sheet.draw);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -29,10 +30,9 @@ std::vector<SidedSheet> PagesOf(const std::vector<SheetPair>& units, PairSides p
     return pages;
 }
 
-}  // namespace
+}   // namespace
 
-void AlternatingJob(PrintContext& context, const std::vector<SheetPair>& units,
-                    PairSides pairSides) {
+void AlternatingJob(PrintContext& context, const std::vector<SheetPair>& units, PairSides pairSides) {
     const std::string& pageLR = context.settings.pageLR;
     if (context.settings.printLayout.duplex) return TwoSidedJob(context, PagesOf(units, pairSides, pageLR));
     SetUpPaper(context);

@@ -16,10 +16,10 @@ public:
     TRect ClipRect() const override { return {0, 0, 1480, 2100}; }
     int GetDeviceCaps(DeviceCap cap) const override {
         switch (cap) {
-            case HORZSIZE: return 148;
-            case VERTSIZE: return 210;
-            case HORZRES: return 1480;
-            case VERTRES: return 2100;
+        case HORZSIZE: return 148;
+        case VERTSIZE: return 210;
+        case HORZRES: return 1480;
+        case VERTRES: return 2100;
         }
         return 0;
     }

@@ -11,13 +11,14 @@ constexpr MonthSheetKind BlockMonth{"月を", "予定表３_", Canvas012};
 constexpr MonthSheetKind FirstFacing{"月左を", "予定表５左_", Canvas018a};
 constexpr MonthSheetKind SecondFacing{"月右を", "予定表５右_", Canvas018b};
 
-}  // namespace
+}   // namespace
 
 void Print012a(PrintContext& context) { AlternatingJob(context, EveryMonth(context.calendar, BlockMonth)); }
 
 void Print012b(PrintContext& context) {
     ContinuousJob(context, MonthRun(context.calendar, OddOrEvenMonths(context.calendar, 0), BlockMonth, 0, 2),
-                  MonthRun(context.calendar, OddOrEvenMonths(context.calendar, 1), BlockMonth, 1, 2), PaperLineWithPages("6"));
+                  MonthRun(context.calendar, OddOrEvenMonths(context.calendar, 1), BlockMonth, 1, 2),
+                  PaperLineWithPages("6"));
 }
 
 void Print013(PrintContext& context) {
@@ -36,5 +37,6 @@ void Print018a(PrintContext& context) {
 
 void Print018b(PrintContext& context) {
     ContinuousJob(context, MonthRun(context.calendar, "予定表 ブロック左を", FirstFacing, 0, 1),
-                  MonthRun(context.calendar, "予定表 ブロック右を", SecondFacing, 0, 1), PaperLineWithPages("12"));
+                  MonthRun(context.calendar, "予定表 ブロック右を", SecondFacing, 0, 1),
+                  PaperLineWithPages("12"));
 }

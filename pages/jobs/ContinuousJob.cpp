@@ -25,7 +25,7 @@ void ConfirmedRun(PrintContext& context, const SheetRun& run, std::string_view p
     if (ConfirmSide(context, run.subject, side, paperLine)) PrintRun(context, run, side);
 }
 
-}  // namespace
+}   // namespace
 
 void ContinuousJob(PrintContext& context, const SheetRun& first, const SheetRun& second,
                    std::string_view paperLine) {

@@ -5,8 +5,8 @@
 namespace {
 
 bool RefusedInFileName(unsigned char c) {
-    return c < 0x20 || c == 0x7F || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) !=
-                                        std::string_view::npos;
+    return c < 0x20 || c == 0x7F ||
+           std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool AllDigits(std::string_view text) {
@@ -53,13 +53,12 @@ bool StemLikeNumbered(std::string_view name, std::string_view stem) {
            withoutEnd(name.substr(first + 1));
 }
 
-}  // namespace
+}   // namespace
 
 std::string FileStem(std::string_view title) {
     std::string stem;
     for (const char c : title) stem += RefusedInFileName(static_cast<unsigned char>(c)) ? '_' : c;
-    for (auto end = stem.rbegin(); end != stem.rend() && (*end == '.' || *end == ' '); ++end)
-        *end = '_';
+    for (auto end = stem.rbegin(); end != stem.rend() && (*end == '.' || *end == ' '); ++end) *end = '_';
     return stem.empty() ? "document" : stem;
 }
 
@@ -82,7 +81,6 @@ bool IsDocumentFileOf(std::string_view fileName, const std::vector<std::string>&
     constexpr std::string_view Extension = ".pdf";
     if (!fileName.ends_with(Extension)) return false;
     const std::string_view name = fileName.substr(0, fileName.size() - Extension.size());
-    return std::any_of(titles.begin(), titles.end(), [&](const std::string& title) {
-        return StemLikeNumbered(name, FileStem(title));
-    });
+    return std::any_of(titles.begin(), titles.end(),
+                       [&](const std::string& title) { return StemLikeNumbered(name, FileStem(title)); });
 }

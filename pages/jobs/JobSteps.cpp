@@ -5,9 +5,7 @@
 #include "PageFrame.h"
 #include "SheetOrder.h"
 
-void SetUpPaper(PrintContext& context) {
-    context.printer.SetA5Portrait();
-}
+void SetUpPaper(PrintContext& context) { context.printer.SetA5Portrait(); }
 
 bool ConfirmSide(PrintContext& context, std::string_view subject, std::string_view side,
                  std::string_view paperLine) {
@@ -42,7 +40,8 @@ void PrintSheet(PrintContext& context, const std::string& title, const std::stri
 void SingleSheetJob(PrintContext& context, const Sheet& sheet) {
     SetUpPaper(context);
     const std::string& side = context.settings.pageLR;
-    if (ConfirmSide(context, sheet.subject, side)) PrintSheet(context, sheet.titlePrefix + side, side, sheet.draw);
+    if (ConfirmSide(context, sheet.subject, side))
+        PrintSheet(context, sheet.titlePrefix + side, side, sheet.draw);
 }
 
 void SingleSheetJobAfterNotice(PrintContext& context, std::string_view notice, const Sheet& sheet) {
@@ -58,7 +57,8 @@ void TwoSidedJob(PrintContext& context, const std::vector<SidedSheet>& pages) {
     const std::vector<Leaf> leaves = LeavesOf(sides);
     const std::string paperLine =
         std::string(PaperLine) + " (" + std::to_string(leaves.size()) + "枚必要です)";
-    if (!context.prompter.Confirm(ConfirmationText("", context.settings.pageLR, paperLine, TwoSidedPrintVerb)))
+    if (!context.prompter.Confirm(
+            ConfirmationText("", context.settings.pageLR, paperLine, TwoSidedPrintVerb)))
         return;
     const std::vector<int> order = TwoSidedPages(leaves);
     context.printer.SetSides(Printer::Sides::LongEdge);

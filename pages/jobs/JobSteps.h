@@ -19,8 +19,8 @@
 using DrawSheet = std::function<void(const PageContext& page)>;
 
 struct Sheet {
-    std::string subject;      // what its confirmation names, e.g. "1月を"
-    std::string titlePrefix;  // its document title without the side
+    std::string subject;       // what its confirmation names, e.g. "1月を"
+    std::string titlePrefix;   // its document title without the side
     DrawSheet draw;
 };
 
@@ -61,8 +61,8 @@ struct SheetPair {
 
 // What happens to the side around a two-sheet unit.
 enum class PairSides {
-    FlipBack,        // flip again after the second sheet
-    StartFromPageLR, // every unit starts again on the side of settings.pageLR
+    FlipBack,          // flip again after the second sheet
+    StartFromPageLR,   // every unit starts again on the side of settings.pageLR
 };
 
 // Paper set-up, then each unit with a confirmation before every sheet; the

@@ -17,7 +17,7 @@ std::string Millimetres(double mm) {
 // it is the rounding of positions to device pixels.
 constexpr double Slack = 0.1;   // mm
 
-}  // namespace
+}   // namespace
 
 std::string CutOffText(const std::string& title, const PaperMargins& margins) {
     return "「" + title + "」の一部が、このプリンターの印刷できない用紙の端 (左 " +

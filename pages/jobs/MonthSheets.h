@@ -19,7 +19,6 @@ struct MonthSheetKind {
     DrawMonthSheet draw;
 };
 
-
 Sheet MonthSheet(const YearCalendar& yearCalendar, const MonthSheetKind& kind, int month);
 
 // The twelve months of the planner year, one sheet a month.

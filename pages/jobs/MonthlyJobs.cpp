@@ -12,7 +12,7 @@ void SecondHalf(const PageContext& page, int month) { Canvas003(page, month, 16)
 
 constexpr MonthSheetKind WholeMonth{"月を", "予定表２_", Canvas004};
 
-}  // namespace
+}   // namespace
 
 void Print003a(PrintContext& context) {
     AlternatingJob(context, EveryMonthInPairs(context.calendar, {"月 上旬を", "予定表１_", FirstHalf},
@@ -29,5 +29,6 @@ void Print004a(PrintContext& context) { AlternatingJob(context, EveryMonth(conte
 
 void Print004b(PrintContext& context) {
     ContinuousJob(context, MonthRun(context.calendar, OddOrEvenMonths(context.calendar, 0), WholeMonth, 0, 2),
-                  MonthRun(context.calendar, OddOrEvenMonths(context.calendar, 1), WholeMonth, 1, 2), PaperLineWithPages("6"));
+                  MonthRun(context.calendar, OddOrEvenMonths(context.calendar, 1), WholeMonth, 1, 2),
+                  PaperLineWithPages("6"));
 }

@@ -21,5 +21,5 @@ std::string SideWord(std::string_view side);
 std::string FlippedSide(std::string_view side);
 
 // subject + side word + verb + line break + paper line, without separators.
-std::string ConfirmationText(std::string_view subject, std::string_view side,
-                             std::string_view paperLine, std::string_view verb = PrintVerb);
+std::string ConfirmationText(std::string_view subject, std::string_view side, std::string_view paperLine,
+                             std::string_view verb = PrintVerb);

@@ -30,7 +30,7 @@ namespace {
 
 int Existing(int page, int pages) { return page < pages ? page : -1; }
 
-}  // namespace
+}   // namespace
 
 std::vector<A4Page> TwoUpPages(int pages) {
     const int sheets = (pages + 1) / 2;
@@ -47,8 +47,7 @@ std::vector<A4Page> TwoUpTwoSidedPages(int pages) {
         const int left = s, right = a4Leaves + s;   // A5 leaves
         a4.push_back({Existing(2 * left, pages), right < leaves ? Existing(2 * right, pages) : -1});
         // Behind the left half is the back page's right half.
-        a4.push_back({right < leaves ? Existing(2 * right + 1, pages) : -1,
-                      Existing(2 * left + 1, pages)});
+        a4.push_back({right < leaves ? Existing(2 * right + 1, pages) : -1, Existing(2 * left + 1, pages)});
     }
     // A blank back page at the very end is left out.
     if (!a4.empty() && a4.back() == A4Page{}) a4.pop_back();

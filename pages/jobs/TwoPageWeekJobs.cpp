@@ -29,7 +29,7 @@ Sheet WeekendSheet(int wek) {
             [wek](const PageContext& page) { Canvas021b(page, wek); }};
 }
 
-}  // namespace
+}   // namespace
 
 void Print021a(PrintContext& context) {
     std::vector<SheetPair> weeks;

@@ -91,8 +91,7 @@ int PixelsAcross(double mm, const Canvas& page) {
     return Scaled(mm * PointsPerMm, page.GetDeviceCaps(HORZRES), A4WidthPoints);
 }
 int PixelsDown(double mm, const Canvas& page) {
-    return Scaled(mm * PointsPerMm, page.GetDeviceCaps(VERTRES),
-                  TwoUpPrinter::SheetHeight * PointsPerMm);
+    return Scaled(mm * PointsPerMm, page.GetDeviceCaps(VERTRES), TwoUpPrinter::SheetHeight * PointsPerMm);
 }
 
 // Thin marks on the cut line, between the two A5 areas: near the top and
@@ -108,7 +107,7 @@ void DrawCutMarks(Canvas& canvas) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 TwoUpPrinter::TwoUpPrinter(Printer& target) : target_(target) {}
 
@@ -120,7 +119,7 @@ void TwoUpPrinter::SetSides(Sides sides) {
     sides_ = sides;
     // An A5 leaf turned about its long edge is an A4 landscape leaf turned
     // about its short edge.
-    target_.SetSides(sides == Sides::LongEdge ? Sides::ShortEdge
+    target_.SetSides(sides == Sides::LongEdge    ? Sides::ShortEdge
                      : sides == Sides::ShortEdge ? Sides::LongEdge
                                                  : sides);
 }
@@ -136,9 +135,9 @@ void TwoUpPrinter::BeginDoc() {
 void TwoUpPrinter::NewPage() {
     if (!open_) throw std::runtime_error("新しいページを始められませんでした");
     Canvas& page = target_.PageCanvas();
-    sheets_.push_back(std::make_unique<SheetCanvas>(
-        page, Scaled(A5WidthPoints, page.GetDeviceCaps(HORZRES), A4WidthPoints),
-        page.GetDeviceCaps(VERTRES)));
+    sheets_.push_back(
+        std::make_unique<SheetCanvas>(page, Scaled(A5WidthPoints, page.GetDeviceCaps(HORZRES), A4WidthPoints),
+                                      page.GetDeviceCaps(VERTRES)));
 }
 
 void TwoUpPrinter::EndDoc() {
@@ -152,10 +151,10 @@ void TwoUpPrinter::EndDoc() {
         Canvas& canvas = target_.PageCanvas();
         if (pages[p].left >= 0)
             sheets_[static_cast<std::size_t>(pages[p].left)]->DrawOn(canvas,
-                                                                   PixelsAcross(LeftSheetX, canvas));
+                                                                     PixelsAcross(LeftSheetX, canvas));
         if (pages[p].right >= 0)
             sheets_[static_cast<std::size_t>(pages[p].right)]->DrawOn(canvas,
-                                                                    PixelsAcross(RightSheetX, canvas));
+                                                                      PixelsAcross(RightSheetX, canvas));
         DrawCutMarks(canvas);
     }
     sheets_.clear();
@@ -170,6 +169,7 @@ Canvas& TwoUpPrinter::PageCanvas() {
 void RunInPrintLayout(PrintJob job, PrintContext& context) {
     if (!context.settings.printLayout.a4TwoUp) return job(context);
     TwoUpPrinter twoUp(context.printer);
-    PrintContext laidOut{twoUp, context.prompter, context.pause, context.settings, context.calendar, context.events};
+    PrintContext laidOut{twoUp,         context.prompter, context.pause, context.settings, context.calendar,
+                         context.events};
     job(laidOut);
 }

@@ -40,7 +40,7 @@ void WeeklySheets(PrintContext& context, bool continuous, DrawWeekSheet draw, in
     }
 }
 
-}  // namespace
+}   // namespace
 
 int WeeksTouched(const YearCalendar& yearCalendar) {
     if (yearCalendar.ARDAYS.empty()) return 0;
@@ -63,7 +63,8 @@ void WeeklyJob(PrintContext& context, bool continuous, DrawWeekSheet draw) {
 
 int PresentWeekRows(const YearCalendar& yearCalendar) {
     int rows = 0;
-    while (rows < WeekRows && (yearCalendar.ARWEEKS[rows][0].Index >= 0 || yearCalendar.ARWEEKS[rows][6].Index >= 0))
+    while (rows < WeekRows &&
+           (yearCalendar.ARWEEKS[rows][0].Index >= 0 || yearCalendar.ARWEEKS[rows][6].Index >= 0))
         ++rows;
     return rows;
 }

@@ -11,7 +11,7 @@
 
 struct NotedText {
     std::string text;
-    TRect box;   // device pixels: top-left where drawn, the text's width and height
+    TRect box;      // device pixels: top-left where drawn, the text's width and height
     int size = 0;   // points
 };
 
@@ -27,8 +27,7 @@ public:
         Pass();
         target_.TextOut(x, y, utf8);
         texts.push_back({std::string(utf8),
-                         TRect{x, y, x + target_.TextWidth(utf8), y + target_.TextHeight(utf8)},
-                         Font.Size});
+                         TRect{x, y, x + target_.TextWidth(utf8), y + target_.TextHeight(utf8)}, Font.Size});
     }
     int TextWidth(std::string_view utf8) override {
         Pass();

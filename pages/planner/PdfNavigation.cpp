@@ -45,7 +45,7 @@ WithNavigationEntry LoadEntry() {
     return entry;
 }
 
-}  // namespace
+}   // namespace
 
 QByteArray WithNavigation(const QByteArray& pdf, const PdfNavigation& navigation) {
     const WithNavigationEntry entry = LoadEntry();

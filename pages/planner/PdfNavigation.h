@@ -11,22 +11,22 @@
 
 struct PdfOutlineEntry {
     QString title;
-    int page = 0;                            // from 0
-    bool open = false;                       // its children shown at first
+    int page = 0;        // from 0
+    bool open = false;   // its children shown at first
     std::vector<PdfOutlineEntry> children;
 };
 
 struct PdfLinkArea {
-    int page = 0;        // from 0: the page the area is on
+    int page = 0;   // from 0: the page the area is on
     // Millimetres from the page's top-left corner.
     double left = 0, top = 0, right = 0, bottom = 0;
-    int target = 0;      // from 0: the page it leads to
+    int target = 0;   // from 0: the page it leads to
 };
 
 struct PdfNavigation {
     std::vector<PdfOutlineEntry> outline;
     std::vector<PdfLinkArea> links;
-    std::vector<QString> pageLabels;         // one a page, or none at all
+    std::vector<QString> pageLabels;   // one a page, or none at all
     QString title;
     QString author;
     QDateTime created;

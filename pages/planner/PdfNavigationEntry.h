@@ -13,4 +13,3 @@
 using WithNavigationEntry = bool (*)(const QByteArray& pdf, const PdfNavigation& navigation, QByteArray& out,
                                      std::string& error);
 inline constexpr char WithNavigationEntryName[] = "ShiorigoWithNavigation";
-

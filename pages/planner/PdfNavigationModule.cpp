@@ -56,7 +56,8 @@ void AddItems(QPDF& pdf, const std::vector<Handle>& pages, Handle parent,
         item.replaceKey("/Dest", Destination(pages, entry.page));
         if (!entry.children.empty()) {
             const int below = VisibleBelow(entry);
-            item.replaceKey("/Count", Handle::newInteger(entry.open ? below : -static_cast<int>(entry.children.size())));
+            item.replaceKey(
+                "/Count", Handle::newInteger(entry.open ? below : -static_cast<int>(entry.children.size())));
             AddItems(pdf, pages, item, entry.children);
         }
         if (!items.empty()) {
@@ -92,14 +93,13 @@ QByteArray AddNavigation(const QByteArray& bytes, const PdfNavigation& navigatio
         Handle annotation = Handle::newDictionary();
         annotation.replaceKey("/Type", Name("/Annot"));
         annotation.replaceKey("/Subtype", Name("/Link"));
-        annotation.replaceKey("/Rect", Handle::newArray(std::vector<Handle>{
-                                           Number(link.left * PointsPerMm),
-                                           Number(height - link.bottom * PointsPerMm),
-                                           Number(link.right * PointsPerMm),
-                                           Number(height - link.top * PointsPerMm)}));
-        annotation.replaceKey("/Border", Handle::newArray(std::vector<Handle>{
-                                             Handle::newInteger(0), Handle::newInteger(0),
-                                             Handle::newInteger(0)}));
+        annotation.replaceKey(
+            "/Rect", Handle::newArray(std::vector<Handle>{
+                         Number(link.left * PointsPerMm), Number(height - link.bottom * PointsPerMm),
+                         Number(link.right * PointsPerMm), Number(height - link.top * PointsPerMm)}));
+        annotation.replaceKey(
+            "/Border", Handle::newArray(std::vector<Handle>{Handle::newInteger(0), Handle::newInteger(0),
+                                                            Handle::newInteger(0)}));
         annotation.replaceKey("/Dest", Destination(pages, link.target));
         annotations[static_cast<std::size_t>(link.page)].push_back(pdf.makeIndirectObject(annotation));
     }
@@ -162,10 +162,10 @@ QByteArray AddNavigation(const QByteArray& bytes, const PdfNavigation& navigatio
                       static_cast<qsizetype>(out->getSize()));
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" Q_DECL_EXPORT bool ShiorigoWithNavigation(const QByteArray& pdf, const PdfNavigation& navigation,
-                                                    QByteArray& out, std::string& error) {
+                                                     QByteArray& out, std::string& error) {
     // Failures come back as text: no exception crosses the edge of a library
     // loaded at run time, where not every platform lets one pass.
     try {

@@ -38,10 +38,17 @@ enum class SheetKind { Year, Month, Week, Other };
 
 SheetKind KindOf(int type) {
     switch (type) {
-        case 1: case 2: return SheetKind::Year;
-        case 3: case 4: case 12: case 18: return SheetKind::Month;
-        case 9: case 10: case 21: case 23: return SheetKind::Week;
-        default: return SheetKind::Other;
+    case 1:
+    case 2: return SheetKind::Year;
+    case 3:
+    case 4:
+    case 12:
+    case 18: return SheetKind::Month;
+    case 9:
+    case 10:
+    case 21:
+    case 23: return SheetKind::Week;
+    default: return SheetKind::Other;
     }
 }
 
@@ -64,8 +71,8 @@ constexpr int ShortestDayColumn = 7;
 
 struct Sheet {
     int type = 0;
-    std::string title;       // the document's title
-    int document = 0;        // its place among the type's documents, from 0
+    std::string title;   // the document's title
+    int document = 0;    // its place among the type's documents, from 0
     std::vector<NotedText> texts;
 
     SheetKind kind = SheetKind::Other;
@@ -176,10 +183,12 @@ std::optional<int> NumberInTitle(const std::string& title) {
 }
 
 int MonthOfDay(int index) {
-    return daycount::DecodeDate(daycount::WholeDay(calendar.ARDAYS[static_cast<std::size_t>(index)].Day)).month;
+    return daycount::DecodeDate(daycount::WholeDay(calendar.ARDAYS[static_cast<std::size_t>(index)].Day))
+        .month;
 }
 int YearOfDay(int index) {
-    return daycount::DecodeDate(daycount::WholeDay(calendar.ARDAYS[static_cast<std::size_t>(index)].Day)).year;
+    return daycount::DecodeDate(daycount::WholeDay(calendar.ARDAYS[static_cast<std::size_t>(index)].Day))
+        .year;
 }
 
 // What each sheet shows, from its type and its place in the job.
@@ -195,7 +204,8 @@ void Identify(std::vector<Sheet>& sheets) {
             // at that month's position in the planner year.
             if (month && *month >= 1 && *month <= 12)
                 sheet.month = (*month - calendar.StartMonth + MonthsInYear) % MonthsInYear;
-            else sheet.kind = SheetKind::Other;
+            else
+                sheet.kind = SheetKind::Other;
         } else if (sheet.kind == SheetKind::Week && WeekRowInTitle(sheet.type)) {
             const std::optional<int> row = NumberInTitle(sheet.title);
             if (!row || *row < 1 || *row > WeekRows) {
@@ -210,8 +220,7 @@ void Identify(std::vector<Sheet>& sheets) {
             const auto week = static_cast<std::size_t>(sheet.week);
             const int firstDay = week < firstDays.size() ? firstDays[week] : -1;
             const int count = static_cast<int>(calendar.ARDAYS.size());
-            for (int k = firstDay; k >= 0 && k < count && k < firstDay + 7; ++k)
-                sheet.days.push_back(k);
+            for (int k = firstDay; k >= 0 && k < count && k < firstDay + 7; ++k) sheet.days.push_back(k);
         }
         if (sheet.kind == SheetKind::Week && sheet.days.empty()) sheet.kind = SheetKind::Other;
     }
@@ -240,10 +249,10 @@ QString Caption(int type) {
 
 QString LabelOf(const Sheet& sheet) {
     switch (sheet.kind) {
-        case SheetKind::Year: return QString::number(calendar.ThisYear);
-        case SheetKind::Month: return MonthLabel(sheet.month);
-        case SheetKind::Week: return WeekLabel(sheet);
-        case SheetKind::Other: break;
+    case SheetKind::Year: return QString::number(calendar.ThisYear);
+    case SheetKind::Month: return MonthLabel(sheet.month);
+    case SheetKind::Week: return WeekLabel(sheet);
+    case SheetKind::Other: break;
     }
     return Caption(sheet.type);
 }
@@ -300,8 +309,7 @@ std::string Utf8(std::string_view text) { return std::string(text); }
 class SheetLinks {
 public:
     SheetLinks(const Sheet& sheet, int page, const Targets& targets, std::vector<PdfLinkArea>& links)
-        : sheet_(sheet), page_(page), targets_(targets), links_(links),
-          used_(sheet.texts.size(), false) {}
+        : sheet_(sheet), page_(page), targets_(targets), links_(links), used_(sheet.texts.size(), false) {}
 
     void Make() {
         MarkHeading();
@@ -362,7 +370,8 @@ private:
             if (inHeading_[i]) continue;
             for (int month = 0; month < MonthPositions; ++month) {
                 if (texts[i].text != std::to_string(calendar.MonthOf(month)) ||
-                    texts[i + 1].text != Utf8(MonthName(settings, TraditionalMonths, calendar.MonthOf(month) - 1)))
+                    texts[i + 1].text !=
+                        Utf8(MonthName(settings, TraditionalMonths, calendar.MonthOf(month) - 1)))
                     continue;
                 MmBox box = Union(BoxOf(texts[i]), BoxOf(texts[i + 1]));
                 std::optional<int> target = month < 12 ? targets_.Month(month) : std::nullopt;
@@ -409,9 +418,8 @@ private:
     }
 
     static std::optional<int> DayNumber(const std::string& text) {
-        if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) {
-                return c >= '0' && c <= '9';
-            }))
+        if (text.empty() || text.size() > 2 ||
+            !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
         const int value = std::stoi(text);
         return value >= 1 && value <= 31 ? std::optional<int>(value) : std::nullopt;
@@ -470,7 +478,7 @@ std::vector<PdfOutlineEntry> OutlineOf(const std::vector<Sheet>& sheets) {
     return outline;
 }
 
-}  // namespace
+}   // namespace
 
 bool IsPlannerType(int type) { return FindPrintJob(type, false) != nullptr; }
 

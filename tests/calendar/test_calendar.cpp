@@ -24,10 +24,10 @@ void ExpectSameDay(const RECDAY& cell, int serial) {
     EXPECT_EQ(day.Holiday, cell.Holiday);
 }
 
-}  // namespace
+}   // namespace
 
 TEST(Calendar, LeapYears) {
-    const std::pair<int, bool> cases[] = {{2000, true}, {2001, false}, {2024, true},
+    const std::pair<int, bool> cases[] = {{2000, true},  {2001, false}, {2024, true},
                                           {2100, false}, {1900, false}, {2096, true}};
     for (const auto& [year, leap] : cases) {
         EXPECT_EQ(IsLeapYear(year), leap) << year;
@@ -50,7 +50,7 @@ TEST(Calendar, DayListRunsIntoNextJanuary) {
 }
 
 TEST(Calendar, SundayAndMondayGridsOf2017) {
-    Build(2017);  // 1 January 2017 is a Sunday
+    Build(2017);   // 1 January 2017 is a Sunday
     ExpectSameDay(calendar.ARMONTHS1[0][0][0], Serial(2017, 1, 1));
     ExpectSameDay(calendar.ARMONTHS3[0][0][6], Serial(2017, 1, 1));
     for (int col = 0; col < 6; ++col) EXPECT_EQ(calendar.ARMONTHS3[0][0][col].Index, -1) << col;
@@ -98,7 +98,7 @@ TEST(Calendar, FebruaryDaysByLeapYear) {
         EXPECT_EQ(calendar.ARMONTHS2[1][28].Index != -1, IsLeapYear(year)) << year;
         EXPECT_EQ(calendar.ARMONTHS2[1][29].Index, -1);
         EXPECT_EQ(calendar.ARMONTHS2[1][30].Index, -1);
-        EXPECT_EQ(calendar.ARMONTHS2[3][30].Index, -1);  // 31 April
+        EXPECT_EQ(calendar.ARMONTHS2[3][30].Index, -1);   // 31 April
     }
 }
 
@@ -108,8 +108,8 @@ TEST(Calendar, PositionTwelveIsNextJanuary) {
     ExpectSameDay(newYear, Serial(2019, 1, 1));
     EXPECT_EQ(newYear.Holiday, "元日");
     EXPECT_TRUE(newYear.IsHoliday);
-    EXPECT_EQ(calendar.ARMONTHS2[12][13].Holiday, "成人の日");  // 14 January 2019
-    ExpectSameDay(calendar.ARMONTHS1[12][0][2], Serial(2019, 1, 1));  // a Tuesday
+    EXPECT_EQ(calendar.ARMONTHS2[12][13].Holiday, "成人の日");         // 14 January 2019
+    ExpectSameDay(calendar.ARMONTHS1[12][0][2], Serial(2019, 1, 1));   // a Tuesday
     ExpectSameDay(calendar.ARMONTHS3[12][0][1], Serial(2019, 1, 1));
     EXPECT_EQ(MonthNameE2[12], "January");
     EXPECT_EQ(MonthNameJ1[0], "１月");
@@ -132,13 +132,14 @@ TEST(Calendar, WeekRowsInUseAreContiguous) {
         int w = 0;
         ASSERT_NE(calendar.ARWEEKS[0][6].Index, -1) << year;
         while (w + 1 < WeekRows && calendar.ARWEEKS[w + 1][0].Index != -1) ++w;
-        const RECDAY& last = calendar.ARWEEKS[w][0].Index != -1 ? calendar.ARWEEKS[w][0] : calendar.ARWEEKS[w][6];
+        const RECDAY& last =
+            calendar.ARWEEKS[w][0].Index != -1 ? calendar.ARWEEKS[w][0] : calendar.ARWEEKS[w][6];
         EXPECT_EQ(daycount::DecodeDate(static_cast<int>(last.Day)).year, year);
         // The last row in use holds 31 December.
         bool hasNewYearsEve = false;
         for (int c = 0; c < 7; ++c)
-            hasNewYearsEve |= calendar.ARWEEKS[w][c].Index != -1 &&
-                              calendar.ARWEEKS[w][c].Day == Serial(year, 12, 31);
+            hasNewYearsEve |=
+                calendar.ARWEEKS[w][c].Index != -1 && calendar.ARWEEKS[w][c].Day == Serial(year, 12, 31);
         EXPECT_TRUE(hasNewYearsEve) << year;
     }
 }
@@ -183,7 +184,8 @@ TEST(Calendar, BuiltValueMatchesTheProgramsCalendar) {
     const struct {
         int year;
         CalendarRules rules;
-    } cases[] = {{2027, CalendarRules::Current}, {2012, CalendarRules::Current}, {2019, CalendarRules::Fixed2018}};
+    } cases[] = {
+        {2027, CalendarRules::Current}, {2012, CalendarRules::Current}, {2019, CalendarRules::Fixed2018}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.year);
         Build(2018);

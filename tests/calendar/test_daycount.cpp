@@ -5,15 +5,14 @@
 using namespace daycount;
 
 TEST(DayCount, KnownDays) {
-    struct Case { int y, m, d, serial, dow; };
+    struct Case {
+        int y, m, d, serial, dow;
+    };
     const Case cases[] = {
-        {1899, 12, 30, 0, 6},      // day 0 of the count, a Saturday
-        {1900, 1, 1, 2, 1},
-        {1970, 1, 1, 25569, 4},
-        {2000, 1, 1, 36526, 6},
-        {2017, 1, 1, 42736, 0},
-        {2100, 3, 1, 73110, 1},    // 2100 is not a leap year
-        {1800, 1, 1, -36522, 3},   // before day 0: negative counts
+        {1899, 12, 30, 0, 6},   // day 0 of the count, a Saturday
+        {1900, 1, 1, 2, 1},      {1970, 1, 1, 25569, 4}, {2000, 1, 1, 36526, 6},
+        {2017, 1, 1, 42736, 0},  {2100, 3, 1, 73110, 1},   // 2100 is not a leap year
+        {1800, 1, 1, -36522, 3},                           // before day 0: negative counts
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << '-' << c.m << '-' << c.d);
@@ -48,11 +47,11 @@ TEST(DayCount, RoundTripEveryDay) {
         }
         prev = d;
     }
-    EXPECT_EQ(last - first + 1, 102 * 365 + 25);  // 2000 leap, 2100 not
+    EXPECT_EQ(last - first + 1, 102 * 365 + 25);   // 2000 leap, 2100 not
 }
 
 TEST(DayCount, WholeDayIgnoresTimeOfDay) {
     EXPECT_EQ(WholeDay(36526.0), 36526);
     EXPECT_EQ(WholeDay(36526.75), 36526);
-    EXPECT_EQ(WholeDay(-1.25), -2);  // 29 December 1899, 6 a.m.
+    EXPECT_EQ(WholeDay(-1.25), -2);   // 29 December 1899, 6 a.m.
 }

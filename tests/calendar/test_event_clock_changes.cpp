@@ -54,9 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCase{2026, 3, 9, {"1:00 ny"}}, DayCase{2026, 3, 16, {"1:00 ny"}},
                     DayCase{2026, 3, 23, {"1:00 ny"}}, DayCase{2026, 3, 26, {"23:30 utc"}},
                     DayCase{2026, 3, 27, {"23:30 utc"}}, DayCase{2026, 3, 28, {"23:30 utc"}},
-                    DayCase{2026, 3, 29, {"1:59 a", "3:00 b"}},
-                    DayCase{2026, 3, 30, {"0:30 utc", "2:00 ny"}}, DayCase{2026, 3, 31, {"0:30 utc"}},
-                    DayCase{2026, 4, 6, {"2:00 ny"}}, DayCase{2026, 4, 13, {}},
-                    DayCase{2026, 10, 25, {"2:30 c", "2:30 d", "4:00 tokyo"}}));
+                    DayCase{2026, 3, 29, {"1:59 a", "3:00 b"}}, DayCase{2026, 3, 30, {"0:30 utc", "2:00 ny"}},
+                    DayCase{2026, 3, 31, {"0:30 utc"}}, DayCase{2026, 4, 6, {"2:00 ny"}},
+                    DayCase{2026, 4, 13, {}}, DayCase{2026, 10, 25, {"2:30 c", "2:30 d", "4:00 tokyo"}}));
 
-}  // namespace
+}   // namespace

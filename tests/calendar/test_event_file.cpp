@@ -44,32 +44,32 @@ TEST_P(FixtureDays, EventsOfTheDayInStartTimeOrder) {
     EXPECT_EQ(Texts(read.days, Day(c.y, c.m, c.d)), c.texts) << c.y << "-" << c.m << "-" << c.d;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fixture, FixtureDays,
-    testing::Values(
-        // A yearly birthday begun in 1980, in the year printed.
-        DayCase{2026, 3, 15, {"母の誕生日"}}, DayCase{2026, 3, 14, {}},
-        // Weekly at 10:00 Tokyo until 2 February: the 19th left out by its
-        // EXDATE, the 12th moved to the 13th at 15:00 by its own component.
-        DayCase{2026, 1, 5, {"10:00 週次会議"}}, DayCase{2026, 1, 12, {}},
-        DayCase{2026, 1, 13, {"15:00 週次会議（変更）"}}, DayCase{2026, 1, 19, {}},
-        DayCase{2026, 1, 26, {"10:00 週次会議"}}, DayCase{2026, 2, 2, {"10:00 週次会議"}},
-        DayCase{2026, 2, 9, {}},
-        // 23:30 UTC on 9 June is 8:30 on 10 June in Tokyo, after the 7:00.
-        DayCase{2026, 6, 9, {}}, DayCase{2026, 6, 10, {"7:00 朝会", "8:30 Call with London"}},
-        // A trip from the 20th with DTEND the 23rd: three days.
-        DayCase{2026, 7, 19, {}}, DayCase{2026, 7, 20, {"京都旅行"}}, DayCase{2026, 7, 22, {"京都旅行"}},
-        DayCase{2026, 7, 23, {}},
-        // Cancelled: nothing.
-        DayCase{2026, 8, 1, {}},
-        // Escaped commas.
-        DayCase{2026, 8, 3, {"12:00 打ち合わせ, 資料, 昼食"}},
-        // DTSTART and an RDATE.
-        DayCase{2026, 9, 1, {"9:00 歯医者"}}, DayCase{2026, 9, 15, {"9:00 歯医者"}},
-        // A line folded inside a character of three bytes.
-        DayCase{2026, 12, 28, {"年末の大掃除と書類の整理"}},
-        // The birthday of the year before is outside the days printed.
-        DayCase{2025, 3, 15, {}}));
+INSTANTIATE_TEST_SUITE_P(Fixture, FixtureDays,
+                         testing::Values(
+                             // A yearly birthday begun in 1980, in the year printed.
+                             DayCase{2026, 3, 15, {"母の誕生日"}}, DayCase{2026, 3, 14, {}},
+                             // Weekly at 10:00 Tokyo until 2 February: the 19th left out by its
+                             // EXDATE, the 12th moved to the 13th at 15:00 by its own component.
+                             DayCase{2026, 1, 5, {"10:00 週次会議"}}, DayCase{2026, 1, 12, {}},
+                             DayCase{2026, 1, 13, {"15:00 週次会議（変更）"}}, DayCase{2026, 1, 19, {}},
+                             DayCase{2026, 1, 26, {"10:00 週次会議"}},
+                             DayCase{2026, 2, 2, {"10:00 週次会議"}}, DayCase{2026, 2, 9, {}},
+                             // 23:30 UTC on 9 June is 8:30 on 10 June in Tokyo, after the 7:00.
+                             DayCase{2026, 6, 9, {}},
+                             DayCase{2026, 6, 10, {"7:00 朝会", "8:30 Call with London"}},
+                             // A trip from the 20th with DTEND the 23rd: three days.
+                             DayCase{2026, 7, 19, {}}, DayCase{2026, 7, 20, {"京都旅行"}},
+                             DayCase{2026, 7, 22, {"京都旅行"}}, DayCase{2026, 7, 23, {}},
+                             // Cancelled: nothing.
+                             DayCase{2026, 8, 1, {}},
+                             // Escaped commas.
+                             DayCase{2026, 8, 3, {"12:00 打ち合わせ, 資料, 昼食"}},
+                             // DTSTART and an RDATE.
+                             DayCase{2026, 9, 1, {"9:00 歯医者"}}, DayCase{2026, 9, 15, {"9:00 歯医者"}},
+                             // A line folded inside a character of three bytes.
+                             DayCase{2026, 12, 28, {"年末の大掃除と書類の整理"}},
+                             // The birthday of the year before is outside the days printed.
+                             DayCase{2025, 3, 15, {}}));
 
 TEST(EventFile, AllDayEventsComeBeforeTimedOnesWithTheirTime) {
     const EventFileResult read = ReadEventFile(Fixture(), FirstPrintedDay(2026), LastPrintedDay(2026));
@@ -109,8 +109,8 @@ struct BadCase {
     const char* name;
     std::string text;
     EventFileState state;
-    int day;                // a day to look at, 0 for none
-    std::size_t events;     // events on it
+    int day;              // a day to look at, 0 for none
+    std::size_t events;   // events on it
 };
 
 std::string Calendar(const std::string& body) {
@@ -149,7 +149,8 @@ TEST_P(BadInput, ReadInPartsGivesWhatOneReadingGives) {
     const BadCase& c = GetParam();
     std::string text = c.text;
     const std::string begin = "BEGIN:VCALENDAR\r\n", end = "END:VCALENDAR\r\n";
-    if (const std::size_t at = text.find(begin); at != std::string::npos) text.insert(at + begin.size(), Filler(0, 1000));
+    if (const std::size_t at = text.find(begin); at != std::string::npos)
+        text.insert(at + begin.size(), Filler(0, 1000));
     if (const std::size_t at = text.rfind(end); at != std::string::npos) text.insert(at, Filler(1000, 1000));
     const EventFileResult whole = ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026), 1);
     EXPECT_EQ(whole.state, c.state) << c.name << ": " << whole.problem;
@@ -183,19 +184,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"daily with a count from 1900",
                 Calendar(Event("DTSTART:19000101T080000\r\nRRULE:FREQ=DAILY;COUNT=100000\r\nSUMMARY:d\r\n")),
                 EventFileState::Read, Day(2026, 8, 31), 1},
-        BadCase{"every second", Calendar(Event("DTSTART:20260101T000000\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:s\r\n")),
+        BadCase{"every second",
+                Calendar(Event("DTSTART:20260101T000000\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:s\r\n")),
                 EventFileState::PartlyRead, Day(2026, 1, 1), 1},
-        BadCase{"every hour, never matching",
-                Calendar(Event("DTSTART:19000101T080000\r\nRRULE:FREQ=HOURLY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:x\r\n") +
-                         Good),
-                EventFileState::PartlyRead, Day(2026, 5, 5), 1},
-        BadCase{"a rule that never matches",
-                Calendar(Event("DTSTART:19000101T080000\r\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:x\r\n") +
-                         Good),
-                EventFileState::Read, Day(2026, 5, 5), 1},
-        BadCase{"a rule that is nonsense",
-                Calendar(Event("DTSTART:20260101T080000\r\nRRULE:FREQ=SOMETIMES;X=Y\r\nSUMMARY:x\r\n") + Good),
-                EventFileState::PartlyRead, Day(2026, 5, 5), 1},
+        BadCase{
+            "every hour, never matching",
+            Calendar(
+                Event(
+                    "DTSTART:19000101T080000\r\nRRULE:FREQ=HOURLY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:x\r\n") +
+                Good),
+            EventFileState::PartlyRead, Day(2026, 5, 5), 1},
+        BadCase{
+            "a rule that never matches",
+            Calendar(
+                Event(
+                    "DTSTART:19000101T080000\r\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:x\r\n") +
+                Good),
+            EventFileState::Read, Day(2026, 5, 5), 1},
+        BadCase{
+            "a rule that is nonsense",
+            Calendar(Event("DTSTART:20260101T080000\r\nRRULE:FREQ=SOMETIMES;X=Y\r\nSUMMARY:x\r\n") + Good),
+            EventFileState::PartlyRead, Day(2026, 5, 5), 1},
         BadCase{"unknown time zone",
                 Calendar(Event("DTSTART;TZID=Mars/Olympus:20260505T100000\r\nSUMMARY:m\r\n")),
                 EventFileState::PartlyRead, Day(2026, 5, 5), 1},
@@ -216,17 +225,20 @@ INSTANTIATE_TEST_SUITE_P(
 // The days read for a planner year: from the month before its first month
 // to the month after its last, as its sheets can show them.
 TEST(EventFile, ThePrintedDaysRunFromTheMonthBeforeToTheMonthAfter) {
-    struct Case { int startMonth; int first[3]; int last[3]; };
+    struct Case {
+        int startMonth;
+        int first[3];
+        int last[3];
+    };
     const Case cases[] = {
-        {1, {2026, 12, 1}, {2028, 1, 31}},
-        {4, {2027, 3, 1}, {2028, 4, 30}},
-        {3, {2027, 2, 1}, {2028, 3, 31}},
-        {12, {2027, 11, 1}, {2028, 12, 31}},
+        {1, {2026, 12, 1}, {2028, 1, 31}}, {4, {2027, 3, 1}, {2028, 4, 30}},
+        {3, {2027, 2, 1}, {2028, 3, 31}},  {12, {2027, 11, 1}, {2028, 12, 31}},
         {2, {2027, 1, 1}, {2028, 2, 29}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startMonth);
-        EXPECT_EQ(FirstPrintedDay(2027, c.startMonth), daycount::EncodeDate(c.first[0], c.first[1], c.first[2]));
+        EXPECT_EQ(FirstPrintedDay(2027, c.startMonth),
+                  daycount::EncodeDate(c.first[0], c.first[1], c.first[2]));
         EXPECT_EQ(LastPrintedDay(2027, c.startMonth), daycount::EncodeDate(c.last[0], c.last[1], c.last[2]));
     }
     EXPECT_EQ(FirstPrintedDay(2027), FirstPrintedDay(2027, 1));
@@ -278,8 +290,10 @@ TEST(EventFile, AHundredThousandEventsAreAllRead) {
 TEST(EventFile, AFileReadInPartsGivesWhatOneReadingGives) {
     const std::string text = Calendar(
         "BEGIN:VEVENT\r\nUID:series\r\nDTSTART;TZID=Home/Zone:20260105T100000\r\n"
-        "RRULE:FREQ=WEEKLY;COUNT=8\r\nEXDATE;TZID=Home/Zone:20260119T100000\r\nSUMMARY:会議\r\nEND:VEVENT\r\n" +
-        Filler(0, 1000) + Event("DTSTART;TZID=Mars/Olympus:20260505T100000\r\nSUMMARY:m\r\n") + Filler(1000, 1000) +
+        "RRULE:FREQ=WEEKLY;COUNT=8\r\nEXDATE;TZID=Home/"
+        "Zone:20260119T100000\r\nSUMMARY:会議\r\nEND:VEVENT\r\n" +
+        Filler(0, 1000) + Event("DTSTART;TZID=Mars/Olympus:20260505T100000\r\nSUMMARY:m\r\n") +
+        Filler(1000, 1000) +
         "BEGIN:VTIMEZONE\r\nTZID:Home/Zone\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
         "TZOFFSETFROM:+0500\r\nTZOFFSETTO:+0500\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n" +
         Filler(2000, 1000) + Event("DTSTART:2026-99-99\r\nSUMMARY:bad\r\n") + Filler(3000, 500) +
@@ -300,7 +314,7 @@ TEST(EventFile, AFileReadInPartsGivesWhatOneReadingGives) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -319,8 +333,9 @@ std::string NeverMatching(const std::string& rule, int count) {
 // after its few seconds.
 TEST(EventFile, ManyRulesThatNeverMatchStopInTime) {
     const auto begun = std::chrono::steady_clock::now();
-    const EventFileResult read = ReadEventText(NeverMatching("FREQ=DAILY;COUNT=5;BYMONTH=2;BYMONTHDAY=30", 60),
-                                               FirstPrintedDay(2026), LastPrintedDay(2026));
+    const EventFileResult read =
+        ReadEventText(NeverMatching("FREQ=DAILY;COUNT=5;BYMONTH=2;BYMONTHDAY=30", 60), FirstPrintedDay(2026),
+                      LastPrintedDay(2026));
     EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(30));
     EXPECT_EQ(read.state, EventFileState::PartlyRead);
     EXPECT_EQ(read.days.On(Day(2026, 5, 5)).size(), 1u);
@@ -335,7 +350,7 @@ TEST(EventFile, RulesWithoutCountAreSearchedOnlyOverTheDaysPrinted) {
     EXPECT_EQ(read.days.On(Day(2026, 5, 5)).size(), 1u);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -387,4 +402,4 @@ INSTANTIATE_TEST_SUITE_P(
         PlainRuleCase{";VALUE=DATE:20260110", "FREQ=MONTHLY;INTERVAL=5;UNTIL=20261231",
                       "FREQ=MONTHLY;INTERVAL=5;UNTIL=20261231;BYMONTHDAY=10"}));
 
-}  // namespace
+}   // namespace

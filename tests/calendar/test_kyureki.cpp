@@ -40,7 +40,7 @@ std::string OldDateByWalkingRows(int serial) {
 
 class Kyureki : public testing::Test {};
 
-}  // namespace
+}   // namespace
 
 TEST_F(Kyureki, TableShape) {
     const std::vector<HenkanRow>& Henkan = HenkanRows();
@@ -61,8 +61,9 @@ TEST_F(Kyureki, TableShape) {
         if (i == 0) continue;
         ++lengths[Henkan[i].first - Henkan[i - 1].first];
         const bool leap = Henkan[i].year == Henkan[i - 1].year && Henkan[i].month == Henkan[i - 1].month;
-        const bool next = leap || (Henkan[i].year == Henkan[i - 1].year && Henkan[i].month == Henkan[i - 1].month + 1) ||
-                          (Henkan[i].year == Henkan[i - 1].year + 1 && Henkan[i].month == 1 && Henkan[i - 1].month == 12);
+        const bool next =
+            leap || (Henkan[i].year == Henkan[i - 1].year && Henkan[i].month == Henkan[i - 1].month + 1) ||
+            (Henkan[i].year == Henkan[i - 1].year + 1 && Henkan[i].month == 1 && Henkan[i - 1].month == 12);
         EXPECT_TRUE(next) << HenkanText[i];
     }
     EXPECT_EQ(lengths, (std::map<int, int>{{29, 582}, {30, 656}}));
@@ -89,26 +90,37 @@ TEST_F(Kyureki, LeapMonths) {
     std::vector<std::string> found;
     for (std::size_t i = 1; i < std::size(HenkanText); ++i)
         if (HenkanText[i].substr(0, 7) == HenkanText[i - 1].substr(0, 7))
-            found.push_back(std::string(HenkanText[i].substr(0, 7)) + " " + std::string(HenkanText[i].substr(11)));
+            found.push_back(std::string(HenkanText[i].substr(0, 7)) + " " +
+                            std::string(HenkanText[i].substr(11)));
     EXPECT_EQ(found, std::vector<std::string>(std::begin(expected), std::end(expected)));
 }
 
 TEST_F(Kyureki, DaysAndRokuyo) {
-    struct Case { int y, m, d; const char* old; const char* rokuyo; };
+    struct Case {
+        int y, m, d;
+        const char* old;
+        const char* rokuyo;
+    };
     const Case cases[] = {
+        // clang-format off
         {2000, 1, 1, "1999/11/25", "大安"},  {2000, 1, 6, "1999/11/30", "仏滅"},
         {2000, 1, 7, "1999/12/01", "赤口"},  {2000, 2, 5, "2000/01/01", "先勝"},
         {2000, 2, 4, "1999/12/29", "仏滅"},  {2020, 5, 22, "2020/04/30", "先負"},
-        {2020, 5, 23, "2020/04/01", "仏滅"}, {2033, 12, 22, "2033/11/01", "大安"},
-        {2034, 1, 19, "2033/11/29", "先負"}, {2099, 12, 31, "2099/11/20", "赤口"},
+        // clang-format on
+        {2020, 5, 23, "2020/04/01", "仏滅"},
+        {2033, 12, 22, "2033/11/01", "大安"},
+        {2034, 1, 19, "2033/11/29", "先負"},
+        {2099, 12, 31, "2099/11/20", "赤口"},
+        // clang-format off
         {1999, 12, 31, "", ""},              {2100, 1, 1, "", ""},
         {1999, 12, 8, "", ""},               {2033, 11, 22, "2033/11/01", "大安"},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << '-' << c.m << '-' << c.d);
         EXPECT_EQ(GetOldDate(Serial(c.y, c.m, c.d)), c.old);
         EXPECT_EQ(GetRokuyo(Serial(c.y, c.m, c.d)), c.rokuyo);
-        EXPECT_EQ(GetOldDate(Serial(c.y, c.m, c.d) + 0.75), c.old);  // time of day ignored
+        EXPECT_EQ(GetOldDate(Serial(c.y, c.m, c.d) + 0.75), c.old);   // time of day ignored
     }
 }
 
@@ -150,6 +162,7 @@ TEST(KyurekiTable, ReadyOnEveryThreadWithoutSetUp) {
     const std::vector<std::string> alone = lookUp();
     EXPECT_EQ(a, alone);
     EXPECT_EQ(b, alone);
-    EXPECT_EQ(alone[static_cast<std::size_t>(Serial(2020, 1, 1) - first)], "2019/12/07" + std::string(Rokuyo[(12 + 7) % 6]));
+    EXPECT_EQ(alone[static_cast<std::size_t>(Serial(2020, 1, 1) - first)],
+              "2019/12/07" + std::string(Rokuyo[(12 + 7) % 6]));
     EXPECT_EQ(HenkanRows().size(), 1239u);
 }

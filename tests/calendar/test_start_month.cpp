@@ -24,7 +24,9 @@ struct PlannerCase {
 // whose next year is a leap year (29 February 2024 inside the planner year).
 constexpr PlannerCase Cases[] = {{2027, 1}, {2027, 4}, {2027, 10}, {2027, 12}, {2023, 4}, {2012, 3}};
 
-std::string Name(const PlannerCase& c) { return std::to_string(c.year) + " from " + std::to_string(c.startMonth); }
+std::string Name(const PlannerCase& c) {
+    return std::to_string(c.year) + " from " + std::to_string(c.startMonth);
+}
 
 // Holiday of every day of two calendar years, as the calendar of each year
 // marks it.
@@ -38,7 +40,7 @@ std::map<int, std::pair<bool, std::string_view>> HolidaysOf(int year, CalendarRu
     return days;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(StartMonth, DayListRunsFromDayOneOfTheStartMonthForAYearAndAMonth) {
     for (const PlannerCase& c : Cases) {
@@ -73,7 +75,8 @@ TEST(StartMonth, MonthPositionsAreTheTwelveMonthsInOrderAndTheMonthAfter) {
             EXPECT_EQ(cal.YearOf(p), year);
             EXPECT_EQ(cal.PositionOf(year, month), p);
             // The month-by-day table holds exactly the days of that month.
-            const int length = Serial(month == 12 ? year + 1 : year, month % 12 + 1, 1) - Serial(year, month, 1);
+            const int length =
+                Serial(month == 12 ? year + 1 : year, month % 12 + 1, 1) - Serial(year, month, 1);
             for (int d = 0; d < 31; ++d) {
                 const RECDAY& cell = cal.ARMONTHS2[p][d];
                 if (d >= length) {
@@ -160,8 +163,10 @@ TEST(StartMonth, HolidaysAcrossTheYearBoundaryOfAnAprilYear) {
         int y, m, d;
         std::string_view name;
     } holidays[] = {
+        // clang-format off
         {2027, 4, 29, "昭和の日"},  {2027, 9, 23, "秋分の日"}, {2027, 12, 23, ""},
         {2028, 1, 1, "元日"},       {2028, 1, 10, "成人の日"}, {2028, 2, 23, "天皇誕生日"},
+        // clang-format on
         {2028, 3, 20, "春分の日"},
         {2028, 4, 29, "昭和の日"},   // in the 31 days after the planner year
     };

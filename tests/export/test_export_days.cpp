@@ -15,7 +15,8 @@ namespace {
 ToolRun Export(const std::string& args) {
     // A folder per test: ctest runs the tests of this file side by side.
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    return RunTool(SHIORIGO_EXPORT, std::filesystem::path(testing::TempDir()) / ("shiorigo-export-days-" + test), args);
+    return RunTool(SHIORIGO_EXPORT,
+                   std::filesystem::path(testing::TempDir()) / ("shiorigo-export-days-" + test), args);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -34,7 +35,7 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(ExportDays, HeaderAndOneLinePerDay) {
     const ToolRun run = Export("days --year 2020");
@@ -70,13 +71,12 @@ TEST(ExportDays, WithoutYearUsesNextYear) {
 
 TEST(ExportDays, BadArgumentsExitWithStatusTwo) {
     for (const char* args :
-         {"days --year", "days --year 20x0", "days --year ''", "days --month 3", "days 2020",
-          "nosuchcommand", "", "days --year 99999999999", "days --year 2020 --year 2021",
-          "days --calendar-rules", "days --calendar-rules law",
-          "days --calendar-rules 2018 --calendar-rules current",
+         {"days --year", "days --year 20x0", "days --year ''", "days --month 3", "days 2020", "nosuchcommand",
+          "", "days --year 99999999999", "days --year 2020 --year 2021", "days --calendar-rules",
+          "days --calendar-rules law", "days --calendar-rules 2018 --calendar-rules current",
           // Years the program does not offer, the crashing ones first.
-          "days --year 2147483647", "days --year 100000000", "days --year 99999999",
-          "days --year -1", "days --year 0", "days --year 1999", "days --year 2100"}) {
+          "days --year 2147483647", "days --year 100000000", "days --year 99999999", "days --year -1",
+          "days --year 0", "days --year 1999", "days --year 2100"}) {
         const ToolRun run = Export(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_TRUE(run.out.empty()) << args;
@@ -99,7 +99,8 @@ TEST(ExportDays, HolidaysOf2016To2018AreTheOfficialOnes) {
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const auto f = Fields(lines[i]);
             ASSERT_EQ(f.size(), 6u);
-            if (f[0].substr(0, 4) == std::to_string(year) && f[3] == "1") printed.push_back(f[0] + "," + f[2]);
+            if (f[0].substr(0, 4) == std::to_string(year) && f[3] == "1")
+                printed.push_back(f[0] + "," + f[2]);
         }
     }
     EXPECT_EQ(printed, official);
@@ -108,13 +109,17 @@ TEST(ExportDays, HolidaysOf2016To2018AreTheOfficialOnes) {
 // The holidays of 2027 that differ between the current law (the default)
 // and the rules of 2018.
 TEST(ExportDays, CalendarRulesChooseTheHolidays) {
-    struct Case { const char* rules; const char* feb23; const char* oct11; const char* dec23; };
+    struct Case {
+        const char* rules;
+        const char* feb23;
+        const char* oct11;
+        const char* dec23;
+    };
     const Case cases[] = {
         {"", "2027-02-23,2,天皇誕生日,1", "2027-10-11,1,スポーツの日,1", "2027-12-23,4,,0"},
         {" --calendar-rules current", "2027-02-23,2,天皇誕生日,1", "2027-10-11,1,スポーツの日,1",
          "2027-12-23,4,,0"},
-        {" --calendar-rules 2018", "2027-02-23,2,,0", "2027-10-11,1,体育の日,1",
-         "2027-12-23,4,天皇誕生日,1"},
+        {" --calendar-rules 2018", "2027-02-23,2,,0", "2027-10-11,1,体育の日,1", "2027-12-23,4,天皇誕生日,1"},
     };
     for (const Case& c : cases) {
         const ToolRun run = Export(std::string("days --year 2027") + c.rules);

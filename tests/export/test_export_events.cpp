@@ -27,7 +27,9 @@ fs::path TestFile(const std::string& name) {
 void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // The tool with a configuration folder of its own and TZ=Asia/Tokyo.
-ToolRun Export(const std::string& words) { return RunTool(SHIORIGO_EXPORT, TestFile("run"), words, "TZ=Asia/Tokyo"); }
+ToolRun Export(const std::string& words) {
+    return RunTool(SHIORIGO_EXPORT, TestFile("run"), words, "TZ=Asia/Tokyo");
+}
 
 // The tool's own lines (Qt may add a note of its own about the platform).
 int Lines(const std::string& text) {
@@ -70,11 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EventFiles,
     testing::Values(FileCase{"missing", nullptr, 2, 1, false},
                     FileCase{"not a calendar", "just some text\n", 2, 1, false},
-                    FileCase{"read in part",
-                             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART:2026-13-45\r\n"
-                             "END:VEVENT\r\nBEGIN:VEVENT\r\nUID:b\r\nDTSTART:20260105T090000\r\nSUMMARY:ok\r\n"
-                             "END:VEVENT\r\nEND:VCALENDAR\r\n",
-                             0, 1, true},
+                    FileCase{
+                        "read in part",
+                        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART:2026-13-45\r\n"
+                        "END:VEVENT\r\nBEGIN:VEVENT\r\nUID:b\r\nDTSTART:20260105T090000\r\nSUMMARY:ok\r\n"
+                        "END:VEVENT\r\nEND:VCALENDAR\r\n",
+                        0, 1, true},
                     FileCase{"good", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n", 0, 0, true}),
     [](const testing::TestParamInfo<FileCase>& param) {
         std::string name = param.param.name;
@@ -89,14 +92,15 @@ TEST(ExportEvents, TheOptionWinsOverTheSetting) {
     const fs::path ini = TestFile("settings.ini");
     const fs::path png = TestFile("page.png");
     Write(ini, "[CONFIG]\nPageLR=L\n[EVENTS]\nFile=" + TestFile("no-such.ics").string() + "\n");
-    const ToolRun fromSetting = Export("page 4 --year 2026 --out " + png.string() + " --settings " + ini.string());
+    const ToolRun fromSetting =
+        Export("page 4 --year 2026 --out " + png.string() + " --settings " + ini.string());
     EXPECT_EQ(fromSetting.status, 2) << fromSetting.err;
-    const ToolRun fromOption = Export("page 4 --year 2026 --out " + png.string() + " --settings " + ini.string() +
-                                  " --events " + GoodCalendar);
+    const ToolRun fromOption = Export("page 4 --year 2026 --out " + png.string() + " --settings " +
+                                      ini.string() + " --events " + GoodCalendar);
     EXPECT_EQ(fromOption.status, 0) << fromOption.err;
     EXPECT_TRUE(fs::exists(png));
     fs::remove(ini);
     fs::remove(png);
 }
 
-}  // namespace
+}   // namespace

@@ -72,8 +72,7 @@ TEST(ExportPage, TheSamePageTwiceGivesTheSamePicture) {
     const fs::path b = TempPng("b");
     ASSERT_EQ(Export("page 2 --year 2030 --out " + a.string()), 0);
     ASSERT_EQ(Export("page 2 --year 2030 --out " + b.string()), 0);
-    EXPECT_EQ(QImage(QString::fromStdString(a.string())),
-              QImage(QString::fromStdString(b.string())));
+    EXPECT_EQ(QImage(QString::fromStdString(a.string())), QImage(QString::fromStdString(b.string())));
     fs::remove(a);
     fs::remove(b);
 }
@@ -98,8 +97,6 @@ TEST(ExportPage, BadWordsAreUsageErrors) {
     EXPECT_FALSE(fs::exists(out));
 }
 
-TEST(ExportPage, UnwritableFileIsAFailure) {
-    EXPECT_EQ(Export("page 1 --out /nonexistent-dir/x.png"), 1);
-}
+TEST(ExportPage, UnwritableFileIsAFailure) { EXPECT_EQ(Export("page 1 --out /nonexistent-dir/x.png"), 1); }
 
-}  // namespace
+}   // namespace

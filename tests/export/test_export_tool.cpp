@@ -64,7 +64,7 @@ protected:
 struct CalibrationCase {
     const char* words;   // side and offsets
     const char* title;
-    double dx, dy;       // where the sheet's corner lands on the paper, mm
+    double dx, dy;   // where the sheet's corner lands on the paper, mm
 };
 
 // The calibration sheet measures the paper: only the offsets of its side
@@ -164,7 +164,11 @@ TEST_F(ExportToolTest, PdfSheetHasNoMarginsAndFollowsSideAndOffsets) {
 
 TEST_F(ExportToolTest, SettingOptionsOverrideTheSettings) {
     // Words on the sheet with each option, and words gone with it.
-    struct Case { const char* options; const char* shows; const char* hides; };
+    struct Case {
+        const char* options;
+        const char* shows;
+        const char* hides;
+    };
     const Case cases[] = {
         {"", "睦月", "January"},
         {"--english-months", "January", "睦月"},
@@ -191,13 +195,16 @@ TEST_F(ExportToolTest, SettingOptionsOverrideTheSettings) {
 // the rules of 2018 from the settings file or the option, and the option
 // over the file; the job command takes the option too.
 TEST_F(ExportToolTest, CalendarRulesFromTheSettingsFileOrTheOption) {
-    struct Case { const char* file; const char* words; const char* era; };
+    struct Case {
+        const char* file;
+        const char* words;
+        const char* era;
+    };
     const Case cases[] = {
         {"", "page 1 --year 2027 --out e.pdf", "令和 9 年"},
         {"", "page 1 --year 2027 --out e.pdf --calendar-rules 2018", "新元号 9 年"},
         {"[CALENDAR]\nRules=2018\n", "page 1 --year 2027 --out e.pdf", "新元号 9 年"},
-        {"[CALENDAR]\nRules=2018\n", "page 1 --year 2027 --out e.pdf --calendar-rules current",
-         "令和 9 年"},
+        {"[CALENDAR]\nRules=2018\n", "page 1 --year 2027 --out e.pdf --calendar-rules current", "令和 9 年"},
         {"", "job 1 --year 2027 --dir out --calendar-rules 2018", "新元号 9 年"},
     };
     for (const Case& c : cases) {
@@ -380,9 +387,11 @@ TEST_F(ExportToolTest, ThePageTypesTakenAreTheRowsOfTheTable) {
         std::string words;
         std::string message;
     } refused[] = {
+        // clang-format off
         {"page " + next + " --out a.png", "page type must be a number from 1 to " + last + ", not '" + next + "'"},
         {"job " + next + " --dir out", "page type must be a number from 1 to " + last + ", not '" + next + "'"},
         {"print " + next + " --printer Q", "page type must be a number from 1 to " + last + ", not '" + next + "'"},
+        // clang-format on
         {"job 0 --dir out", "page type must be a number from 1 to " + last + ", not '0'"},
         {"page --out a.png", "page needs exactly one page type (1 to " + last + ") or library item"},
         {"job --dir out", "job needs exactly one page type (1 to " + last + ")"},
@@ -441,9 +450,9 @@ TEST_F(ExportToolTest, YearReportsEachPageTypeAndSumsThemUp) {
     };
     for (int number = 1; number <= PageTypeCount; ++number) {
         ASSERT_TRUE(std::getline(lines, line)) << run.err;
-        std::string expected = "[" + std::to_string(number) + "/" + std::to_string(PageTypeCount) +
-                               "] " + std::string(FindPageType(number)->caption) + " (" +
-                               std::to_string(number) + "): ";
+        std::string expected = "[" + std::to_string(number) + "/" + std::to_string(PageTypeCount) + "] " +
+                               std::string(FindPageType(number)->caption) + " (" + std::to_string(number) +
+                               "): ";
         ASSERT_NE(type, set.end());
         expected += plural(type->files.size(), "file") + ", " + plural(type->sheets, "sheet") + ", ";
         EXPECT_EQ(line.substr(0, expected.size()), expected);
@@ -504,8 +513,7 @@ TEST_F(ExportToolTest, AMissingFolderIsNamed) {
         const ToolRun run = Export(std::string("page 1 --year 2018 --out ") + out);
         EXPECT_EQ(run.status, 1) << out;
         EXPECT_TRUE(OneEnglishLine(run.err)) << run.err;
-        EXPECT_NE(run.err.find(QDir(dir.path()).absoluteFilePath("missing").toStdString()),
-                  std::string::npos)
+        EXPECT_NE(run.err.find(QDir(dir.path()).absoluteFilePath("missing").toStdString()), std::string::npos)
             << run.err;
     }
     EXPECT_FALSE(QFileInfo::exists(Path("missing")));
@@ -546,7 +554,8 @@ TEST_F(ExportToolTest, AFullDiskFailsAndKeepsTheOldFile) {
         const QByteArray good = file.readAll();
         file.close();
         ASSERT_GT(good.size(), 8 * 1024);
-        const QStringList before = QDir(QFileInfo(file).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(QFileInfo(file).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
         const ToolRun run = Export(c.words, fullDisk);
         if (run.status == 77) GTEST_SKIP() << "no file-size limit here";
@@ -559,22 +568,29 @@ TEST_F(ExportToolTest, AFullDiskFailsAndKeepsTheOldFile) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll() == good) << "the old file changed";
         file.close();
-        EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        EXPECT_EQ(
+            QDir(QFileInfo(file).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            before);
     }
 }
-
 
 TEST_F(ExportToolTest, MonthlyJobWritesAFilePerMonthOnAlternatingSides) {
     // Sheet by sheet from the side of the settings; continuous, the two
     // runs.  Listed by name, the files are in the order printed.
-    struct Case { const char* words; QStringList files; const char* pages; };
+    struct Case {
+        const char* words;
+        QStringList files;
+        const char* pages;
+    };
     QStringList months;
     for (int m = 1; m <= 12; ++m)
         months << QString("%1_予定表２_%2_%3.pdf").arg(m, 2, 10, QChar('0')).arg(m).arg(m % 2 ? "R" : "L");
     const Case cases[] = {
         {"job 4 --year 2027 --side R --dir out", months, "1"},
         {"job 4 --year 2027 --continuous --dir out", {"01_予定表２_1_L.pdf", "02_予定表２_2_R.pdf"}, "6"},
-        {"job 18 --year 2027 --continuous --dir out", {"01_予定表５左_1_L.pdf", "02_予定表５右_1_R.pdf"}, "12"},
+        {"job 18 --year 2027 --continuous --dir out",
+         {"01_予定表５左_1_L.pdf", "02_予定表５右_1_R.pdf"},
+         "12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
@@ -595,7 +611,11 @@ TEST_F(ExportToolTest, MonthlyJobWritesAFilePerMonthOnAlternatingSides) {
 TEST_F(ExportToolTest, EverySheetOfAScheduleJobIsASheetOfTheExport) {
     // Sheet 24 of the month on two sheets is December's second half, on the
     // right page; its Japanese text stays text.
-    struct Case { const char* words; const char* title; std::vector<std::string> shows; };
+    struct Case {
+        const char* words;
+        const char* title;
+        std::vector<std::string> shows;
+    };
     const Case cases[] = {
         {"page 3 --sheet 24", "予定表１_12_R", {"2027", "師走", "31"}},
         {"page 18 --sheet 2", "予定表５右_1_R", {"2027", "木", "日"}},
@@ -612,7 +632,7 @@ TEST_F(ExportToolTest, EverySheetOfAScheduleJobIsASheetOfTheExport) {
     EXPECT_EQ(Export("page 3 --sheet 25 --year 2027 --out s.pdf").status, 2);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -686,8 +706,10 @@ std::vector<QByteArray> StreamsWithoutDrawingTime(const QByteArray& pdf) {
     std::vector<QByteArray> streams;
     for (qsizetype at = pdf.indexOf("stream"); at >= 0; at = pdf.indexOf("stream", at)) {
         qsizetype body = at + 6;
-        if (pdf.mid(body, 2) == "\r\n") body += 2;
-        else if (pdf.mid(body, 1) == "\n") ++body;
+        if (pdf.mid(body, 2) == "\r\n")
+            body += 2;
+        else if (pdf.mid(body, 1) == "\n")
+            ++body;
         else {
             at = body;   // "endstream", or "stream" in a dictionary
             continue;
@@ -780,8 +802,8 @@ TEST_F(ExportToolTest, AYearCutShortByAFullDiskDeliversWholeSetsOnly) {
     ASSERT_EQ(Export("year --year 2028 --dir set").status, 0);
     const auto before = ContentsBelow(Path("set"));
     const QDir set(Path("set"));
-    const ToolRun run =
-        Export("year --year 2027 --dir set", "trap '' XFSZ; ulimit -f " + std::to_string(limit) + " || exit 77;");
+    const ToolRun run = Export("year --year 2027 --dir set",
+                               "trap '' XFSZ; ulimit -f " + std::to_string(limit) + " || exit 77;");
     if (run.status == 77) GTEST_SKIP() << "no file-size limit here";
     EXPECT_EQ(run.status, 1) << run.err;
     const std::vector<std::string> err = Lines(run.err);
@@ -834,7 +856,9 @@ TEST_F(ExportToolTest, AJobsFolderHoldsExactlyTheSetJustWritten) {
     }
     const ToolRun run = Export("job 9 --year 2027 --dir weeks");
     ASSERT_EQ(run.status, 0) << run.err;
-    const QStringList files = QDir(Path("weeks")).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList files =
+        QDir(Path("weeks"))
+            .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     EXPECT_EQ(files.size(), 53 + 2) << files.join(' ').toStdString();
     EXPECT_FALSE(files.contains("54_予定表週_L.pdf"));
     EXPECT_TRUE(files.contains("notes.txt"));
@@ -873,15 +897,19 @@ class SignalTest : public ExportToolTest {
 protected:
     Stopped StopWith(const char* signal, const std::string& words, const std::string& folder) {
         const std::string script =
-            "cd " + Quoted(dir.path()) + " || exit 1; QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
-            Quoted(dir.path()) + " XDG_CONFIG_HOME=" + Quoted(dir.filePath("config")) +
-            " env --default-signal=INT " + SHIORIGO_EXPORT + " " + words +
+            "cd " + Quoted(dir.path()) +
+            " || exit 1; QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + Quoted(dir.path()) +
+            " XDG_CONFIG_HOME=" + Quoted(dir.filePath("config")) + " env --default-signal=INT " +
+            SHIORIGO_EXPORT + " " + words +
             " >/dev/null 2>&1 & pid=$!; i=0; "
             // The holding folder counts once its lock is taken: a run
             // killed before that leaves a folder young enough to be kept.
-            "until ls " + folder + "/.shiorigo-print-*/lock >/dev/null 2>&1; do "
+            "until ls " +
+            folder +
+            "/.shiorigo-print-*/lock >/dev/null 2>&1; do "
             "  i=$((i+1)); [ $i -gt 1000 ] && break; sleep 0.02; done; "
-            "kill -" + signal + " $pid; wait $pid; echo $?";
+            "kill -" +
+            signal + " $pid; wait $pid; echo $?";
         Stopped stopped;
         stopped.status = std::stoi(CommandOutput(script));
         for (const QString& entry : QDir(Path(QString::fromStdString(folder)))
@@ -894,7 +922,10 @@ protected:
 // Ctrl-C or the end of the session: the run stops, removes its holding
 // folder and leaves the folder as it was, with the status of the signal.
 TEST_F(SignalTest, InterruptedRunsCleanUpAndEndWithTheSignalsStatus) {
-    struct Case { const char* signal; int status; };
+    struct Case {
+        const char* signal;
+        int status;
+    };
     for (const Case c : {Case{"INT", 128 + 2}, Case{"TERM", 128 + 15}}) {
         SCOPED_TRACE(c.signal);
         const Stopped stopped = StopWith(c.signal, "job 9 --year 2027 --dir weeks", "weeks");
@@ -929,9 +960,9 @@ TEST_F(ExportToolTest, WhatIsNoSettingsFileIsRefused) {
     write("side.ini", "[CONFIG]\nPageLR=" + QByteArray(300, 'L') + "\n");
     write("binary.ini", "[CONFIG]\nPageLR=R\n\x01\x02\x03\n");
     const std::string words = "page 1 --year 2018 --out a.pdf --settings ";
-    for (const std::string& file : {std::string("sheet.pdf"), std::string(SHIORIGO_EXPORT), std::string("passwd"),
-                                   std::string("nul.ini"), std::string("font.ini"),
-                                   std::string("side.ini"), std::string("binary.ini")}) {
+    for (const std::string& file : {std::string("sheet.pdf"), std::string(SHIORIGO_EXPORT),
+                                    std::string("passwd"), std::string("nul.ini"), std::string("font.ini"),
+                                    std::string("side.ini"), std::string("binary.ini")}) {
         SCOPED_TRACE(file);
         const ToolRun run = Export(words + file);
         EXPECT_EQ(run.status, 2);
@@ -968,7 +999,9 @@ TEST_F(ExportToolTest, ABinaryProgramSettingsFileGivesTheDefaultsAndAWarning) {
 // so, and the year stops before its summary.
 TEST_F(ExportToolTest, AnOutputThatCannotBeWrittenFails) {
     if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    struct Case { const char* words; };
+    struct Case {
+        const char* words;
+    };
     for (const Case c : {Case{"job 1 --year 2027 --dir out >/dev/full"}, Case{"days --year 2027 >/dev/full"},
                          Case{"year --year 2027 --dir set >/dev/full"}}) {
         SCOPED_TRACE(c.words);
@@ -976,8 +1009,7 @@ TEST_F(ExportToolTest, AnOutputThatCannotBeWrittenFails) {
         EXPECT_EQ(run.status, 1);
         const std::vector<std::string> err = Lines(run.err);
         ASSERT_FALSE(err.empty());
-        EXPECT_NE(err.back().find("standard output: No space left on device"), std::string::npos)
-            << run.err;
+        EXPECT_NE(err.back().find("standard output: No space left on device"), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("year 2027:"), std::string::npos) << "no summary: " << run.err;
     }
 }
@@ -1005,8 +1037,9 @@ TEST_F(ExportToolTest, ALinkAtTheOutputIsReplaced) {
 // A word of absurd length shows in a message cut short.
 TEST_F(ExportToolTest, LongWordsAreCutInMessages) {
     const std::string huge(100 * 1024, '7');
-    for (const std::string& words : {"page 1 --out a.pdf --year " + huge, "page 1 --out a.pdf --" + huge,
-                                     "job " + huge + " --dir out", "page 1 --out a.pdf --ruled-color " + huge}) {
+    for (const std::string& words :
+         {"page 1 --out a.pdf --year " + huge, "page 1 --out a.pdf --" + huge, "job " + huge + " --dir out",
+          "page 1 --out a.pdf --ruled-color " + huge}) {
         const ToolRun run = Export(words);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(OneEnglishLine(run.err)) << run.err.substr(0, 300);
@@ -1014,7 +1047,7 @@ TEST_F(ExportToolTest, LongWordsAreCutInMessages) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -1041,7 +1074,9 @@ TEST_F(ExportToolTest, PathsAreTheBytesGiven) {
     const std::filesystem::path folder = base / ("out" + bad);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "01_予定表２_1_L.pdf"));
     EXPECT_EQ(Lines(job.out).front(), (folder / "01_予定表２_1_L.pdf").string());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 12);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
+        12);
     // No holding folder left above the folder either.
     for (const auto& entry : std::filesystem::directory_iterator(base))
         EXPECT_EQ(entry.path().filename().string().find(".shiorigo-print-"), std::string::npos);
@@ -1052,4 +1087,4 @@ TEST_F(ExportToolTest, PathsAreTheBytesGiven) {
     EXPECT_GE(WordLeft(Path("e.pdf"), "January"), 0) << "the settings file was read";
 }
 
-}  // namespace
+}   // namespace

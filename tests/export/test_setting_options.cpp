@@ -21,8 +21,8 @@ TEST(SettingOptions, OverrideOnlyTheSettingsGiven) {
     settings.userColor2 = 0x80;
     settings.startMonth = 1;
     const std::vector<std::string_view> words = {
-        "1", "--ruled-color", "123456", "--out", "a.pdf", "--rokuyo", "--english-days",
-        "--offsets", "-20,20,-3", "--font", "IPAexMincho", "--start-month", "10"};
+        "1",         "--ruled-color", "123456", "--out",       "a.pdf",         "--rokuyo", "--english-days",
+        "--offsets", "-20,20,-3",     "--font", "IPAexMincho", "--start-month", "10"};
     const AcceptedOption out[] = {{"--out", true}};
     const ParsedOptions parsed = ParseOptions(words, OptionList({out, SettingOptionNames}));
     ApplySettingOverrides(SettingOverridesFrom(parsed));
@@ -43,12 +43,15 @@ TEST(SettingOptions, OverrideOnlyTheSettingsGiven) {
 }
 
 TEST(SettingOptions, ColoursAreSixHexDigits) {
-    struct Case { const char* text; TColor color; };
-    for (const Case c : {Case{"FF0000", 0x000000FF}, Case{"00ff00", 0x0000FF00},
-                         Case{"0000FF", 0x00FF0000}, Case{"B22222", 0x002222B2}})
+    struct Case {
+        const char* text;
+        TColor color;
+    };
+    for (const Case c : {Case{"FF0000", 0x000000FF}, Case{"00ff00", 0x0000FF00}, Case{"0000FF", 0x00FF0000},
+                         Case{"B22222", 0x002222B2}})
         EXPECT_EQ(ParseColor(c.text), c.color) << c.text;
     for (const char* bad : {"", "FFF", "FF00000", "GG0000", "+F0000", "-10000", "0x1234"})
         EXPECT_THROW(ParseColor(bad), UsageError) << bad;
 }
 
-}  // namespace
+}   // namespace

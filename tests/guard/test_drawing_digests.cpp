@@ -93,14 +93,8 @@ struct Settings {
 // 2027, and 2012: a leap year that starts on a Sunday.  Each side, each
 // first weekday and each language of names appears in every year.
 constexpr Settings AllSettings[] = {
-    {2027, "L", false, "J"},
-    {2027, "R", true, "E"},
-    {2027, "R", false, "J"},
-    {2027, "L", true, "E"},
-    {2012, "L", false, "J"},
-    {2012, "R", true, "E"},
-    {2012, "R", false, "E"},
-    {2012, "L", true, "J"},
+    {2027, "L", false, "J"}, {2027, "R", true, "E"}, {2027, "R", false, "J"}, {2027, "L", true, "E"},
+    {2012, "L", false, "J"}, {2012, "R", true, "E"}, {2012, "R", false, "E"}, {2012, "L", true, "J"},
 };
 
 std::vector<Sheet> DrawEverySheet() {
@@ -166,23 +160,24 @@ TEST(DrawingDigests, EverySheetOfEveryJobDrawsAsRecorded) {
     for (const Sheet& sheet : sheets) {
         const auto found = expected.find(sheet.key);
         if (found == expected.end()) {
-            ADD_FAILURE() << "a sheet the table does not know: " << sheet.key << " (" << sheet.title
-                          << ")";
+            ADD_FAILURE() << "a sheet the table does not know: " << sheet.key << " (" << sheet.title << ")";
             continue;
         }
         if (found->second != Entry(sheet) && ++differing <= 3) {
             ADD_FAILURE() << "the sheet " << sheet.key << " draws otherwise than recorded\n"
                           << "recorded: " << found->second << "\nnow:      " << Entry(sheet)
-                          << "\nits drawing now:\n" << sheet.dump;
+                          << "\nits drawing now:\n"
+                          << sheet.dump;
         }
         expected.erase(found);
     }
     EXPECT_EQ(differing, 0) << differing << " sheets draw otherwise than recorded (the first "
                             << "three are shown); after a deliberate change of drawing write the "
-                            << "table anew: SHIORIGO_UPDATE_DIGESTS=1 " << "build/test/tests/guard/"
+                            << "table anew: SHIORIGO_UPDATE_DIGESTS=1 "
+                            << "build/test/tests/guard/"
                             << "test_drawing_digests";
     for (const auto& [key, entry] : expected)
         ADD_FAILURE() << "a recorded sheet no job prints any more: " << key << " (" << entry << ")";
 }
 
-}  // namespace
+}   // namespace

@@ -36,11 +36,20 @@ TEST_F(AgeTableTest, FirstAndLastRowsOfEachGroup) {
     // 2000: the table reaches back to 1880 and forward to 1999.
     UseDrawingTestState(2000);
     Canvas024(TestPage(canvas));
-    struct Case { int group; int row; const char* age; const char* year; const char* era; };
+    struct Case {
+        int group;
+        int row;
+        const char* age;
+        const char* year;
+        const char* era;
+    };
     const Case cases[] = {
-        {0, 0, "120", "1880", "明治 13"}, {0, 39, "81", "1919", "大正 8"},
+        {0, 0, "120", "1880", "明治 13"},
+        {0, 39, "81", "1919", "大正 8"},
+        // clang-format off
         {1, 0, "80", "1920", "大正 9"},   {1, 39, "41", "1959", "昭和 34"},
         {2, 0, "40", "1960", "昭和 35"},  {2, 39, "1", "1999", "平成 11"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
@@ -56,7 +65,11 @@ TEST_F(AgeTableTest, FirstAndLastRowsOfEachGroup) {
 }
 
 TEST_F(AgeTableTest, LastRowOfTheNewestYears) {
-    struct Case { int year; CalendarRules rules; const char* era; };
+    struct Case {
+        int year;
+        CalendarRules rules;
+        const char* era;
+    };
     const Case cases[] = {
         {2027, CalendarRules::Current, "令和 8"},
         {2027, CalendarRules::Fixed2018, "新元号 8"},
@@ -76,18 +89,27 @@ TEST_F(AgeTableTest, LastRowOfTheNewestYears) {
 }
 
 TEST_F(AgeTableTest, TitlesAndHeadingsInEveryGroup) {
-    struct Heading { const char* text; double x; TColor colour; };
+    struct Heading {
+        const char* text;
+        double x;
+        TColor colour;
+    };
     struct Case {
         void (*draw)(const PageContext&);
         std::string title;
         std::vector<Heading> headings;
     };
     const Case cases[] = {
-        {Canvas024, "年齢早見表 (2027)",
+        {Canvas024,
+         "年齢早見表 (2027)",
          {{"西暦", 2, clBlack}, {"和暦", 16, clBlack}, {"年齢", 30, clBlack}}},
-        {Canvas025, "年齢早見表 (令和 9 年)",
-         {{"元号", 1.1, clBlack}, {"年齢", 9.1, clBlack}, {"男", 18.1, 0x00CD0000},
-          {"女", 25.9, 0x00800080}, {"賀寿", 31.9, 0x00006400}}},
+        {Canvas025,
+         "年齢早見表 (令和 9 年)",
+         {{"元号", 1.1, clBlack},
+          {"年齢", 9.1, clBlack},
+          {"男", 18.1, 0x00CD0000},
+          {"女", 25.9, 0x00800080},
+          {"賀寿", 31.9, 0x00006400}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -122,8 +144,7 @@ TEST_F(AgeTableTest, RulesAndBordersOfTheGroups) {
             EXPECT_TRUE(LineBetween(canvas, {left, RowTop(1)}, {right, RowTop(1)}, thin));
             EXPECT_TRUE(LineBetween(canvas, {left, RowTop(39)}, {right, RowTop(39)}, thin));
             EXPECT_TRUE(LineBetween(canvas, {left, 197}, {right, 197}, heavy));
-            for (const double x : {left, right})
-                EXPECT_TRUE(LineBetween(canvas, {x, 8}, {x, 197}, heavy));
+            for (const double x : {left, right}) EXPECT_TRUE(LineBetween(canvas, {x, 8}, {x, 197}, heavy));
             lines += 1 + 40 + 1 + 2;
         }
         if (draw == Canvas025) {
@@ -140,14 +161,21 @@ TEST_F(AgeTableTest, RulesAndBordersOfTheGroups) {
 TEST_F(AgeTableTest, ShortEraYearsOnTheSecondTable) {
     // Letters for the eras, directly followed by the year; under the fixed
     // rules of 2018 the era from 2019 has no letter and stays written out.
-    struct Case { CalendarRules rules; int born; const char* text; };
+    struct Case {
+        CalendarRules rules;
+        int born;
+        const char* text;
+    };
     const Case cases[] = {
+        // clang-format off
         {CalendarRules::Current, 1907, "M40"},  {CalendarRules::Current, 1911, "M44"},
         {CalendarRules::Current, 1912, "T1"},   {CalendarRules::Current, 1925, "T14"},
         {CalendarRules::Current, 1926, "S1"},   {CalendarRules::Current, 1988, "S63"},
         {CalendarRules::Current, 1989, "H1"},   {CalendarRules::Current, 2018, "H30"},
         {CalendarRules::Current, 2019, "R1"},   {CalendarRules::Current, 2026, "R8"},
-        {CalendarRules::Fixed2018, 2018, "H30"}, {CalendarRules::Fixed2018, 2019, "新元号 1"},
+        // clang-format on
+        {CalendarRules::Fixed2018, 2018, "H30"},
+        {CalendarRules::Fixed2018, 2019, "新元号 1"},
         {CalendarRules::Fixed2018, 2026, "新元号 8"},
     };
     for (const Case& c : cases) {
@@ -168,13 +196,23 @@ TEST_F(AgeTableTest, UnluckyYearsAndCelebrationsStandOnTheirAges) {
     // The marks' table: the ages reached during the year, one below the
     // traditional count, with the group and row each lands on.
     constexpr TColor men = 0x00CD0000, women = 0x00800080, celebration = 0x00006400;
-    struct Case { const char* mark; int age; int group; int row; double x; TColor colour; };
+    struct Case {
+        const char* mark;
+        int age;
+        int group;
+        int row;
+        double x;
+        TColor colour;
+    };
     const Case cases[] = {
+        // clang-format off
         {"前厄", 59, 1, 21, 17.5, men},   {"本厄", 60, 1, 20, 17.5, men},
         {"後厄", 61, 1, 19, 17.5, men},   {"前厄", 40, 2, 0, 17.5, men},
         {"本厄", 41, 1, 39, 17.5, men},   {"後厄", 42, 1, 38, 17.5, men},
         {"前厄", 23, 2, 17, 17.5, men},   {"本厄", 24, 2, 16, 17.5, men},
+        // clang-format on
         {"後厄", 25, 2, 15, 17.5, men},
+        // clang-format off
         {"前厄", 59, 1, 21, 25, women},   {"本厄", 60, 1, 20, 25, women},
         {"後厄", 61, 1, 19, 25, women},   {"前厄", 35, 2, 5, 25, women},
         {"本厄", 36, 2, 4, 25, women},    {"後厄", 37, 2, 3, 25, women},
@@ -186,7 +224,9 @@ TEST_F(AgeTableTest, UnluckyYearsAndCelebrationsStandOnTheirAges) {
         {"傘寿", 79, 1, 1, 32.5, celebration},   {"米寿", 87, 0, 33, 32.5, celebration},
         {"卒寿", 89, 0, 31, 32.5, celebration},  {"白寿", 98, 0, 22, 32.5, celebration},
         {"百寿", 99, 0, 21, 32.5, celebration},  {"茶寿", 107, 0, 13, 32.5, celebration},
-        {"珍寿", 109, 0, 11, 32.5, celebration}, {"皇寿", 110, 0, 10, 32.5, celebration},
+        // clang-format on
+        {"珍寿", 109, 0, 11, 32.5, celebration},
+        {"皇寿", 110, 0, 10, 32.5, celebration},
         {"大還暦", 119, 0, 1, 30.5, celebration},
     };
     Canvas025(TestPage(canvas));
@@ -230,12 +270,18 @@ TEST_F(AgeTableTest, EachTermConvertedOnItsOwnOnAScaledDevice) {
     RecordingCanvas device;
     device.SetDeviceCaps(139, 210, 3307, 2100);
     SetDrawingTools(device, settings);
-    struct Case { void (*draw)(const PageContext&); const char* text; int x; bool rightAligned; int y; };
+    struct Case {
+        void (*draw)(const PageContext&);
+        const char* text;
+        int x;
+        bool rightAligned;
+        int y;
+    };
     const Case cases[] = {
-        {Canvas024, "1987", 47 + 1998 + 47, false, 137},            // group 3, 2 mm
-        {Canvas025, "80", 47 + 999 + 356, true, 137},               // group 2, right at 15 mm
-        {Canvas025, "本厄", 47 + 1998 + 594, false, 130 + 7 + 184 + 7},  // women's column, 25 mm, row 4
-        {Canvas025, "大還暦", 47 + 725, false, 130 + 7 + 46 + 7},     // 30.5 mm, row 1
+        {Canvas024, "1987", 47 + 1998 + 47, false, 137},                  // group 3, 2 mm
+        {Canvas025, "80", 47 + 999 + 356, true, 137},                     // group 2, right at 15 mm
+        {Canvas025, "本厄", 47 + 1998 + 594, false, 130 + 7 + 184 + 7},   // women's column, 25 mm, row 4
+        {Canvas025, "大還暦", 47 + 725, false, 130 + 7 + 46 + 7},         // 30.5 mm, row 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -263,4 +309,4 @@ TEST_F(AgeTableTest, EachTermConvertedOnItsOwnOnAScaledDevice) {
     EXPECT_EQ(verticalsAt(47 + 1998 + 744, PenStyle::Dot), 1u) << device.Dump();
 }
 
-}  // namespace
+}   // namespace

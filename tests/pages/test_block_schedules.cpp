@@ -85,11 +85,11 @@ TEST_F(BlockScheduleTest, Rules) {
 
 TEST_F(BlockScheduleTest, InnerColumnLinesStopAtTheTitleBand) {
     DrawFresh(BlockApril);
-    EXPECT_TRUE(canvas.FindLines(PxX(canvas, 20), PxY(canvas, 2.5), PxX(canvas, 20), PxY(canvas, 16))
-                    .empty());
+    EXPECT_TRUE(
+        canvas.FindLines(PxX(canvas, 20), PxY(canvas, 2.5), PxX(canvas, 20), PxY(canvas, 16)).empty());
     DrawFresh(SecondFacing);
-    EXPECT_TRUE(canvas.FindLines(PxX(canvas, 2), PxY(canvas, 2.5), PxX(canvas, 128), PxY(canvas, 2.5))
-                    .empty());
+    EXPECT_TRUE(
+        canvas.FindLines(PxX(canvas, 2), PxY(canvas, 2.5), PxX(canvas, 128), PxY(canvas, 2.5)).empty());
 }
 
 TEST_F(BlockScheduleTest, BlockMonthTitlesHeadingsAndDays) {
@@ -244,7 +244,13 @@ TEST_F(BlockScheduleTest, SixMonthColumnsAtAWholePixelPitch) {
 }
 
 TEST_F(BlockScheduleTest, RokuyoInTheBlockCellsOnly) {
-    struct Case { const char* what; Draw draw; const char* text; MmPoint at; Ink ink; };
+    struct Case {
+        const char* what;
+        Draw draw;
+        const char* text;
+        MmPoint at;
+        Ink ink;
+    };
     const Case cases[] = {
         // 11.7 mm into the cell, level with the day number, size 7.
         {"3 January", BlockJanuary, "大安", {2 + 36 + 11.7, 20.7}, {7, TaianColor}},
@@ -312,4 +318,4 @@ TEST_F(BlockScheduleTest, TheSideComesFromTheRunNotFromPageLR) {
     }
 }
 
-}  // namespace
+}   // namespace

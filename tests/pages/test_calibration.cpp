@@ -79,12 +79,12 @@ struct NumberCase {
 
 // Text is 1.6 mm high and 0.8 mm per character on the recording canvas.
 const NumberCase Numbers[] = {
-    {"10", Place::CentredX, {10, 6}},        // below the top ruler's tick, 1 mm from its end
+    {"10", Place::CentredX, {10, 6}},   // below the top ruler's tick, 1 mm from its end
     {"140", Place::CentredX, {140, 6}},
-    {"70", Place::CentredX, {70, 202.4}},    // above the bottom ruler's tick, 1 mm from its end
-    {"10", Place::TopLeft, {6, 9.2}},        // beside the left ruler's tick, centred on it
+    {"70", Place::CentredX, {70, 202.4}},   // above the bottom ruler's tick, 1 mm from its end
+    {"10", Place::TopLeft, {6, 9.2}},       // beside the left ruler's tick, centred on it
     {"200", Place::TopLeft, {6, 199.2}},
-    {"200", Place::Right, {142, 199.2}},     // before the right ruler's tick
+    {"200", Place::Right, {142, 199.2}},   // before the right ruler's tick
 };
 
 TEST_P(CalibrationTest, TenthTicksCarryTheirNumbers) {
@@ -122,8 +122,10 @@ TEST_P(CalibrationTest, CrossesStandAtTheirLabelledPositions) {
 TEST_P(CalibrationTest, NamesTheSideAndTheOffsetsItWasPrintedWith) {
     const OffsetCase& c = GetParam();
     const bool left = std::string(c.side) == "L";
+    // clang-format off
     const std::string used = std::string(left ? "左ページ" : "右ページ") + "  左オフセット " +
                              std::to_string(left ? c.offsetXL : c.offsetXR) + "mm  上オフセット " +
+                             // clang-format on
                              std::to_string(c.offsetY) + "mm";
     EXPECT_TRUE(TextCentredXAt(canvas, used, At(74, 70)));
 }
@@ -131,4 +133,4 @@ TEST_P(CalibrationTest, NamesTheSideAndTheOffsetsItWasPrintedWith) {
 INSTANTIATE_TEST_SUITE_P(Offsets, CalibrationTest, testing::ValuesIn(Offsets),
                          [](const auto& param) { return std::string(param.param.name); });
 
-}  // namespace
+}   // namespace

@@ -94,9 +94,8 @@ void DrawTogether(const std::vector<DrawOn>& sheets, Draw draw, Check check) {
 TEST(ConcurrentSheets, TwoSheetsOnTwoThreadsDrawAsOneAfterTheOther) {
     const SheetInputs first = Inputs(2027, "L", false, "J");
     const SheetInputs second = Inputs(2012, "R", true, "E");
-    for (const std::vector<DrawOn>& sheets :
-         {std::vector<DrawOn>{WeeklySheet(first), MonthlySheet(second)},
-          std::vector<DrawOn>{YearSheet(second), WeeklySheet(first)}}) {
+    for (const std::vector<DrawOn>& sheets : {std::vector<DrawOn>{WeeklySheet(first), MonthlySheet(second)},
+                                              std::vector<DrawOn>{YearSheet(second), WeeklySheet(first)}}) {
         const auto record = [](const DrawOn& draw) {
             RecordingCanvas canvas(10);
             draw(canvas);
@@ -138,4 +137,4 @@ TEST(ConcurrentSheets, TwoPreviewPicturesOnTwoThreadsAreThoseDrawnOneAfterTheOth
     EXPECT_EQ(differing, std::vector<int>(sheets.size(), 0));
 }
 
-}  // namespace
+}   // namespace

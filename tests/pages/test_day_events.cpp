@@ -33,8 +33,8 @@ protected:
         ScheduleSheetTest::SetUp();
         settings.pageLR = "L";
         settings.eventColor = EventInk;
-        const EventFileResult read =
-            ReadEventFile(std::string(TEST_DATA_DIR) + "/events.ics", FirstPrintedDay(2026), LastPrintedDay(2026));
+        const EventFileResult read = ReadEventFile(std::string(TEST_DATA_DIR) + "/events.ics",
+                                                   FirstPrintedDay(2026), LastPrintedDay(2026));
         ASSERT_EQ(read.state, EventFileState::Read) << read.problem;
         printEvents = read.days;
     }
@@ -122,20 +122,24 @@ TEST_F(DayEventsTest, EventsNeverCoverTheSheetsOwnTexts) {
     settings.printRokuyo = true;
     printEvents.clear();
     for (int d = FirstPrintedDay(2026); d <= LastPrintedDay(2026); ++d) {
-        for (int i = 0; i < 12; ++i) printEvents.Add(d, DayEvent{i * 60, "予定がとても長い名前の会議" + std::to_string(i)});
+        for (int i = 0; i < 12; ++i)
+            printEvents.Add(d, DayEvent{i * 60, "予定がとても長い名前の会議" + std::to_string(i)});
     }
     const struct {
         const char* what;
         Draw draw;
     } sheets[] = {
         // January with 元日, the second half with 成人の日's week, May with its holidays.
+        // clang-format off
         {"3", [](const PageContext& c) { Canvas003(c, 0, 0); }},  {"3b", [](const PageContext& c) { Canvas003(c, 4, 0); }},
         {"4", [](const PageContext& c) { Canvas004(c, 4); }},     {"12", [](const PageContext& c) { Canvas012(c, 4); }},
         {"18a", [](const PageContext& c) { Canvas018a(c, 4); }},  {"18b", [](const PageContext& c) { Canvas018b(c, 4); }},
+        // clang-format on
         {"9", [](const PageContext& c) { Canvas009(FromDay(c, IndexOf(2026, 5, 3))); }},
         {"10", [](const PageContext& c) { Canvas010(FromDay(c, IndexOf(2026, 5, 3))); }},
         {"23", [](const PageContext& c) { Canvas023(FromDay(c, IndexOf(2026, 5, 3))); }},
-        {"21a", [](const PageContext& c) { Canvas021a(c, 18); }}, {"21b", [](const PageContext& c) { Canvas021b(c, 18); }},
+        {"21a", [](const PageContext& c) { Canvas021a(c, 18); }},
+        {"21b", [](const PageContext& c) { Canvas021b(c, 18); }},
     };
     for (const auto& sheet : sheets) {
         SCOPED_TRACE(sheet.what);
@@ -147,8 +151,10 @@ TEST_F(DayEventsTest, EventsNeverCoverTheSheetsOwnTexts) {
             const TRect r{e->x, e->y, e->x + drawing_expect::Width(*e), e->y + drawing_expect::Height(*e)};
             for (const DrawOp* t : OpsOfKind(canvas, DrawOp::Text)) {
                 if (t->font.Color == EventInk) continue;
-                const TRect s{t->x, t->y, t->x + drawing_expect::Width(*t), t->y + drawing_expect::Height(*t)};
-                const bool overlap = r.Left < s.Right && s.Left < r.Right && r.Top < s.Bottom && s.Top < r.Bottom;
+                const TRect s{t->x, t->y, t->x + drawing_expect::Width(*t),
+                              t->y + drawing_expect::Height(*t)};
+                const bool overlap =
+                    r.Left < s.Right && s.Left < r.Right && r.Top < s.Bottom && s.Top < r.Bottom;
                 EXPECT_FALSE(overlap) << canvas.Describe(*e) << "\n  covers " << canvas.Describe(*t);
             }
         }
@@ -169,7 +175,8 @@ TEST_F(DayEventsTest, YearCalendarsDotTheDaysWithEvents) {
     // (90 + 2.5 + 15, 73 + 2.5 + 10) and 1.4 mm high; the 0.6 mm dot
     // 0.2 mm under it.
     bool june10 = false;
-    for (const TRect& r : dots) june10 |= r.Left == 1072 && r.Top == 864 && r.Right == 1078 && r.Bottom == 870;
+    for (const TRect& r : dots)
+        june10 |= r.Left == 1072 && r.Top == 864 && r.Right == 1078 && r.Bottom == 870;
     EXPECT_TRUE(june10) << canvas.Dump();
 }
 
@@ -185,4 +192,4 @@ TEST_F(DayEventsTest, NothingIsDrawnWithoutEvents) {
     }
 }
 
-}  // namespace
+}   // namespace

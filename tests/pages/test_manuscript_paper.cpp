@@ -47,7 +47,8 @@ protected:
 testing::AssertionResult MarkAt(const RecordingCanvas& canvas, std::string_view mark, bool endsAt,
                                 MmPoint at) {
     using namespace drawing_expect;
-    return TextWithAnchor(canvas, mark, at, 0, endsAt ? "ending at, centred down on" : "beginning at, centred down on",
+    return TextWithAnchor(canvas, mark, at, 0,
+                          endsAt ? "ending at, centred down on" : "beginning at, centred down on",
                           [endsAt](const DrawOp& op) {
                               return std::pair{endsAt ? op.x + Width(op) : op.x, op.y + Height(op) / 2};
                           });
@@ -59,7 +60,7 @@ TEST_F(ManuscriptPaperTest, FourHundredRulesEveryBandAcrossTheGrid) {
     Draw(Canvas019);
     // Each block: the two rules of a 2-mm band above each of its ten rows and
     // of the closing band at its foot, 9.2 mm apart; the blocks 6 mm apart.
-    const double rules[] = {0, 2, 9.2, 11.2, 82.8, 84.8, 92, 94,        // upper block
+    const double rules[] = {0,   2,   9.2,   11.2,  82.8,  84.8,  92,  94,     // upper block
                             100, 102, 109.2, 111.2, 182.8, 184.8, 192, 194};   // lower block
     for (const double y : rules) {
         SCOPED_TRACE(y);
@@ -71,7 +72,11 @@ TEST_F(ManuscriptPaperTest, FourHundredRulesEveryBandAcrossTheGrid) {
 
 TEST_F(ManuscriptPaperTest, FourHundredCellDividersRunThroughTheRowsOnly) {
     Draw(Canvas019);
-    struct Case { const char* what; MmPoint from; MmPoint to; };
+    struct Case {
+        const char* what;
+        MmPoint from;
+        MmPoint to;
+    };
     const Case cases[] = {
         {"left border", {2, 5}, {2, 199}},
         {"right border", {128, 5}, {128, 199}},
@@ -92,10 +97,10 @@ struct GyobiCase {
     const char* side;
     const char* first;
     const char* second;
-    bool endsAt;         // a left page's marks end at their x, a right page's begin there
-    double firstX;       // mm from the grid's left edge
+    bool endsAt;     // a left page's marks end at their x, a right page's begin there
+    double firstX;   // mm from the grid's left edge
     double secondX;
-    double gridLeft;     // mm from the printable area's left edge
+    double gridLeft;   // mm from the printable area's left edge
 };
 
 class GyobiMarkTest : public ManuscriptPaperTest, public testing::WithParamInterface<GyobiCase> {};
@@ -118,14 +123,13 @@ TEST_P(GyobiMarkTest, BoldMarksInTheFoldMirroredBySide) {
     EXPECT_TRUE(LineBetween(canvas, {c.gridLeft, 5}, {c.gridLeft + 126, 5}, GridPen));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, GyobiMarkTest,
-    testing::Values(GyobiCase{"L", "】", "《", true, 110, 38, 2},
-                    // Mirrored about the middle of the 126-mm grid: 126 - 110
-                    // and 126 - 38.
-                    GyobiCase{"R", "【", "》", false, 16, 88, 12},
-                    GyobiCase{"X", "【", "》", false, 16, 88, 12}),
-    [](const auto& test) { return std::string(test.param.side); });
+INSTANTIATE_TEST_SUITE_P(Sides, GyobiMarkTest,
+                         testing::Values(GyobiCase{"L", "】", "《", true, 110, 38, 2},
+                                         // Mirrored about the middle of the 126-mm grid: 126 - 110
+                                         // and 126 - 38.
+                                         GyobiCase{"R", "【", "》", false, 16, 88, 12},
+                                         GyobiCase{"X", "【", "》", false, 16, 88, 12}),
+                         [](const auto& test) { return std::string(test.param.side); });
 
 TEST_F(ManuscriptPaperTest, FourHundredTermsConvertedEachOnItsOwnOnAScaledDevice) {
     // 23.79... pixels per millimetre both ways; origin Trunc(2 x 23.79) = 47
@@ -144,8 +148,7 @@ TEST_F(ManuscriptPaperTest, FourHundredTermsConvertedEachOnItsOwnOnAScaledDevice
     // The last divider of the lower block: x Trunc(119.7 x 23.79) = 2847,
     // from Trunc(100 x 23.79) + 47 + Trunc(82.8 x 23.79) = 2379 + 47 + 1969
     // down Trunc(7.2 x 23.79) = 171.
-    EXPECT_FALSE(canvas.FindLines(47 + 2847, 118 + 4395, 47 + 2847, 118 + 4566).empty())
-        << canvas.Dump();
+    EXPECT_FALSE(canvas.FindLines(47 + 2847, 118 + 4395, 47 + 2847, 118 + 4566).empty()) << canvas.Dump();
     // Left page marks: "】" ends at Trunc(110 x 23.79) = 2617, its middle on
     // Trunc(97 x 23.79) = 2307 (size 11: 22 pixels high in this recording).
     const DrawOp* mark = canvas.FindText("】");
@@ -158,7 +161,11 @@ TEST_F(ManuscriptPaperTest, FourHundredTermsConvertedEachOnItsOwnOnAScaledDevice
 
 TEST_F(ManuscriptPaperTest, TwoHundredColumnsOfCellsBesideTheirBands) {
     Draw(Canvas020);
-    struct Case { const char* what; MmPoint from; MmPoint to; };
+    struct Case {
+        const char* what;
+        MmPoint from;
+        MmPoint to;
+    };
     const Case cases[] = {
         {"top line", {2, 5}, {128, 5}},
         {"bottom line", {2, 199}, {128, 199}},
@@ -217,4 +224,4 @@ TEST_F(ManuscriptPaperTest, TwoHundredKeepsItsSizeWhereTheResolutionsDiffer) {
         << canvas.Dump();
 }
 
-}  // namespace
+}   // namespace

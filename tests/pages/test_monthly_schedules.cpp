@@ -157,7 +157,14 @@ TEST_F(MonthlyScheduleTest, RowsOfDaysTheMonthLacksStayEmpty) {
 
 TEST_F(MonthlyScheduleTest, RokuyoOnlyWhenAskedFor) {
     using enum Place;
-    struct Case { const char* what; Draw draw; const char* text; MmPoint at; Ink ink; int count; };
+    struct Case {
+        const char* what;
+        Draw draw;
+        const char* text;
+        MmPoint at;
+        Ink ink;
+        int count;
+    };
     const Case cases[] = {
         // Row top + 7 at size 8 on the half-month sheets, + 3 at size 5 on
         // the whole month; 大安 in its colour, the others gray.
@@ -220,4 +227,4 @@ TEST_F(MonthlyScheduleTest, TheSideComesFromTheRunNotFromPageLR) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -32,17 +32,16 @@ TEST_P(PageOriginTest, OriginOnATenPixelPerMillimetreDevice) {
     EXPECT_EQ(origin.baseYpix, c.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, PageOriginTest,
-    testing::Values(OriginCase{"L", 3, 0, 0, 2, 0, 50, 0},      // ruled paper, left
-                    OriginCase{"R", 0, 3, 0, 2, 0, 150, 0},     // ruled paper, right
-                    OriginCase{"L", 3, 0, 0, 0, 0, 30, 0},      // year calendar, left
-                    OriginCase{"R", 0, 3, 0, 0, 0, 130, 0},     // year calendar, right
-                    OriginCase{"X", 3, 3, 0, 0, 0, 130, 0},     // any other side is right
-                    OriginCase{"", 3, 3, 0, 0, 0, 130, 0},
-                    OriginCase{"l", 3, 3, 0, 0, 0, 130, 0},
-                    OriginCase{"L", 3, 3, 4, 5, 5, 80, 90},     // graph paper margins
-                    OriginCase{"L", -20, 0, -3, 0, 0, -200, -30}));
+INSTANTIATE_TEST_SUITE_P(Sides, PageOriginTest,
+                         testing::Values(OriginCase{"L", 3, 0, 0, 2, 0, 50, 0},    // ruled paper, left
+                                         OriginCase{"R", 0, 3, 0, 2, 0, 150, 0},   // ruled paper, right
+                                         OriginCase{"L", 3, 0, 0, 0, 0, 30, 0},    // year calendar, left
+                                         OriginCase{"R", 0, 3, 0, 0, 0, 130, 0},   // year calendar, right
+                                         OriginCase{"X", 3, 3, 0, 0, 0, 130, 0},   // any other side is right
+                                         OriginCase{"", 3, 3, 0, 0, 0, 130, 0},
+                                         OriginCase{"l", 3, 3, 0, 0, 0, 130, 0},
+                                         OriginCase{"L", 3, 3, 4, 5, 5, 80, 90},   // graph paper margins
+                                         OriginCase{"L", -20, 0, -3, 0, 0, -200, -30}));
 
 TEST(PageFrame, NegativeOffsetTruncatesTowardZero) {
     UseDrawingTestState();
@@ -55,7 +54,7 @@ TEST(PageFrame, NegativeOffsetTruncatesTowardZero) {
     const PageOrigin origin = GetPageOrigin(g, settings, "L", 0, 0);
     EXPECT_EQ(origin.baseXpix, -70);   // -70.81
     EXPECT_EQ(origin.baseYpix, -10);   // -10.63
-    EXPECT_EQ(g.PixX(-0.5), -1);         // -1.77
+    EXPECT_EQ(g.PixX(-0.5), -1);       // -1.77
 }
 
 TEST(PageUnits, SumsOfTermsPitchesAndHalfWidthsOnAScaledDevice) {
@@ -89,10 +88,12 @@ TEST(PageUnits, DecimalProductsOnAWholePixelScaleAreWholePixels) {
     RecordingCanvas canvas(10);
     SetDrawingTools(canvas, settings);
     const PageGeometry g = PageGeometry::Of(canvas);
-    struct Case { double mm; int pix; };
-    for (const Case c : {Case{9.2 * 7, 644}, Case{9.7 * 7, 679}, Case{6.3 * 13, 819},
-                         Case{6.3 * 20, 1260}, Case{-9.2 * 7, -644}, Case{0.0999, 0},
-                         Case{64.39, 643}, Case{-0.19, -1}}) {
+    struct Case {
+        double mm;
+        int pix;
+    };
+    for (const Case c : {Case{9.2 * 7, 644}, Case{9.7 * 7, 679}, Case{6.3 * 13, 819}, Case{6.3 * 20, 1260},
+                         Case{-9.2 * 7, -644}, Case{0.0999, 0}, Case{64.39, 643}, Case{-0.19, -1}}) {
         EXPECT_EQ(g.PixX(c.mm), c.pix) << c.mm;
         EXPECT_EQ(g.PixY(c.mm), c.pix) << c.mm;
     }
@@ -203,8 +204,8 @@ TEST(DrawIdioms, TextPlacementHalvesTowardZero) {
     TextCentred(canvas, -100, -100, "123");
     const auto texts = canvas.Texts();
     ASSERT_EQ(texts.size(), 5u);
-    EXPECT_EQ(texts[0].x, 90);    // 100 - 10
-    EXPECT_EQ(texts[0].y, 93);    // 100 - 7
+    EXPECT_EQ(texts[0].x, 90);   // 100 - 10
+    EXPECT_EQ(texts[0].y, 93);   // 100 - 7
     EXPECT_EQ(texts[1].x, 90);
     EXPECT_EQ(texts[1].y, 50);
     EXPECT_EQ(texts[2].x, 79);
@@ -247,9 +248,8 @@ TEST(DayColours, HolidayThenSundayThenSaturday) {
         TColor expected;
     };
     const Case cases[] = {
-        {0, false, false, HolidayColor}, {0, false, true, HolidayColor},
-        {3, true, false, HolidayColor},  {6, true, true, HolidayColor},
-        {6, false, true, SaturdayColor}, {6, false, false, clBlack},
+        {0, false, false, HolidayColor}, {0, false, true, HolidayColor},  {3, true, false, HolidayColor},
+        {6, true, true, HolidayColor},   {6, false, true, SaturdayColor}, {6, false, false, clBlack},
         {1, false, true, clBlack},
     };
     for (const Case& c : cases) {
@@ -304,4 +304,4 @@ TEST(PageNames, TablesChosenBySettingAndWeekStart) {
     EXPECT_EQ(WeekdayNameOf(settings, WeekdayShortNames, 3), "WED");
 }
 
-}  // namespace
+}   // namespace

@@ -11,14 +11,34 @@ namespace {
 
 TEST(PageTypes, MenuOrderCaptionsAndColumns) {
     // Number and caption in menu order; 0 marks the start of a new column.
-    const std::vector<std::pair<int, std::string>> menu = {
-        {1, "カレンダー"}, {2, "カレンダー"}, {0, ""}, {3, "予定表 月/2P"}, {4, "予定表 月/1P"},
-        {12, "予定表 ブロック"}, {18, "予定表 ブロック 月/2P"}, {9, "予定表 週/P"},
-        {10, "予定表 週/P"}, {23, "予定表 週/P"}, {21, "予定表 週/2P"}, {13, "予定表 6月/1P"},
-        {0, ""}, {11, "横罫線 5.4mm"}, {5, "横罫線 6mm"}, {6, "横罫線 8mm"}, {7, "方眼紙 5mm"},
-        {8, "方眼紙 10mm"}, {0, ""}, {14, "ユーザーアカウント管理"}, {15, "アプリケーション管理"},
-        {16, "アドレス帳"}, {22, "クレジットカード管理"}, {17, "会議録"}, {19, "原稿用紙(400字)"},
-        {20, "原稿用紙(200字)"}, {24, "年齢早見表"}, {25, "年齢早見表"}};
+    const std::vector<std::pair<int, std::string>> menu = {{1, "カレンダー"},
+                                                           {2, "カレンダー"},
+                                                           {0, ""},
+                                                           {3, "予定表 月/2P"},
+                                                           {4, "予定表 月/1P"},
+                                                           {12, "予定表 ブロック"},
+                                                           {18, "予定表 ブロック 月/2P"},
+                                                           {9, "予定表 週/P"},
+                                                           {10, "予定表 週/P"},
+                                                           {23, "予定表 週/P"},
+                                                           {21, "予定表 週/2P"},
+                                                           {13, "予定表 6月/1P"},
+                                                           {0, ""},
+                                                           {11, "横罫線 5.4mm"},
+                                                           {5, "横罫線 6mm"},
+                                                           {6, "横罫線 8mm"},
+                                                           {7, "方眼紙 5mm"},
+                                                           {8, "方眼紙 10mm"},
+                                                           {0, ""},
+                                                           {14, "ユーザーアカウント管理"},
+                                                           {15, "アプリケーション管理"},
+                                                           {16, "アドレス帳"},
+                                                           {22, "クレジットカード管理"},
+                                                           {17, "会議録"},
+                                                           {19, "原稿用紙(400字)"},
+                                                           {20, "原稿用紙(200字)"},
+                                                           {24, "年齢早見表"},
+                                                           {25, "年齢早見表"}};
     std::vector<std::pair<int, std::string>> table;
     for (const PageType& page : PageTypes) {
         if (page.columnBreak) table.push_back({0, ""});
@@ -54,10 +74,14 @@ TEST(PageTypes, ChoosesTheJobOfAPageType) {
 }
 
 TEST(PageTypes, TheContinuousMarkPicksTheRunJobsOfTheSchedules) {
-    struct Case { int type; PrintJob sheets; PrintJob continuous; };
+    struct Case {
+        int type;
+        PrintJob sheets;
+        PrintJob continuous;
+    };
     const Case cases[] = {
-        {3, Print003a, Print003b}, {4, Print004a, Print004b}, {12, Print012a, Print012b},
-        {13, Print013, Print013}, {18, Print018a, Print018b},
+        {3, Print003a, Print003b}, {4, Print004a, Print004b},  {12, Print012a, Print012b},
+        {13, Print013, Print013},  {18, Print018a, Print018b},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FindPrintJob(c.type, false), c.sheets) << c.type;
@@ -65,4 +89,4 @@ TEST(PageTypes, TheContinuousMarkPicksTheRunJobsOfTheSchedules) {
     }
 }
 
-}  // namespace
+}   // namespace

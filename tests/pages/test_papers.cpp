@@ -44,8 +44,8 @@ protected:
 struct RuledCase {
     const char* name;
     Layout layout;
-    double top;         // mm from the page origin
-    double pitch;       // mm
+    double top;     // mm from the page origin
+    double pitch;   // mm
     int writingLines;
     bool dateBlanks;
 };
@@ -73,7 +73,8 @@ TEST_P(RuledSheetTest, HeavyTopAndBottomLinesWithWritingLinesBetween) {
     EXPECT_TRUE(LineBetween(canvas, {2, 199}, {128, 199}, heavy));
     EXPECT_EQ(HorizontalRules(canvas).size(), c.writingLines + 2u) << canvas.Dump();
     EXPECT_EQ(canvas.ops.size(), 2 * (c.writingLines + 2u) + (c.dateBlanks ? 1 : 0))
-        << "only rules and the date blanks\n" << canvas.Dump();
+        << "only rules and the date blanks\n"
+        << canvas.Dump();
     EXPECT_EQ(canvas.Pen.Color, clBlack);
 }
 
@@ -117,11 +118,11 @@ TEST_F(PaperTest, EveryFifthLineOfTheNarrowRuledSheetIsSolid) {
 // lines are evenly spaced and the bottom line falls short of 199 mm.
 struct ScaledRuledCase {
     Layout layout;
-    int top;      // Trunc(top mm × 23.79)
-    int pitch;    // Trunc(pitch mm × 23.79)
-    int first;    // top + pitch
-    int last;     // top + writing lines × pitch
-    int bottom;   // one pitch further
+    int top;             // Trunc(top mm × 23.79)
+    int pitch;           // Trunc(pitch mm × 23.79)
+    int first;           // top + pitch
+    int last;            // top + writing lines × pitch
+    int bottom;          // one pitch further
     int lastConverted;   // the last line had it been converted on its own
 };
 
@@ -218,7 +219,10 @@ TEST_F(PaperTest, GridPositionsConvertedEachOnItsOwnOnAScaledDevice) {
     // and 118 + Trunc(70 x 23.79) = 118 + 1665 on 10-mm paper (not
     // 118 + 7 x 237); the grid ends at 118 + Trunc(120 x 23.79) = 2972
     // across and 118 + Trunc(190 x 23.79) = 4638 down on both.
-    struct Case { Layout layout; int seventh; };
+    struct Case {
+        Layout layout;
+        int seventh;
+    };
     for (const Case c : {Case{Canvas007, 950}, Case{Canvas008, 1783}}) {
         canvas.ops.clear();
         Draw(c.layout);
@@ -237,4 +241,4 @@ TEST_F(PaperTest, GridPositionsConvertedEachOnItsOwnOnAScaledDevice) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -101,4 +101,4 @@ TEST(Preview, EveryPreviewStartsFromABlankPage) {
     EXPECT_EQ(surface.image(), white);
 }
 
-}  // namespace
+}   // namespace

@@ -45,10 +45,10 @@ TEST_F(QtCanvasTest, ColoursAreBlueGreenRed) {
 
 TEST_F(QtCanvasTest, PointsBecomePixelsAtTheCanvasResolution) {
     EXPECT_EQ(canvas->PixelSize(12), 16);
-    EXPECT_EQ(canvas->PixelSize(8), 11);     // 10.67
-    EXPECT_EQ(canvas->PixelSize(7), 9);      // 9.33
+    EXPECT_EQ(canvas->PixelSize(8), 11);   // 10.67
+    EXPECT_EQ(canvas->PixelSize(7), 9);    // 9.33
     QtCanvas printer(painter, 600, DeviceCaps{});
-    EXPECT_EQ(printer.PixelSize(8), 67);     // 66.67
+    EXPECT_EQ(printer.PixelSize(8), 67);   // 66.67
 }
 
 TEST_F(QtCanvasTest, FillRectExcludesRightAndBottom) {
@@ -88,12 +88,15 @@ TEST_F(QtCanvasTest, PenWidthStyleAndColour) {
 // On a device denser than 300 dpi a pen width counts 300-dpi pixels, so
 // that a line keeps its weight on paper; positions stay device pixels.
 TEST_F(QtCanvasTest, PenWidthsKeepTheirWeightOnADenseDevice) {
-    struct Case { int horzRes; int thin, heavy; };
+    struct Case {
+        int horzRes;
+        int thin, heavy;
+    };
     const Case cases[] = {
-        {524, 1, 2},     // the preview, 90 dpi
-        {1748, 1, 2},    // 300 dpi
-        {3496, 2, 4},    // 600 dpi
-        {6992, 4, 8},    // 1200 dpi
+        {524, 1, 2},    // the preview, 90 dpi
+        {1748, 1, 2},   // 300 dpi
+        {3496, 2, 4},   // 600 dpi
+        {6992, 4, 8},   // 1200 dpi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("A5 at " + std::to_string(c.horzRes) + " pixels across");
@@ -166,4 +169,4 @@ TEST_F(QtCanvasTest, ClipRectAndDeviceCaps) {
     EXPECT_EQ(canvas->GetDeviceCaps(VERTRES), 744);
 }
 
-}  // namespace
+}   // namespace

@@ -77,15 +77,21 @@ TEST_F(RecordSheetTest, BlocksStackWithoutGapsDownTo202Millimetres) {
 TEST_F(RecordSheetTest, RowRulesAtTheRowPitch) {
     // Block 2 of the accounts (6 mm rows from 10 + 48) and of the cards (5.6
     // mm rows from 6 + 56).
-    struct Case { Layout draw; double left; double blockTop; double pitch; int rows; };
+    struct Case {
+        Layout draw;
+        double left;
+        double blockTop;
+        double pitch;
+        int rows;
+    };
     const Case cases[] = {{Canvas014, 2, 58, 6, 4}, {Canvas022, 1, 62, 5.6, 5}};
     for (const Case& c : cases) {
         canvas.ops.clear();
         c.draw(TestPage(canvas));
         for (int j = 1; j < c.rows; ++j) {
             const double y = c.blockTop + c.pitch * j;
-            EXPECT_TRUE(LineBetween(canvas, {c.left, y}, {c.left + 126, y},
-                                    Pen{1, PenStyle::Solid, SheetColour}))
+            EXPECT_TRUE(
+                LineBetween(canvas, {c.left, y}, {c.left + 126, y}, Pen{1, PenStyle::Solid, SheetColour}))
                 << j;
         }
     }
@@ -94,34 +100,26 @@ TEST_F(RecordSheetTest, RowRulesAtTheRowPitch) {
 TEST_F(RecordSheetTest, LabelsOfTheSecondBlockOfEachSheet) {
     // Block 1: accounts, applications and addresses start at 10 + 24, the
     // cards at 6 + 28 with rows of 5.6 mm.
-    struct Case { Layout draw; const char* text; double x; double y; };
+    struct Case {
+        Layout draw;
+        const char* text;
+        double x;
+        double y;
+    };
     const Case cases[] = {
-        {Canvas014, "サイト", 3.7, 35},
-        {Canvas014, "ＵＲＬ", 3.7, 41},
-        {Canvas014, "ユーザーＩＤ", 3.7, 47},
-        {Canvas014, "パスワード", 66.7, 47},
-        {Canvas014, "備考", 3.7, 53},
-        {Canvas015, "アプリ名", 3.7, 35},
-        {Canvas015, "プロダクトＩＤ", 3.7, 41},
-        {Canvas015, "ユーザーＩＤ", 3.7, 47},
-        {Canvas015, "パスワード", 66.7, 47},
-        {Canvas015, "備考", 3.7, 53},
-        {Canvas016, "氏名", 3.7, 35},
-        {Canvas016, "住所", 3.7, 41},
-        {Canvas016, "Tel 1", 3.7, 47},
-        {Canvas016, "Tel 2", 45.7, 47},
-        {Canvas016, "Fax", 87.7, 47},
-        {Canvas016, "e-mail 1", 3.7, 53},
-        {Canvas016, "e-mail 2", 66.7, 53},
-        {Canvas022, "種別", 2.7, 35},
-        {Canvas022, "番号", 2.7, 40.6},
-        {Canvas022, "-", 32.7, 40.6},
-        {Canvas022, "-", 47.7, 40.6},
-        {Canvas022, "-", 62.7, 40.6},
-        {Canvas022, "名義", 2.7, 46.2},
-        {Canvas022, "有効期限", 82.7, 46.2},
-        {Canvas022, "/", 109.7, 46.2},
-        {Canvas022, "連絡先 1", 2.7, 51.8},
+        {Canvas014, "サイト", 3.7, 35},         {Canvas014, "ＵＲＬ", 3.7, 41},
+        {Canvas014, "ユーザーＩＤ", 3.7, 47},   {Canvas014, "パスワード", 66.7, 47},
+        {Canvas014, "備考", 3.7, 53},           {Canvas015, "アプリ名", 3.7, 35},
+        {Canvas015, "プロダクトＩＤ", 3.7, 41}, {Canvas015, "ユーザーＩＤ", 3.7, 47},
+        {Canvas015, "パスワード", 66.7, 47},    {Canvas015, "備考", 3.7, 53},
+        {Canvas016, "氏名", 3.7, 35},           {Canvas016, "住所", 3.7, 41},
+        {Canvas016, "Tel 1", 3.7, 47},          {Canvas016, "Tel 2", 45.7, 47},
+        {Canvas016, "Fax", 87.7, 47},           {Canvas016, "e-mail 1", 3.7, 53},
+        {Canvas016, "e-mail 2", 66.7, 53},      {Canvas022, "種別", 2.7, 35},
+        {Canvas022, "番号", 2.7, 40.6},         {Canvas022, "-", 32.7, 40.6},
+        {Canvas022, "-", 47.7, 40.6},           {Canvas022, "-", 62.7, 40.6},
+        {Canvas022, "名義", 2.7, 46.2},         {Canvas022, "有効期限", 82.7, 46.2},
+        {Canvas022, "/", 109.7, 46.2},          {Canvas022, "連絡先 1", 2.7, 51.8},
         {Canvas022, "連絡先 2", 2.7, 57.4},
     };
     for (const Case& c : cases) {
@@ -133,7 +131,13 @@ TEST_F(RecordSheetTest, LabelsOfTheSecondBlockOfEachSheet) {
 }
 
 TEST_F(RecordSheetTest, EveryBlockRepeatsItsLabels) {
-    struct Case { Layout draw; const char* title; double titleX; double titleY; size_t labels; };
+    struct Case {
+        Layout draw;
+        const char* title;
+        double titleX;
+        double titleY;
+        size_t labels;
+    };
     const Case cases[] = {
         {Canvas014, "ユーザーアカウント", 3, 5, 8 * 5},
         {Canvas015, "アプリケーション", 3, 5, 8 * 5},
@@ -157,25 +161,30 @@ TEST_F(RecordSheetTest, EveryBlockRepeatsItsLabels) {
 TEST_F(RecordSheetTest, VerticalLinesCloseLabelColumnsAndSplitFields) {
     // Rows a-b: from the top of row a to the bottom of row b.  Block 2 of
     // the accounts and addresses starts at 58 mm, block 0 of the cards at 6.
-    struct Case { Layout draw; double x; double from; double to; PenStyle style; };
+    struct Case {
+        Layout draw;
+        double x;
+        double from;
+        double to;
+        PenStyle style;
+    };
     const Case cases[] = {
-        {Canvas014, 14, 58, 70, PenStyle::Dot},     // x 12, rows 1-2
-        {Canvas014, 22, 70, 76, PenStyle::Dot},     // x 20, row 3
-        {Canvas014, 65, 70, 76, PenStyle::Solid},   // x 63, row 3
-        {Canvas014, 14, 76, 82, PenStyle::Dot},     // x 12, row 4
-        {Canvas015, 24, 58, 82, PenStyle::Dot},     // x 22, rows 1-4
-        {Canvas016, 54, 58, 64, PenStyle::Solid},   // x 52, row 1: name and its second field
-        {Canvas016, 54, 70, 76, PenStyle::Dot},     // x 52, row 3: closes the Tel 2 label
-        {Canvas016, 12, 58, 76, PenStyle::Dot},     // x 10, rows 1-3
-        {Canvas022, 16, 6, 34, PenStyle::Dot},      // x 15, rows 1-5
-        {Canvas022, 81, 11.6, 22.8, PenStyle::Solid},  // x 80, rows 2-3
-        {Canvas022, 96, 17.2, 22.8, PenStyle::Dot},    // x 95, row 3
+        {Canvas014, 14, 58, 70, PenStyle::Dot},         // x 12, rows 1-2
+        {Canvas014, 22, 70, 76, PenStyle::Dot},         // x 20, row 3
+        {Canvas014, 65, 70, 76, PenStyle::Solid},       // x 63, row 3
+        {Canvas014, 14, 76, 82, PenStyle::Dot},         // x 12, row 4
+        {Canvas015, 24, 58, 82, PenStyle::Dot},         // x 22, rows 1-4
+        {Canvas016, 54, 58, 64, PenStyle::Solid},       // x 52, row 1: name and its second field
+        {Canvas016, 54, 70, 76, PenStyle::Dot},         // x 52, row 3: closes the Tel 2 label
+        {Canvas016, 12, 58, 76, PenStyle::Dot},         // x 10, rows 1-3
+        {Canvas022, 16, 6, 34, PenStyle::Dot},          // x 15, rows 1-5
+        {Canvas022, 81, 11.6, 22.8, PenStyle::Solid},   // x 80, rows 2-3
+        {Canvas022, 96, 17.2, 22.8, PenStyle::Dot},     // x 95, row 3
     };
     for (const Case& c : cases) {
         canvas.ops.clear();
         c.draw(TestPage(canvas));
-        EXPECT_TRUE(LineBetween(canvas, {c.x, c.from}, {c.x, c.to},
-                                Pen{1, c.style, SheetColour}));
+        EXPECT_TRUE(LineBetween(canvas, {c.x, c.from}, {c.x, c.to}, Pen{1, c.style, SheetColour}));
     }
 }
 
@@ -207,12 +216,18 @@ TEST_F(RecordSheetTest, MeetingMinutesForm) {
     const Pen heavy{2, PenStyle::Solid};
     const Pen solid{1, PenStyle::Solid};
     const Pen dotted{1, PenStyle::Dot};
-    struct Rule { MmPoint from; MmPoint to; Pen pen; };
+    struct Rule {
+        MmPoint from;
+        MmPoint to;
+        Pen pen;
+    };
     std::vector<Rule> rules = {
+        // clang-format off
         {{2, 10}, {128, 10}, heavy},   {{2, 190}, {128, 190}, heavy},
         {{2, 10}, {2, 190}, heavy},    {{128, 10}, {128, 190}, heavy},
         {{2, 16}, {128, 16}, solid},   {{2, 22}, {128, 22}, solid},
         {{2, 58}, {128, 58}, solid},   {{65, 22}, {65, 58}, solid},
+        // clang-format on
         {{2, 154}, {128, 154}, solid},
     };
     for (int i = 1; i <= 5; ++i) rules.push_back({{2, 22 + 6.0 * i}, {128, 22 + 6.0 * i}, dotted});
@@ -280,4 +295,4 @@ TEST_F(RecordSheetTest, EachTermConvertedOnItsOwnOnAScaledDevice) {
     EXPECT_TRUE(LineBetween(device, at(23, 2020), at(23 + 2997, 2020), Pen{2}));
 }
 
-}  // namespace
+}   // namespace

@@ -70,7 +70,13 @@ TEST_F(StartMonthSheetTest, YearCalendarsShowTheTwelveMonthsFromTheStartMonth) {
     const SheetCase cases[] = {
         {"heading", 4, YearCalendar1, "2027.4 – 2028.3 DIARY", Place::CentredX, {64, 5.5}, {18, black}},
         {"era years", 4, YearCalendar1, "令和 9 年 – 令和 10 年", Place::CentredX, {64, 13.5}, {14, black}},
-        {"heading, boxless", 4, YearCalendar2, "2027.4 – 2028.3 DIARY", Place::CentredX, {64, 5.5}, {18, black}},
+        {"heading, boxless",
+         4,
+         YearCalendar2,
+         "2027.4 – 2028.3 DIARY",
+         Place::CentredX,
+         {64, 5.5},
+         {18, black}},
         {"first month", 4, YearCalendar1, "4", Place::TopLeft, {4.5, 27.4}, {12, black}},
         {"its name", 4, YearCalendar1, "卯月", Place::TopLeft, {6.2, 27.9}, {8, black}},
         {"January, tenth box", 4, YearCalendar1, "1", Place::TopLeft, {4.5, 156.4}, {12, black}},
@@ -79,16 +85,30 @@ TEST_F(StartMonthSheetTest, YearCalendarsShowTheTwelveMonthsFromTheStartMonth) {
         {"its name", 4, YearCalendar1, "彌生", Place::TopLeft, {92.2, 156.9}, {8, black}},
         // 昭和の日 2027, a Thursday in April's fifth week; 元日 2028, a
         // Saturday; 春分の日 2028 on Monday 20 March.
+        // clang-format off
         {"holiday of the first year", 4, YearCalendar1, "29", Place::Centred, CellCentre(0, 5, 4), {7, HolidayColor}},
         {"holiday of the next year", 4, YearCalendar1, "1", Place::Centred, CellCentre(9, 1, 6), {7, HolidayColor}},
         {"equinox of the next year", 4, YearCalendar1, "20", Place::Centred, CellCentre(11, 4, 1), {7, HolidayColor}},
         {"heading from October", 10, YearCalendar1, "2027.10 – 2028.9 DIARY", Place::CentredX, {64, 5.5}, {18, black}},
+        // clang-format on
         {"first month", 10, YearCalendar1, "10", Place::TopLeft, {4.5, 27.4}, {12, black}},
         {"its name", 10, YearCalendar1, "神無月", Place::TopLeft, {7.4, 27.9}, {8, black}},
-        {"heading from December", 12, YearCalendar1, "2027.12 – 2028.11 DIARY", Place::CentredX, {64, 5.5}, {18, black}},
+        {"heading from December",
+         12,
+         YearCalendar1,
+         "2027.12 – 2028.11 DIARY",
+         Place::CentredX,
+         {64, 5.5},
+         {18, black}},
         {"first month", 12, YearCalendar1, "12", Place::TopLeft, {4.5, 27.4}, {12, black}},
         {"January, second box", 12, YearCalendar1, "睦月", Place::TopLeft, {49.2, 27.9}, {8, black}},
-        {"元日 in the second box", 12, YearCalendar1, "1", Place::Centred, CellCentre(1, 1, 6), {7, HolidayColor}},
+        {"元日 in the second box",
+         12,
+         YearCalendar1,
+         "1",
+         Place::Centred,
+         CellCentre(1, 1, 6),
+         {7, HolidayColor}},
     };
     for (const SheetCase& c : cases) Expect(c);
 }
@@ -114,6 +134,7 @@ TEST_F(StartMonthSheetTest, MonthSheetsNameTheirMonthsOwnYear) {
     const TColor black = clBlack;
     // Month position 9 of an April start is January 2028.
     const SheetCase cases[] = {
+        // clang-format off
         {"month on one sheet", 4, [](Canvas& c) { Canvas004(TestPage(c), 9); }, "睦月", Place::TopLeft, {16, 3.5}, {12, black}},
         {"its year", 4, [](Canvas& c) { Canvas004(TestPage(c), 9); }, "2028", Place::Right, {126, 4.2}, {10, black}},
         {"first month's year", 4, [](Canvas& c) { Canvas004(TestPage(c), 0); }, "2027", Place::Right, {126, 4.2}, {10, black}},
@@ -133,6 +154,7 @@ TEST_F(StartMonthSheetTest, MonthSheetsNameTheirMonthsOwnYear) {
         {"its last month", 4, [](Canvas& c) { Canvas013(TestPage(c), 6); }, "３月", Place::TopLeft, {109, 4.5}, {8, black}},
         {"from October, first half", 10, [](Canvas& c) { Canvas013(TestPage(c), 0); }, "2027 – 2028", Place::TopLeft, {4, 0}, {8, black}},
         {"from October, second half", 10, [](Canvas& c) { Canvas013(TestPage(c), 6); }, "2028", Place::TopLeft, {4, 0}, {8, black}},
+        // clang-format on
     };
     for (const SheetCase& c : cases) Expect(c);
 }
@@ -153,6 +175,7 @@ TEST_F(StartMonthSheetTest, WeeklySheetsAcrossTheYearBoundary) {
     // row 39 of the Monday-first week table (1 April 2027 a Thursday).
     // Monday 27 March 2028 begins row 52, the last.
     const SheetCase cases[] = {
+        // clang-format off
         {"week page", 4, [](Canvas& c) { Canvas009(TestPage(c, "L", 276)); }, "睦月", Place::TopLeft, {16, 3}, {12, black}},
         {"its year", 4, [](Canvas& c) { Canvas009(TestPage(c, "L", 276)); }, "2028", Place::Right, {126, 4.2}, {10, black}},
         {"its first day, a Sunday", 4, [](Canvas& c) { Canvas009(TestPage(c, "L", 276)); }, "2", Place::CentredX, {5, 11.5}, {12, HolidayColor}},
@@ -161,8 +184,9 @@ TEST_F(StartMonthSheetTest, WeeklySheetsAcrossTheYearBoundary) {
         {"week's month calendar", 4, [](Canvas& c) { Canvas021b(TestPage(c), 52); }, "彌生", Place::TopLeft, {98.5, 85.9}, {8, black}},
         {"the month after the year", 4, [](Canvas& c) { Canvas021b(TestPage(c), 52); }, "4", Place::TopLeft, {95.5, 125.8}, {10, black}},
         {"its name", 4, [](Canvas& c) { Canvas021b(TestPage(c), 52); }, "卯月", Place::TopLeft, {98.5, 125.9}, {8, black}},
+        // clang-format on
     };
     for (const SheetCase& c : cases) Expect(c);
 }
 
-}  // namespace
+}   // namespace

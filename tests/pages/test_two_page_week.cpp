@@ -18,17 +18,15 @@
 
 namespace {
 
-constexpr double Left = 2;     // page origin
-constexpr double Right = 128;  // right end of the frame
+constexpr double Left = 2;      // page origin
+constexpr double Right = 128;   // right end of the frame
 constexpr int LastRow2026 = 52;
 
 double RowTop(int row) { return 10 + 36.0 * row; }
 
 class TwoPageWeekTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Use(2026);
-    }
+    void SetUp() override { Use(2026); }
     void Use(int year) {
         UseDrawingTestState(year);
         side = "L";
@@ -97,13 +95,17 @@ TEST_F(TwoPageWeekTest, EachPageHasItsRulings) {
     // line under it.
     const std::size_t row = 5 * 3 + 6 * 4 + 1;
     const Case cases[] = {
-        {"weekdays", Canvas021a, 1 + 5 * row + 1,
+        {"weekdays",
+         Canvas021a,
+         1 + 5 * row + 1,
          {{{Left + 8, 10}, {Left + 8, 190}, thin},
           {{Left, 190}, {Right, 190}, heavy},
           {{Left + 68, 190 - 6}, {Left + 124, 190 - 6}, dotted}}},
         // Memo lines 6 mm apart under the day rows: short ones beside the
         // calendars, long ones below, a heavy line at 196 mm.
-        {"weekend", Canvas021b, 1 + 2 * row + 1 + 18 + 1,
+        {"weekend",
+         Canvas021b,
+         1 + 2 * row + 1 + 18 + 1,
          {{{Left + 8, 10}, {Left + 8, 82}, thin},
           {{Left, 88}, {Left + 90, 88}, dotted},
           {{Left, 160}, {Left + 90, 160}, dotted},
@@ -130,17 +132,12 @@ TEST_F(TwoPageWeekTest, HourLabelsInEveryRowWithOrWithoutItsDay) {
         draw(TestPage(canvas, side), 0);
         for (int r = 0; r < rows; ++r) {
             SCOPED_TRACE(r);
-            EXPECT_TRUE(
-                StyledText(TextCentredXAt, canvas, "8", {Left + 12, RowTop(r) + 1}, clGray, 8));
-            EXPECT_TRUE(StyledText(TextCentredXAt, canvas, "13", {Left + 12, RowTop(r) + 30 + 1},
-                                   clGray, 8));
-            EXPECT_TRUE(
-                StyledText(TextCentredXAt, canvas, "14", {Left + 40, RowTop(r) + 1}, clGray, 8));
-            EXPECT_TRUE(StyledText(TextCentredXAt, canvas, "19", {Left + 40, RowTop(r) + 30 + 1},
-                                   clGray, 8));
+            EXPECT_TRUE(StyledText(TextCentredXAt, canvas, "8", {Left + 12, RowTop(r) + 1}, clGray, 8));
+            EXPECT_TRUE(StyledText(TextCentredXAt, canvas, "13", {Left + 12, RowTop(r) + 30 + 1}, clGray, 8));
+            EXPECT_TRUE(StyledText(TextCentredXAt, canvas, "14", {Left + 40, RowTop(r) + 1}, clGray, 8));
+            EXPECT_TRUE(StyledText(TextCentredXAt, canvas, "19", {Left + 40, RowTop(r) + 30 + 1}, clGray, 8));
         }
-        EXPECT_EQ(TextsStyled(canvas, clGray, 8).FindTexts("19").size(),
-                  static_cast<std::size_t>(rows));
+        EXPECT_EQ(TextsStyled(canvas, clGray, 8).FindTexts("19").size(), static_cast<std::size_t>(rows));
     }
 }
 
@@ -160,12 +157,9 @@ TEST_F(TwoPageWeekTest, DaysOfTheFirstAndLastWeekInTheirRows) {
         std::vector<int> emptyRows;
     };
     const Case cases[] = {
-        {"first weekdays", Canvas021a, 0,
-         {{"1", "木", 3, HolidayColor}, {"2", "金", 4, clBlack}}, {0, 1, 2}},
-        {"first weekend", Canvas021b, 0,
-         {{"3", "土", 0, SaturdayColor}, {"4", "日", 1, HolidayColor}}, {}},
-        {"last weekdays", Canvas021a, LastRow2026,
-         {{"28", "月", 0, clBlack}, {"31", "木", 3, clBlack}}, {4}},
+        {"first weekdays", Canvas021a, 0, {{"1", "木", 3, HolidayColor}, {"2", "金", 4, clBlack}}, {0, 1, 2}},
+        {"first weekend", Canvas021b, 0, {{"3", "土", 0, SaturdayColor}, {"4", "日", 1, HolidayColor}}, {}},
+        {"last weekdays", Canvas021a, LastRow2026, {{"28", "月", 0, clBlack}, {"31", "木", 3, clBlack}}, {4}},
         {"last weekend", Canvas021b, LastRow2026, {}, {0, 1}},
     };
     for (const Case& c : cases) {
@@ -175,10 +169,10 @@ TEST_F(TwoPageWeekTest, DaysOfTheFirstAndLastWeekInTheirRows) {
         c.draw(TestPage(canvas, side), c.wek);
         for (const DayText& d : c.days) {
             SCOPED_TRACE(d.number);
-            EXPECT_TRUE(StyledText(TextCentredXAt, canvas, d.number,
-                                   {Left + 3, RowTop(d.row) + 0.8}, d.colour, 12));
-            EXPECT_TRUE(StyledText(TextCentredXAt, canvas, d.weekday,
-                                   {Left + 3, RowTop(d.row) + 6.8}, d.colour, 12));
+            EXPECT_TRUE(
+                StyledText(TextCentredXAt, canvas, d.number, {Left + 3, RowTop(d.row) + 0.8}, d.colour, 12));
+            EXPECT_TRUE(
+                StyledText(TextCentredXAt, canvas, d.weekday, {Left + 3, RowTop(d.row) + 6.8}, d.colour, 12));
         }
         for (int row : c.emptyRows)
             EXPECT_TRUE(DayTextsInRow(row).empty()) << "row " << row << "\n" << canvas.Dump();
@@ -191,8 +185,7 @@ TEST_F(TwoPageWeekTest, WeekdayPageHeadingAndHoliday) {
     EXPECT_TRUE(StyledText(TextCentredXAt, canvas, "1", {Left + 8, 3}, clBlack, 12));
     EXPECT_TRUE(StyledText(TextAt, canvas, "睦月", {Left + 14, 3}, clBlack, 12));
     EXPECT_TRUE(StyledText(TextRightAt, canvas, "2026", {Left + 124, 4.2}, clBlack, 10));
-    EXPECT_TRUE(
-        StyledText(TextRightAt, canvas, "元日", {Left + 124, RowTop(3) + 0.8}, HolidayColor, 8));
+    EXPECT_TRUE(StyledText(TextRightAt, canvas, "元日", {Left + 124, RowTop(3) + 0.8}, HolidayColor, 8));
     // A week across two months is headed by its first day's month.
     DrawWeekdays(LastRow2026 - 4);   // 30 November to 6 December
     EXPECT_TRUE(TextAt(canvas, "霜月", {Left + 14, 3}));
@@ -205,7 +198,7 @@ TEST_F(TwoPageWeekTest, WeekendPageNamesTheMonthAndShowsItAndTheNext) {
         const char* label;
         const char* name;
         const char* firstDay;
-        int column;        // of the 1st in a Sunday-first grid
+        int column;   // of the 1st in a Sunday-first grid
         TColor colour;
     };
     struct Case {
@@ -215,11 +208,15 @@ TEST_F(TwoPageWeekTest, WeekendPageNamesTheMonthAndShowsItAndTheNext) {
         Calendar calendars[2];
     };
     const Case cases[] = {
-        {"January", 0, "睦月",
+        {"January",
+         0,
+         "睦月",
          {{88, "1", "睦月", "1", 4, HolidayColor}, {128, "2", "如月", "1", 0, HolidayColor}}},
         // December is followed by January of the next year, labelled 1 and
         // named by the table's 13th entry; 1 January 2027 is a Friday.
-        {"December", LastRow2026, "師走",
+        {"December",
+         LastRow2026,
+         "師走",
          {{88, "12", "師走", "1", 2, clBlack}, {128, "1", "睦月", "1", 5, HolidayColor}}},
     };
     for (const Case& c : cases) {
@@ -233,16 +230,12 @@ TEST_F(TwoPageWeekTest, WeekendPageNamesTheMonthAndShowsItAndTheNext) {
             // 1 mm a character, 2 mm high); the name 3.5 mm after it and 0.5
             // mm above (size 8: 1.6 mm high).
             const double labelWidth = 1.0 * CodePoints(k.label);
-            EXPECT_TRUE(StyledText(TextAt, canvas, k.label, {Left + 92 + 1.5, k.top - 2 - 0.2},
-                                   clBlack, 10));
-            EXPECT_TRUE(StyledText(TextAt, canvas, k.name,
-                                   {Left + 92 + labelWidth + 3.5, k.top - 1.6 - 0.5}, clBlack, 8));
-            EXPECT_TRUE(
-                StyledText(TextCentredOn, canvas, "日", Cell(k.top, 0, 0), HolidayColor, 7));
-            EXPECT_TRUE(
-                StyledText(TextCentredOn, canvas, "土", Cell(k.top, 0, 6), SaturdayColor, 7));
-            EXPECT_TRUE(StyledText(TextCentredOn, canvas, k.firstDay, Cell(k.top, 1, k.column),
-                                   k.colour, 7));
+            EXPECT_TRUE(StyledText(TextAt, canvas, k.label, {Left + 92 + 1.5, k.top - 2 - 0.2}, clBlack, 10));
+            EXPECT_TRUE(StyledText(TextAt, canvas, k.name, {Left + 92 + labelWidth + 3.5, k.top - 1.6 - 0.5},
+                                   clBlack, 8));
+            EXPECT_TRUE(StyledText(TextCentredOn, canvas, "日", Cell(k.top, 0, 0), HolidayColor, 7));
+            EXPECT_TRUE(StyledText(TextCentredOn, canvas, "土", Cell(k.top, 0, 6), SaturdayColor, 7));
+            EXPECT_TRUE(StyledText(TextCentredOn, canvas, k.firstDay, Cell(k.top, 1, k.column), k.colour, 7));
         }
     }
 }
@@ -315,9 +308,8 @@ TEST_F(TwoPageWeekTest, PreviewShowsWeekRowOne) {
         canvas.ops.clear();
         SetDrawingTools(canvas, settings);
         FindPageType(21)->drawFirst(TestPage(canvas, side));
-        EXPECT_TRUE(TextCentredXAt(canvas, std::to_string(monday), {Left + 3, RowTop(0) + 0.8}))
-            << year;
+        EXPECT_TRUE(TextCentredXAt(canvas, std::to_string(monday), {Left + 3, RowTop(0) + 0.8})) << year;
     }
 }
 
-}  // namespace
+}   // namespace

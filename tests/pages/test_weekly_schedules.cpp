@@ -18,8 +18,8 @@ namespace {
 
 using Layout = int (*)(const PageContext&);
 
-constexpr double Left = 2;     // page origin
-constexpr double Right = 128;  // right end of the frame
+constexpr double Left = 2;      // page origin
+constexpr double Right = 128;   // right end of the frame
 
 double RowTop(int row) { return 10 + 27.0 * row; }
 
@@ -63,8 +63,8 @@ struct Ruled {
 struct RulingsCase {
     const char* name;
     Layout layout;
-    std::size_t lines;             // every line the page draws
-    std::vector<Ruled> samples;    // some of them, with their pens
+    std::size_t lines;            // every line the page draws
+    std::vector<Ruled> samples;   // some of them, with their pens
 };
 
 TEST_F(WeeklyScheduleTest, EachPageHasItsRulings) {
@@ -75,12 +75,16 @@ TEST_F(WeeklyScheduleTest, EachPageHasItsRulings) {
     const RulingsCase cases[] = {
         {"plain", Canvas009, 8, {}},
         // Four dotted lines 5.4 mm apart in each of the seven rows, x 8 to 124.
-        {"writing lines", Canvas010, 8 + 7 * 4,
+        {"writing lines",
+         Canvas010,
+         8 + 7 * 4,
          {{{Left + 8, 15.4}, {Left + 124, 15.4}, writing},
           {{Left + 8, 31.6}, {Left + 124, 31.6}, writing},
           {{Left + 8, 199 - 5.4}, {Left + 124, 199 - 5.4}, writing}}},
         // Thirteen dotted hour lines in each row, 4.5 mm below its top to its bottom.
-        {"hour scale", Canvas023, 8 + 7 * 13,
+        {"hour scale",
+         Canvas023,
+         8 + 7 * 13,
          {{{Left + 20, 14.5}, {Left + 20, 37}, hours},
           {{Left + 116, 14.5}, {Left + 116, 37}, hours},
           {{Left + 28, 172 + 4.5}, {Left + 28, 199}, hours}}},
@@ -105,7 +109,10 @@ TEST_F(WeeklyScheduleTest, HourScaleLabelsRunFromEightToEight) {
     Draw(Canvas023);
     // Label k centred on 20 + 8 (k - 8) mm, 0.5 mm below every row's top;
     // half of an odd width is truncated with the centre, one pixel off.
-    struct Case { const char* label; double x; };
+    struct Case {
+        const char* label;
+        double x;
+    };
     const Case cases[] = {{"8", 20}, {"12", 52}, {"1", 60}, {"7", 108}};
     for (int row : {0, 6})
         for (const Case& c : cases) {
@@ -131,20 +138,30 @@ struct WeekCase {
     const char* name;
     int year;
     bool monday;
-    int from[3];                  // the sheet's first day: year, month, day
-    const char* month;            // the heading
+    int from[3];         // the sheet's first day: year, month, day
+    const char* month;   // the heading
     const char* monthName;
     std::vector<DrawnDay> days;
-    int next[3];                  // where `day` stands after the sheet
+    int next[3];   // where `day` stands after the sheet
 };
 
 TEST_F(WeeklyScheduleTest, AWeekInItsRowsWithRealDatesAndColours) {
     const WeekCase cases[] = {
         // 2026 starts on a Thursday: the rows above it stay empty.
-        {"first week, Sunday first", 2026, false, {2026, 1, 1}, "1", "睦月",
+        {"first week, Sunday first",
+         2026,
+         false,
+         {2026, 1, 1},
+         "1",
+         "睦月",
          {{"1", "木", 4, HolidayColor}, {"2", "金", 5, clBlack}, {"3", "土", 6, SaturdayColor}},
          {2026, 1, 4}},
-        {"first week, Monday first", 2026, true, {2026, 1, 1}, "1", "睦月",
+        {"first week, Monday first",
+         2026,
+         true,
+         {2026, 1, 1},
+         "1",
+         "睦月",
          {{"1", "木", 3, HolidayColor},
           {"2", "金", 4, clBlack},
           {"3", "土", 5, SaturdayColor},
@@ -152,14 +169,24 @@ TEST_F(WeeklyScheduleTest, AWeekInItsRowsWithRealDatesAndColours) {
          {2026, 1, 5}},
         // The last week runs into January with its real dates; 1 January is
         // a holiday.
-        {"last week, Sunday first", 2026, false, {2026, 12, 27}, "12", "師走",
+        {"last week, Sunday first",
+         2026,
+         false,
+         {2026, 12, 27},
+         "12",
+         "師走",
          {{"27", "日", 0, HolidayColor},
           {"28", "月", 1, clBlack},
           {"31", "木", 4, clBlack},
           {"1", "金", 5, HolidayColor},
           {"2", "土", 6, SaturdayColor}},
          {2027, 1, 3}},
-        {"last week, Monday first", 2026, true, {2026, 12, 28}, "12", "師走",
+        {"last week, Monday first",
+         2026,
+         true,
+         {2026, 12, 28},
+         "12",
+         "師走",
          {{"28", "月", 0, clBlack},
           {"31", "木", 3, clBlack},
           {"1", "金", 4, HolidayColor},
@@ -167,7 +194,12 @@ TEST_F(WeeklyScheduleTest, AWeekInItsRowsWithRealDatesAndColours) {
           {"3", "日", 6, HolidayColor}},
          {2027, 1, 4}},
         // Headed by the month of its first day; 29 April is a holiday.
-        {"across two months", 2026, false, {2026, 4, 26}, "4", "卯月",
+        {"across two months",
+         2026,
+         false,
+         {2026, 4, 26},
+         "4",
+         "卯月",
          {{"26", "日", 0, HolidayColor},
           {"29", "水", 3, HolidayColor},
           {"30", "木", 4, clBlack},
@@ -185,14 +217,13 @@ TEST_F(WeeklyScheduleTest, AWeekInItsRowsWithRealDatesAndColours) {
 
         EXPECT_TRUE(StyledText(TextCentredXAt, canvas, c.month, {Left + 8, 3}, clBlack, 12));
         EXPECT_TRUE(StyledText(TextAt, canvas, c.monthName, {Left + 14, 3}, clBlack, 12));
-        EXPECT_TRUE(StyledText(TextRightAt, canvas, std::to_string(c.year), {Left + 124, 4.2},
-                               clBlack, 10));
+        EXPECT_TRUE(StyledText(TextRightAt, canvas, std::to_string(c.year), {Left + 124, 4.2}, clBlack, 10));
         for (const DrawnDay& d : c.days) {
             SCOPED_TRACE(d.number);
-            EXPECT_TRUE(StyledText(TextCentredXAt, canvas, d.number,
-                                   {Left + 3, RowTop(d.row) + 1.5}, d.colour, 12));
-            EXPECT_TRUE(StyledText(TextAt, canvas, d.weekday, {Left + 10, RowTop(d.row) + 1.8},
-                                   d.colour, 11));
+            EXPECT_TRUE(
+                StyledText(TextCentredXAt, canvas, d.number, {Left + 3, RowTop(d.row) + 1.5}, d.colour, 12));
+            EXPECT_TRUE(
+                StyledText(TextAt, canvas, d.weekday, {Left + 10, RowTop(d.row) + 1.8}, d.colour, 11));
         }
         const int firstRow = c.days.front().row;
         if (firstRow > 0) {
@@ -224,12 +255,33 @@ TEST_F(WeeklyScheduleTest, EachPagePlacesItsDayTexts) {
     };
     const double top = RowTop(6);
     const Case cases[] = {
-        {"plain", Canvas009, TextCentredXAt, {Left + 3, top + 1.5}, TextAt, {Left + 10, top + 1.8},
-         11, TextRightAt, {Right, top + 1}},
-        {"writing lines", Canvas010, TextCentredXAt, {Left + 3, top + 0.8}, TextCentredXAt,
-         {Left + 3, top + 6.2}, 12, TextRightAt, {Right - 2, top + 0.8}},
-        {"hour scale", Canvas023, TextCentredXAt, {Left + 3, top + 1.5}, TextAt,
-         {Left + 10, top + 1.8}, 11, TextAt, {Left + 0.2, top + 8}},
+        {"plain",
+         Canvas009,
+         TextCentredXAt,
+         {Left + 3, top + 1.5},
+         TextAt,
+         {Left + 10, top + 1.8},
+         11,
+         TextRightAt,
+         {Right, top + 1}},
+        {"writing lines",
+         Canvas010,
+         TextCentredXAt,
+         {Left + 3, top + 0.8},
+         TextCentredXAt,
+         {Left + 3, top + 6.2},
+         12,
+         TextRightAt,
+         {Right - 2, top + 0.8}},
+        {"hour scale",
+         Canvas023,
+         TextCentredXAt,
+         {Left + 3, top + 1.5},
+         TextAt,
+         {Left + 10, top + 1.8},
+         11,
+         TextAt,
+         {Left + 0.2, top + 8}},
     };
     Use(2018);
     for (const Case& c : cases) {
@@ -313,4 +365,4 @@ TEST_F(WeeklyScheduleTest, TheLastDayOfTheListEndsTheSheet) {
     EXPECT_TRUE(TextAt(canvas, "睦月", {Left + 14, 3}));
 }
 
-}  // namespace
+}   // namespace

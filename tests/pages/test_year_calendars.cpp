@@ -76,7 +76,12 @@ TEST_F(YearCalendarTest, MonthLabelsSitAboveTheBox) {
     // The number 0.5 mm inside at size 12 (a character 1.2 mm wide, 2.4 mm
     // high), 0.2 mm above the box; the name 1 mm after the number at size 8
     // (1.6 mm high), 0.5 mm above.
-    struct Case { const char* number; const char* name; double left; double top; };
+    struct Case {
+        const char* number;
+        const char* name;
+        double left;
+        double top;
+    };
     const Case cases[] = {
         {"1", "睦月", 7, 30},
         {"11", "霜月", 50, 159},
@@ -92,16 +97,21 @@ TEST_F(YearCalendarTest, MonthLabelsSitAboveTheBox) {
 
 TEST_F(YearCalendarTest, WeekdayHeadingsAndDayCells) {
     Canvas001(TestPage(canvas));
-    struct Case { const char* text; int month; int row; int column; TColor colour; };
+    struct Case {
+        const char* text;
+        int month;
+        int row;
+        int column;
+        TColor colour;
+    };
     const Case cases[] = {
-        {"日", 0, 0, 0, HolidayColor},   // Sunday heading
-        {"月", 0, 0, 1, clBlack},
-        {"土", 0, 0, 6, clBlack},        // Saturdays are not coloured on this page
-        {"1", 0, 1, 1, HolidayColor},    // New Year's Day, a Monday
-        {"7", 0, 2, 0, HolidayColor},    // a Sunday
-        {"13", 0, 2, 6, clBlack},        // a Saturday
-        {"8", 0, 2, 1, HolidayColor},    // Coming of Age Day, second Monday
-        {"30", 11, 6, 0, HolidayColor},  // December starts on a Saturday: six week rows
+        {"日", 0, 0, 0, HolidayColor},                              // Sunday heading
+        {"月", 0, 0, 1, clBlack},       {"土", 0, 0, 6, clBlack},   // Saturdays are not coloured on this page
+        {"1", 0, 1, 1, HolidayColor},                               // New Year's Day, a Monday
+        {"7", 0, 2, 0, HolidayColor},                               // a Sunday
+        {"13", 0, 2, 6, clBlack},                                   // a Saturday
+        {"8", 0, 2, 1, HolidayColor},                               // Coming of Age Day, second Monday
+        {"30", 11, 6, 0, HolidayColor},   // December starts on a Saturday: six week rows
         {"31", 11, 6, 1, clBlack},
     };
     for (const Case& c : cases) {
@@ -115,7 +125,8 @@ TEST_F(YearCalendarTest, EmptyCellsDrawNothing) {
     // Row 1, column 0 of January (the Sunday before 1 January) stays empty.
     const MmPoint empty = CellCentre(0, 1, 0);
     for (const DrawOp& op : canvas.ops)
-        EXPECT_FALSE(op.kind == DrawOp::Text && op.y + drawing_expect::Height(op) / 2 == PxY(canvas, empty.y) &&
+        EXPECT_FALSE(op.kind == DrawOp::Text &&
+                     op.y + drawing_expect::Height(op) / 2 == PxY(canvas, empty.y) &&
                      op.x + drawing_expect::Width(op) / 2 == PxX(canvas, empty.x))
             << canvas.Describe(op);
 }
@@ -231,4 +242,4 @@ TEST_F(YearCalendarTest, ChosenRulesGiveTheHolidaysAndTheEra) {
     calendarRules = CalendarRules::Current;
 }
 
-}  // namespace
+}   // namespace

@@ -92,16 +92,16 @@ std::set<int> JobIds(const char* which) { return JobIdsOf(Queue, which); }
 std::string JobAttribute(const std::string& queue, int id, const std::string& name,
                          const QTemporaryDir& scratch) {
     const QString test = scratch.filePath("job.test");
-    std::ofstream(test.toStdString())
-        << "{\nOPERATION Get-Job-Attributes\nGROUP operation-attributes-tag\n"
-           "ATTR charset attributes-charset utf-8\n"
-           "ATTR naturalLanguage attributes-natural-language en\n"
-           "ATTR uri printer-uri $uri\nATTR integer job-id $job_id\n"
-           "ATTR name requesting-user-name $user\n"
-           "ATTR keyword requested-attributes " << name << "\nDISPLAY " << name << "\n}\n";
-    const std::string out = CommandOutput("ipptool -t -d job_id=" + std::to_string(id) +
-                                          " ipp://localhost/printers/" + queue + " " +
-                                          Quoted(test) + " 2>&1");
+    std::ofstream(test.toStdString()) << "{\nOPERATION Get-Job-Attributes\nGROUP operation-attributes-tag\n"
+                                         "ATTR charset attributes-charset utf-8\n"
+                                         "ATTR naturalLanguage attributes-natural-language en\n"
+                                         "ATTR uri printer-uri $uri\nATTR integer job-id $job_id\n"
+                                         "ATTR name requesting-user-name $user\n"
+                                         "ATTR keyword requested-attributes "
+                                      << name << "\nDISPLAY " << name << "\n}\n";
+    const std::string out =
+        CommandOutput("ipptool -t -d job_id=" + std::to_string(id) + " ipp://localhost/printers/" + queue +
+                      " " + Quoted(test) + " 2>&1");
     std::smatch m;
     if (std::regex_search(out, m, std::regex(name + " \\([a-zA-Z]+\\) = ([^\\n]+)"))) return m[1];
     return "";
@@ -226,9 +226,9 @@ ToolRun RunTool(const std::string& words, const std::string& input, const QTempo
                   err = scratch.filePath("tool.err");
     std::ofstream(in.toStdString()) << input;
     ToolRun run;
-    const std::string status = CommandOutput(std::string(SHIORIGO_EXPORT_TOOL) + " " + words + " <" +
-                                             Quoted(in) + " >" + Quoted(out) + " 2>" +
-                                             Quoted(err) + "; echo $?");
+    const std::string status =
+        CommandOutput(std::string(SHIORIGO_EXPORT_TOOL) + " " + words + " <" + Quoted(in) + " >" +
+                      Quoted(out) + " 2>" + Quoted(err) + "; echo $?");
     run.status = std::atoi(status.c_str());
     run.out = CommandOutput("cat " + Quoted(out));
     run.err = CommandOutput("grep -v XDG_RUNTIME_DIR " + Quoted(err));
@@ -253,11 +253,11 @@ QString ArrivedPdf(const OwnQueue& queue, int id) {
     const auto deadline = std::chrono::steady_clock::now() + Patience;
     const QString prefix = QString("job_%1-").arg(id);
     while (std::chrono::steady_clock::now() < deadline) {
-        const std::string done = CommandOutput(std::string("lpstat -W completed -o ") + queue.name +
-                                               " 2>/dev/null");
+        const std::string done =
+            CommandOutput(std::string("lpstat -W completed -o ") + queue.name + " 2>/dev/null");
         if (done.find(std::string(queue.name) + "-" + std::to_string(id) + " ") != std::string::npos)
-            for (const QFileInfo& f : QDir(QString::fromStdString(queue.Folder()))
-                                          .entryInfoList({prefix + "*.pdf"}, QDir::Files))
+            for (const QFileInfo& f :
+                 QDir(QString::fromStdString(queue.Folder())).entryInfoList({prefix + "*.pdf"}, QDir::Files))
                 return f.absoluteFilePath();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
@@ -318,9 +318,8 @@ protected:
     static void SetUpTestSuite() {
         for (const OwnQueue& queue : {PathQueue, EdgeQueue, RefusingQueue}) {
             if (!problem.empty()) break;
-            problem = CommandOutput(std::string(PDF_QUEUE_SCRIPT) + " " + queue.name + " " +
-                                    queue.Folder() + " " + std::to_string(queue.marginPoints) +
-                                    " 2>&1 >/dev/null");
+            problem = CommandOutput(std::string(PDF_QUEUE_SCRIPT) + " " + queue.name + " " + queue.Folder() +
+                                    " " + std::to_string(queue.marginPoints) + " 2>&1 >/dev/null");
         }
         if (problem.empty())
             CommandOutput(std::string("cupsreject -r 'closed for the test' ") + RefusingQueue.name);
@@ -345,9 +344,9 @@ protected:
     // The exported documents of job 4 with rokuyo, by title.
     std::map<std::string, QString> Exported(bool continuous) {
         const QString folder = scratch.filePath(continuous ? "export-b" : "export-a");
-        const ToolRun run = RunTool("job 4" + Settings() + " --dir " + Quoted(folder) +
-                                        (continuous ? " --continuous" : ""),
-                                    "", scratch);
+        const ToolRun run =
+            RunTool("job 4" + Settings() + " --dir " + Quoted(folder) + (continuous ? " --continuous" : ""),
+                    "", scratch);
         EXPECT_EQ(run.status, 0) << run.err;
         std::map<std::string, QString> files;
         for (const QFileInfo& f : QDir(folder).entryInfoList({"*.pdf"}, QDir::Files))
@@ -355,8 +354,7 @@ protected:
         return files;
     }
 
-    void ExpectArrivedAsExported(const OwnQueue& queue,
-                                 const std::vector<std::pair<int, std::string>>& jobs,
+    void ExpectArrivedAsExported(const OwnQueue& queue, const std::vector<std::pair<int, std::string>>& jobs,
                                  const std::map<std::string, QString>& exported) {
         for (const auto& [id, title] : jobs) {
             SCOPED_TRACE(title);
@@ -383,8 +381,8 @@ std::string PrintPathCupsTest::problem;
 TEST_F(PrintPathCupsTest, ThePrintCommandDeliversTheExportedDocuments) {
     const std::map<std::string, QString> runs = Exported(true);
     ASSERT_EQ(runs.size(), 2u);
-    const ToolRun run = RunTool(std::string("print 4 --continuous --yes --printer ") +
-                                    PathQueue.name + Settings(), "", scratch);
+    const ToolRun run = RunTool(
+        std::string("print 4 --continuous --yes --printer ") + PathQueue.name + Settings(), "", scratch);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto jobs = SentJobs(run.out, PathQueue.name);
     EXPECT_EQ(jobs.size(), 2u) << run.out;
@@ -395,11 +393,13 @@ TEST_F(PrintPathCupsTest, ThePrintCommandDeliversTheExportedDocuments) {
 // a sheet the printer's edges would cut is asked about before it is sent.
 TEST_F(PrintPathCupsTest, ThePrintCommandAsksOnTheTerminal) {
     // January printed, February skipped, then the input ends.
-    ToolRun run = RunTool(std::string("print 4 --printer ") + PathQueue.name +
-                              " --year 2027 --font IPAexGothic", "\ns\n", scratch);
+    ToolRun run =
+        RunTool(std::string("print 4 --printer ") + PathQueue.name + " --year 2027 --font IPAexGothic",
+                "\ns\n", scratch);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("1月を左ページに印刷します\n用紙を用意して下さい\nPut the paper in"),
-              std::string::npos) << run.err;
+              std::string::npos)
+        << run.err;
     EXPECT_NE(run.err.find("no answer on standard input"), std::string::npos) << run.err;
     auto jobs = SentJobs(run.out, PathQueue.name);
     ASSERT_EQ(jobs.size(), 1u) << run.out;
@@ -409,10 +409,12 @@ TEST_F(PrintPathCupsTest, ThePrintCommandAsksOnTheTerminal) {
     // The heading at the top edge is within the 12 points the printer
     // cannot print: asked, and "s" sends nothing of the job.
     run = RunTool(std::string("print 4 --printer ") + EdgeQueue.name +
-                      " --year 2027 --font IPAexGothic --offsets 0,0,0", "\ns\n", scratch);
+                      " --year 2027 --font IPAexGothic --offsets 0,0,0",
+                  "\ns\n", scratch);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("「予定表２_1_L」の一部が、このプリンターの印刷できない用紙の端 (左 4.2 mm"),
-              std::string::npos) << run.err;
+              std::string::npos)
+        << run.err;
     EXPECT_EQ(run.err.find("2月を"), std::string::npos) << "the job ended there";
     EXPECT_EQ(SentJobs(run.out, EdgeQueue.name).size(), 0u) << run.out;
 }
@@ -434,8 +436,10 @@ TEST_F(PrintPathCupsTest, ARefusedJobOrAMissingQueueIsOneLineAndAFailure) {
         EXPECT_EQ(run.err.find('\n', at) + 1, run.err.size()) << "one line, the last";
         EXPECT_EQ(run.out, "");
     }
-    const ToolRun refused = RunTool(std::string("print 5 --yes --printer ") + RefusingQueue.name, "", scratch);
-    EXPECT_NE(refused.err.find("closed for the test"), std::string::npos) << "the printer's reason: " << refused.err;
+    const ToolRun refused =
+        RunTool(std::string("print 5 --yes --printer ") + RefusingQueue.name, "", scratch);
+    EXPECT_NE(refused.err.find("closed for the test"), std::string::npos)
+        << "the printer's reason: " << refused.err;
 }
 
 // --- The window's print command ---------------------------------------------
@@ -498,8 +502,9 @@ TEST_F(PrintPathCupsTest, TheWindowsPrintCommandDeliversTheExportedDocuments) {
         EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
         std::vector<std::pair<int, std::string>> jobs;
         for (int id : JobIdsOf(PathQueue.name, "all"))
-            if (!before.count(id)) jobs.emplace_back(id, "予定表２_" + std::to_string(jobs.size() + 1) +
-                                                          (jobs.size() % 2 == 0 ? "_L" : "_R"));
+            if (!before.count(id))
+                jobs.emplace_back(
+                    id, "予定表２_" + std::to_string(jobs.size() + 1) + (jobs.size() % 2 == 0 ? "_L" : "_R"));
         ASSERT_EQ(jobs.size(), 12u);
         if (run == 1) {
             ExpectArrivedAsExported(PathQueue, jobs, sheets);
@@ -519,14 +524,13 @@ TEST_F(PrintPathCupsTest, TheWindowsPrintCommandDeliversTheExportedDocuments) {
 
 constexpr OwnQueue LayoutQueue{"ShiorigoPrintLayout", 0};
 
-
 // Each print layout option of the print command, and the jobs the queue
 // takes: one two-sided document, A4 paper for two sheets to a page, the
 // long edge for A5 leaves and the short edge for A4 leaves of A5 sheets.
 TEST(PrintLayoutCupsTest, TheQueueIsAskedForThePaperAndTheSidesOfTheLayout) {
     QTemporaryDir scratch;
-    const std::string problem = CommandOutput(std::string(PDF_QUEUE_SCRIPT) + " " + LayoutQueue.name +
-                                              " " + LayoutQueue.Folder() + " 0 2>&1 >/dev/null");
+    const std::string problem = CommandOutput(std::string(PDF_QUEUE_SCRIPT) + " " + LayoutQueue.name + " " +
+                                              LayoutQueue.Folder() + " 0 2>&1 >/dev/null");
     if (!problem.empty()) GTEST_SKIP() << "no print spooler: " << problem;
     if (CommandOutput("command -v ipptool").empty()) GTEST_SKIP() << "no ipptool";
     struct Case {
@@ -546,8 +550,10 @@ TEST(PrintLayoutCupsTest, TheQueueIsAskedForThePaperAndTheSidesOfTheLayout) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
-        const ToolRun run = RunTool(std::string(c.words) + " --yes --year 2027 --font IPAexGothic "
-                                                           "--printer " + LayoutQueue.name,
+        const ToolRun run = RunTool(std::string(c.words) +
+                                        " --yes --year 2027 --font IPAexGothic "
+                                        "--printer " +
+                                        LayoutQueue.name,
                                     "", scratch);
         ASSERT_EQ(run.status, 0) << run.err;
         const auto jobs = SentJobs(run.out, LayoutQueue.name);
@@ -564,8 +570,9 @@ TEST(PrintLayoutCupsTest, TheQueueIsAskedForThePaperAndTheSidesOfTheLayout) {
         ASSERT_FALSE(arrived.isEmpty());
         EXPECT_EQ(PdfInfo(arrived, "Pages"), c.pages);
         for (const auto& job : jobs)
-            if (qEnvironmentVariableIsEmpty("SHIORIGO_KEEP_PRINTED")) QFile::remove(ArrivedPdf(LayoutQueue, job.first));
+            if (qEnvironmentVariableIsEmpty("SHIORIGO_KEEP_PRINTED"))
+                QFile::remove(ArrivedPdf(LayoutQueue, job.first));
     }
 }
 
-}  // namespace
+}   // namespace

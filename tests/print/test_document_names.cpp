@@ -12,7 +12,10 @@ using Names = std::vector<std::string>;
 // A folder listed by name shows a job's files in the order printed, the
 // same way for every job; the titles themselves are not touched.
 TEST(DocumentFileNames, NamesDocumentsAfterTitlesInPrintOrder) {
-    struct Case { Names titles; Names names; };
+    struct Case {
+        Names titles;
+        Names names;
+    };
     const Case cases[] = {
         {{"カレンダー１_L"}, {"カレンダー１_L.pdf"}},
         {{"予定表２_1_L", "予定表２_2_R"}, {"01_予定表２_1_L.pdf", "02_予定表２_2_R.pdf"}},
@@ -42,36 +45,34 @@ TEST(DocumentFileNames, ListedByNameTheyAreInPrintOrder) {
 TEST(IsDocumentFileOf, TakesTheJobsOwnNamesOnly) {
     const Names monthly = {"予定表２_1_L", "予定表２_2_R"};
     const Names weekly = {"予定表週_L"};
-    struct Case { const char* file; const Names& titles; bool own; };
+    struct Case {
+        const char* file;
+        const Names& titles;
+        bool own;
+    };
     const Case cases[] = {
-        {"予定表２_1_L.pdf", monthly, true},
-        {"予定表２_10_R.pdf", monthly, true},
-        {"12_予定表２_12_R.pdf", monthly, true},
-        {"予定表週_R_54.pdf", weekly, true},
-        {"054_予定表週_L.pdf", weekly, true},
-        {"予定表週_L.pdf", weekly, true},
-        {"予定表２_1_L.txt", monthly, false},
-        {"予定表２_メモ.pdf", monthly, false},
-        {"予定表２_1_L_memo.pdf", monthly, false},
-        {"notes.pdf", monthly, false},
-        {"予定表週_X.pdf", weekly, false},
-        {"予定表週.pdf", weekly, false},
-        {"a_予定表週_L.pdf", weekly, false},
-        {"予定表２_1_L.pdf", weekly, false},
+        {"予定表２_1_L.pdf", monthly, true},       {"予定表２_10_R.pdf", monthly, true},
+        {"12_予定表２_12_R.pdf", monthly, true},   {"予定表週_R_54.pdf", weekly, true},
+        {"054_予定表週_L.pdf", weekly, true},      {"予定表週_L.pdf", weekly, true},
+        {"予定表２_1_L.txt", monthly, false},      {"予定表２_メモ.pdf", monthly, false},
+        {"予定表２_1_L_memo.pdf", monthly, false}, {"notes.pdf", monthly, false},
+        {"予定表週_X.pdf", weekly, false},         {"予定表週.pdf", weekly, false},
+        {"a_予定表週_L.pdf", weekly, false},       {"予定表２_1_L.pdf", weekly, false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsDocumentFileOf(c.file, c.titles), c.own) << c.file;
 }
 
 TEST(FileStem, KeepsTheTitleInsideItsFolder) {
     // The side comes from the settings file and may hold anything.
-    struct Case { const char* title; const char* stem; };
-    for (const Case c : {Case{"カレンダー１_../../etc/x", "カレンダー１_.._.._etc_x"},
-                         Case{"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
-                         Case{"tab\there", "tab_here"},
-                         Case{"カレンダー１_..", "カレンダー１___"},
-                         Case{"end ", "end_"},
-                         Case{"", "document"}})
+    struct Case {
+        const char* title;
+        const char* stem;
+    };
+    for (const Case c :
+         {Case{"カレンダー１_../../etc/x", "カレンダー１_.._.._etc_x"},
+          Case{"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"}, Case{"tab\there", "tab_here"},
+          Case{"カレンダー１_..", "カレンダー１___"}, Case{"end ", "end_"}, Case{"", "document"}})
         EXPECT_EQ(FileStem(c.title), c.stem) << c.title;
 }
 
-}  // namespace
+}   // namespace

@@ -23,7 +23,10 @@ constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
 TEST(ExtremeOffsets, EveryPageTypeDrawsEverySheet) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    struct Case { std::int32_t xl, xr, y; const char* side; };
+    struct Case {
+        std::int32_t xl, xr, y;
+        const char* side;
+    };
     const Case cases[] = {
         {Most, Least, Most, "L"},
         {Most, Least, Most, "R"},
@@ -32,9 +35,9 @@ TEST(ExtremeOffsets, EveryPageTypeDrawsEverySheet) {
     };
     for (const Case& c : cases) {
         for (int number = 1; number <= PageTypeCount; ++number) {
-            const std::string name = "offsets " + std::to_string(c.xl) + "," + std::to_string(c.xr) +
-                                     "," + std::to_string(c.y) + " side " + c.side +
-                                     ", page type " + std::to_string(number);
+            const std::string name = "offsets " + std::to_string(c.xl) + "," + std::to_string(c.xr) + "," +
+                                     std::to_string(c.y) + " side " + c.side + ", page type " +
+                                     std::to_string(number);
             SCOPED_TRACE(name);
             UseDrawingTestState(2027, c.side);
             settings.pageOffsetXL = c.xl;
@@ -53,4 +56,4 @@ TEST(ExtremeOffsets, EveryPageTypeDrawsEverySheet) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -10,7 +10,8 @@ namespace {
 
 // A sheet that draws "<name> <the side the job gave it>".
 Sheet Named(const std::string& subject, const std::string& titlePrefix, const std::string& name) {
-    return {subject, titlePrefix, [name](const PageContext& page) { page.canvas.TextOut(0, 0, name + " " + page.side); }};
+    return {subject, titlePrefix,
+            [name](const PageContext& page) { page.canvas.TextOut(0, 0, name + " " + page.side); }};
 }
 
 // Twelve one-sheet months, as the monthly schedules print them.
@@ -37,9 +38,13 @@ std::vector<SheetPair> Pairs(int count) {
 const std::string Paper = "\r\n用紙を用意して下さい";
 
 TEST(SideWords, LIsTheLeftPageAndEveryOtherValueTheRight) {
-    struct Case { const char* side; const char* word; const char* flipped; };
-    for (const Case c : {Case{"L", "左ページ", "R"}, Case{"R", "右ページ", "L"},
-                         Case{"X", "右ページ", "L"}, Case{"", "右ページ", "L"}}) {
+    struct Case {
+        const char* side;
+        const char* word;
+        const char* flipped;
+    };
+    for (const Case c : {Case{"L", "左ページ", "R"}, Case{"R", "右ページ", "L"}, Case{"X", "右ページ", "L"},
+                         Case{"", "右ページ", "L"}}) {
         EXPECT_EQ(SideWord(c.side), c.word) << c.side;
         EXPECT_EQ(FlippedSide(c.side), c.flipped) << c.side;
     }
@@ -83,8 +88,8 @@ TEST(AlternatingJob, PairsPrintTheirFirstSheetOnTheSideOfPageLR) {
     auto context = rig.Context();
     AlternatingJob(context, Pairs(3), PairSides::FlipBack);
 
-    EXPECT_EQ(rig.printer.Titles(), (std::vector<std::string>{"前_1_L", "後_1_R", "前_2_L", "後_2_R",
-                                                              "前_3_L", "後_3_R"}));
+    EXPECT_EQ(rig.printer.Titles(),
+              (std::vector<std::string>{"前_1_L", "後_1_R", "前_2_L", "後_2_R", "前_3_L", "後_3_R"}));
     EXPECT_EQ(rig.prompter.confirmations[3], "2後を右ページに印刷します" + Paper);
     EXPECT_EQ(rig.printer.documents[3].pages, (std::vector<PageTexts>{{"second2 R"}}));
 }
@@ -96,8 +101,7 @@ TEST(AlternatingJob, UnitsStartingFromPageLRKeepItsValue) {
     PrintRig rig;
     auto context = rig.Context();
     AlternatingJob(context, Pairs(2), PairSides::StartFromPageLR);
-    EXPECT_EQ(rig.printer.Titles(),
-              (std::vector<std::string>{"前_1_X", "後_1_L", "前_2_X", "後_2_L"}));
+    EXPECT_EQ(rig.printer.Titles(), (std::vector<std::string>{"前_1_X", "後_1_L", "前_2_X", "後_2_L"}));
     EXPECT_EQ(rig.printer.documents[2].pages, (std::vector<PageTexts>{{"first2 X"}}));
 }
 
@@ -130,12 +134,10 @@ TEST(ContinuousJob, EachRunIsOneDocumentNamedAfterItsFirstSheet) {
     EXPECT_EQ(rig.prompter.confirmations,
               (std::vector<std::string>{"奇数月を左ページに印刷します\r\n" + paper,
                                         "偶数月を右ページに印刷します\r\n" + paper}));
-    EXPECT_EQ(rig.printer.calls,
-              (std::vector<std::string>{"A5", "title odd1_L", "begin", "page", "page", "end",
-                                        "title even1_R", "begin", "page", "end"}));
+    EXPECT_EQ(rig.printer.calls, (std::vector<std::string>{"A5", "title odd1_L", "begin", "page", "page",
+                                                           "end", "title even1_R", "begin", "page", "end"}));
     ASSERT_EQ(rig.printer.documents.size(), 2u);
-    EXPECT_EQ(rig.printer.documents[0].pages,
-              (std::vector<PageTexts>{{"odd1 L"}, {"odd2 L"}, {"odd3 L"}}));
+    EXPECT_EQ(rig.printer.documents[0].pages, (std::vector<PageTexts>{{"odd1 L"}, {"odd2 L"}, {"odd3 L"}}));
     EXPECT_EQ(rig.printer.documents[1].pages, (std::vector<PageTexts>{{"even1 R"}, {"even2 R"}}));
     EXPECT_EQ(rig.pauses, (std::vector<int>{1000, 1000}));
 }
@@ -144,7 +146,8 @@ TEST(ContinuousJob, CancellingTheFirstRunStillPrintsTheSecondOnTheOtherSide) {
     UseDrawingTestState(2018, "R");
     PrintRig rig({false});
     auto context = rig.Context();
-    ContinuousJob(context, NumberedRun("上旬を", "a", 2), NumberedRun("下旬を", "b", 2), "用紙を用意して下さい");
+    ContinuousJob(context, NumberedRun("上旬を", "a", 2), NumberedRun("下旬を", "b", 2),
+                  "用紙を用意して下さい");
 
     EXPECT_EQ(rig.prompter.confirmations.size(), 2u);
     EXPECT_EQ(rig.prompter.confirmations[1], "下旬を左ページに印刷します" + Paper);
@@ -167,24 +170,42 @@ TEST(TwoSidedJob, EveryLeafIsItsFrontThenItsBackInOneDocument) {
     const auto months = [](PrintContext& c) { AlternatingJob(c, Months()); };
     const auto runs = [](PrintContext& c) {
         SheetRun odd{"奇数月を", {}}, even{"偶数月を", {}};
-        for (SheetPair& unit : Months()) (odd.sheets.size() == even.sheets.size() ? odd : even).sheets.push_back(unit.first);
+        for (SheetPair& unit : Months())
+            (odd.sheets.size() == even.sheets.size() ? odd : even).sheets.push_back(unit.first);
         ContinuousJob(c, odd, even, "paper");
     };
     const auto weeks = [](PrintContext& c) { AlternatingJob(c, Pairs(2), PairSides::StartFromPageLR); };
-    const std::vector<PageTexts> fromLeft = {{}, {"month1 L"}, {"month2 R"}, {"month3 L"}, {"month4 R"},
-                                             {"month5 L"}, {"month6 R"}, {"month7 L"}, {"month8 R"},
-                                             {"month9 L"}, {"month10 R"}, {"month11 L"}, {"month12 R"}};
+    const std::vector<PageTexts> fromLeft = {
+        {},           {"month1 L"}, {"month2 R"}, {"month3 L"},  {"month4 R"},  {"month5 L"}, {"month6 R"},
+        {"month7 L"}, {"month8 R"}, {"month9 L"}, {"month10 R"}, {"month11 L"}, {"month12 R"}};
     const Case cases[] = {
         {"months from the left", "L", months, " (7枚必要です)", fromLeft, "月_1_L"},
-        {"months from the right", "R", months, " (6枚必要です)",
-         {{"month1 R"}, {"month2 L"}, {"month3 R"}, {"month4 L"}, {"month5 R"}, {"month6 L"},
-          {"month7 R"}, {"month8 L"}, {"month9 R"}, {"month10 L"}, {"month11 R"}, {"month12 L"}},
+        {"months from the right",
+         "R",
+         months,
+         " (6枚必要です)",
+         {{"month1 R"},
+          {"month2 L"},
+          {"month3 R"},
+          {"month4 L"},
+          {"month5 R"},
+          {"month6 L"},
+          {"month7 R"},
+          {"month8 L"},
+          {"month9 R"},
+          {"month10 L"},
+          {"month11 R"},
+          {"month12 L"}},
          "月_1_R"},
         {"the runs by turns", "L", runs, " (7枚必要です)", fromLeft, "月_1_L"},
         // A week's two pages face each other: the weekend page's leaf
         // carries the next week's weekday page on its back.
-        {"weeks", "L", weeks, " (3枚必要です)",
-         {{}, {"first1 L"}, {"second1 R"}, {"first2 L"}, {"second2 R"}}, "前_1_L"},
+        {"weeks",
+         "L",
+         weeks,
+         " (3枚必要です)",
+         {{}, {"first1 L"}, {"second1 R"}, {"first2 L"}, {"second2 R"}},
+         "前_1_L"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,4 +236,4 @@ TEST(TwoSidedJob, CancelPrintsNothing) {
     EXPECT_TRUE(rig.printer.documents.empty());
 }
 
-}  // namespace
+}   // namespace

@@ -32,8 +32,8 @@ namespace {
 class MeasuringCanvas : public RecordingCanvas {
 public:
     explicit MeasuringCanvas(QtCanvas& real) : real_(real) {
-        SetDeviceCaps(real.GetDeviceCaps(HORZSIZE), real.GetDeviceCaps(VERTSIZE),
-                      real.GetDeviceCaps(HORZRES), real.GetDeviceCaps(VERTRES));
+        SetDeviceCaps(real.GetDeviceCaps(HORZSIZE), real.GetDeviceCaps(VERTSIZE), real.GetDeviceCaps(HORZRES),
+                      real.GetDeviceCaps(VERTRES));
     }
     int TextWidth(std::string_view text) override { return Sync().TextWidth(text); }
     int TextHeight(std::string_view text) override { return Sync().TextHeight(text); }
@@ -115,8 +115,8 @@ std::string Overrun(MeasuringCanvas& canvas, const DrawOp& op) {
     const int left = op.x, right = op.x + width, top = op.y, bottom = op.y + height;
     const double mm = 1 / canvas.PixPerMmX();
     char where[160];
-    std::snprintf(where, sizeof where, "\"%s\" from %.2f to %.2f mm, %.2f to %.2f mm down: ",
-                  op.text.c_str(), left * mm, right * mm, top * mm, bottom * mm);
+    std::snprintf(where, sizeof where, "\"%s\" from %.2f to %.2f mm, %.2f to %.2f mm down: ", op.text.c_str(),
+                  left * mm, right * mm, top * mm, bottom * mm);
     const int pageRight = canvas.GetDeviceCaps(HORZRES);
     if (left < 0 || right > pageRight) return where + std::string("off the paper");
     int rulesLeft = pageRight, rulesRight = 0;
@@ -128,8 +128,8 @@ std::string Overrun(MeasuringCanvas& canvas, const DrawOp& op) {
         rulesRight = std::max(rulesRight, x2);
         const bool vertical = x1 == x2 && x1 > left && x1 < right && y1 < bottom && y2 > top;
         // A horizontal rule through the middle half of the text's height.
-        const bool horizontal = y1 == y2 && y1 > top + height / 4 && y1 < bottom - height / 4 &&
-                                x1 < right && x2 > left;
+        const bool horizontal =
+            y1 == y2 && y1 > top + height / 4 && y1 < bottom - height / 4 && x1 < right && x2 > left;
         if (vertical || horizontal) {
             char rule[96];
             std::snprintf(rule, sizeof rule, "crossed by the rule (%.2f, %.2f)-(%.2f, %.2f) mm",
@@ -139,8 +139,8 @@ std::string Overrun(MeasuringCanvas& canvas, const DrawOp& op) {
     }
     if (rulesRight > rulesLeft && (right > rulesRight || left < rulesLeft)) {
         char rules[96];
-        std::snprintf(rules, sizeof rules, "past the rules, which span %.2f to %.2f mm",
-                      rulesLeft * mm, rulesRight * mm);
+        std::snprintf(rules, sizeof rules, "past the rules, which span %.2f to %.2f mm", rulesLeft * mm,
+                      rulesRight * mm);
         return where + std::string(rules);
     }
     return {};
@@ -211,10 +211,9 @@ TEST_F(NamesFitTest, HolidayNamesStayInsideTheirCells) {
             if (!d.Holiday.empty()) holidays.emplace(d.Holiday);
         // A name, or a line of one broken in two.
         const auto holiday = [&](const std::string& text) {
-            return !text.empty() && std::any_of(holidays.begin(), holidays.end(),
-                                                [&](const std::string& name) {
-                                                    return name.find(text) != std::string::npos;
-                                                });
+            return !text.empty() &&
+                   std::any_of(holidays.begin(), holidays.end(),
+                               [&](const std::string& name) { return name.find(text) != std::string::npos; });
         };
         const std::vector<std::string> faults = Faults(holiday);
         EXPECT_TRUE(faults.empty()) << Lines(faults);
@@ -236,4 +235,4 @@ TEST_F(NamesFitTest, EnglishNamesStayInsideTheirCells) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -43,11 +43,10 @@ struct GreyPage {
 GreyPage Render(const QString& file, int dpi) {
     GreyPage page;
     page.dpi = dpi;
-    const std::string pgm = CommandOutput("pdftoppm -f 1 -l 1 -r " + std::to_string(dpi) +
-                                          " -gray " + Quoted(file) + " 2>/dev/null");
+    const std::string pgm = CommandOutput("pdftoppm -f 1 -l 1 -r " + std::to_string(dpi) + " -gray " +
+                                          Quoted(file) + " 2>/dev/null");
     int max = 0, header = 0;
-    if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &page.width, &page.height, &max, &header) != 3)
-        return {};
+    if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &page.width, &page.height, &max, &header) != 3) return {};
     const std::size_t count = static_cast<std::size_t>(page.width) * page.height;
     if (pgm.size() < header + 1 + count) return {};
     page.pixels = pgm.substr(static_cast<std::size_t>(header) + 1, count);
@@ -75,7 +74,8 @@ double InkAcross(const GreyPage& page, const Rule& rule, double along, double re
     const double y = (rule.y1 + (rule.y2 - rule.y1) * along) * scale;
     const double centre = rule.Horizontal() ? y : x;
     double ink = 0;
-    for (int i = static_cast<int>(std::floor(centre - reach)); i <= static_cast<int>(std::ceil(centre + reach)); ++i)
+    for (int i = static_cast<int>(std::floor(centre - reach));
+         i <= static_cast<int>(std::ceil(centre + reach)); ++i)
         ink += rule.Horizontal() ? page.Ink(static_cast<int>(x), i) : page.Ink(i, static_cast<int>(y));
     return ink;
 }
@@ -86,8 +86,7 @@ double InkAcross(const GreyPage& page, const Rule& rule, double along, double re
 // darkest tenth of the points).
 double ThicknessMm(const GreyPage& page, const Rule& rule, bool dotted = false) {
     std::vector<double> inks;
-    for (int i = 0; i <= 100; ++i)
-        inks.push_back(InkAcross(page, rule, 0.2 + 0.6 * i / 100, 0.35));
+    for (int i = 0; i <= 100; ++i) inks.push_back(InkAcross(page, rule, 0.2 + 0.6 * i / 100, 0.35));
     std::sort(inks.begin(), inks.end());
     return inks[dotted ? inks.size() * 9 / 10 : inks.size() / 2] / page.dpi * MmPerInch;
 }
@@ -103,8 +102,8 @@ struct Dots {
 
 Dots DotsOf(const GreyPage& page, const Rule& rule) {
     const double scale = page.dpi / double(PdfPrinter::Resolution);
-    const int length = static_cast<int>(
-        std::abs(rule.Horizontal() ? rule.x2 - rule.x1 : rule.y2 - rule.y1) * scale);
+    const int length =
+        static_cast<int>(std::abs(rule.Horizontal() ? rule.x2 - rule.x1 : rule.y2 - rule.y1) * scale);
     std::vector<double> profile;
     for (int step = length / 5; step < length * 4 / 5; ++step)
         profile.push_back(InkAcross(page, rule, double(step) / length, 0.35));
@@ -114,7 +113,7 @@ Dots DotsOf(const GreyPage& page, const Rule& rule) {
     const double darkest = *std::max_element(profile.begin(), profile.end());
     if (darkest <= 0) return dots;
     double darkestGap = 0;
-    double gap = darkest;     // the lightest point since the last dot
+    double gap = darkest;   // the lightest point since the last dot
     bool inDot = false;
     for (const double ink : profile) {
         const bool dark = ink > darkest / 2;
@@ -122,8 +121,10 @@ Dots DotsOf(const GreyPage& page, const Rule& rule) {
             if (dots.count > 0) darkestGap = std::max(darkestGap, gap);
             ++dots.count;
         }
-        if (dark) gap = darkest;
-        else gap = std::min(gap, ink);
+        if (dark)
+            gap = darkest;
+        else
+            gap = std::min(gap, ink);
         inDot = dark;
     }
     dots.gapInk = darkestGap / darkest;
@@ -198,8 +199,8 @@ protected:
 std::string Describe(const Rule& rule) {
     const double mm = MmPerInch / PdfPrinter::Resolution;
     char text[96];
-    std::snprintf(text, sizeof text, "rule (%.2f, %.2f) to (%.2f, %.2f) mm", rule.x1 * mm,
-                  rule.y1 * mm, rule.x2 * mm, rule.y2 * mm);
+    std::snprintf(text, sizeof text, "rule (%.2f, %.2f) to (%.2f, %.2f) mm", rule.x1 * mm, rule.y1 * mm,
+                  rule.x2 * mm, rule.y2 * mm);
     return text;
 }
 
@@ -265,4 +266,4 @@ TEST_F(PaperLinesTest, HeavyFramesAreTwiceTheThinRules) {
     }
 }
 
-}  // namespace
+}   // namespace

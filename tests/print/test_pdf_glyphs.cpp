@@ -84,7 +84,8 @@ std::map<std::string, EmbeddedFont> FontsOf(const QString& file, int first = 1, 
     pdf.processFile(file.toLocal8Bit().constData());
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
     for (int page = first; page <= last && page <= static_cast<int>(pages.size()); ++page) {
-        QPDFObjectHandle resources = pages[static_cast<std::size_t>(page - 1)].getAttribute("/Resources", false);
+        QPDFObjectHandle resources =
+            pages[static_cast<std::size_t>(page - 1)].getAttribute("/Resources", false);
         QPDFObjectHandle fontDictionary = resources.getKey("/Font");
         if (!fontDictionary.isDictionary()) continue;
         for (const std::string& key : fontDictionary.getKeys()) {
@@ -116,7 +117,8 @@ long DifferentPixels(const PagePixels& a, const PagePixels& b) {
     if (a.Empty() || b.Empty() || a.width != b.width || a.height != b.height) return -1;
     long different = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        if (a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g || a.pixels[i].b != b.pixels[i].b)
+        if (a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g ||
+            a.pixels[i].b != b.pixels[i].b)
             ++different;
     return different;
 }
@@ -175,7 +177,9 @@ TEST_F(PdfGlyphsTest, ACutFileEmbedsTheGlyphsOfItsOwnPagesOnly) {
     Write(Path("whole.pdf"), whole);
     const std::map<std::string, EmbeddedFont> wholeFonts = FontsOf(Path("whole.pdf"));
 
-    struct Case { int first, count; };
+    struct Case {
+        int first, count;
+    };
     for (const Case c : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{1, 2}, Case{0, 3}}) {
         SCOPED_TRACE("pages " + std::to_string(c.first + 1) + " to " + std::to_string(c.first + c.count));
         const QString cut = Path("cut.pdf"), alone = Path("alone.pdf");
@@ -256,7 +260,8 @@ TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     ASSERT_EQ(FT_Init_FreeType(&library), 0);
     FT_Face face = nullptr;
     ASSERT_EQ(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font.constData()), font.size(), 0,
-                                 &face), 0);
+                                 &face),
+              0);
     const FT_UInt accented = FT_Get_Char_Index(face, U'é'), plain = FT_Get_Char_Index(face, U'x');
     ASSERT_EQ(FT_Load_Glyph(face, accented, FT_LOAD_NO_SCALE | FT_LOAD_NO_RECURSE), 0);
     ASSERT_EQ(face->glyph->format, FT_GLYPH_FORMAT_COMPOSITE) << "é is no composite glyph here";
@@ -274,8 +279,9 @@ TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     EXPECT_EQ(after.outlines.size(), 4u);
     for (const std::string& outline : after.outlines) EXPECT_TRUE(before.outlines.count(outline));
     ASSERT_EQ(FT_Init_FreeType(&library), 0);
-    ASSERT_EQ(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(cut.constData()), cut.size(), 0,
-                                 &face), 0);
+    ASSERT_EQ(
+        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(cut.constData()), cut.size(), 0, &face),
+        0);
     EXPECT_EQ(face->num_glyphs, glyphs);
     EXPECT_EQ(FT_Load_Glyph(face, plain, FT_LOAD_NO_SCALE), 0);
     EXPECT_EQ(face->glyph->outline.n_points, 0);
@@ -287,4 +293,4 @@ TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     EXPECT_TRUE(TrueTypeKeeping("no font at all", {1}).isEmpty());
 }
 
-}  // namespace
+}   // namespace

@@ -63,8 +63,9 @@ struct WordBox {
 // top-left corner of the page.
 WordBox BoxOf(const QString& file, const std::string& word) {
     const std::string html = CommandOutput("pdftotext -bbox " + Quoted(file) + " - 2>/dev/null");
-    const std::regex box("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">" +
-                         word + "</word>");
+    const std::regex box(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">" + word +
+        "</word>");
     std::smatch match;
     if (!std::regex_search(html, match, box)) return {};
     return {std::stod(match[1]), std::stod(match[2]), std::stod(match[3]), std::stod(match[4])};
@@ -105,11 +106,15 @@ TEST_F(PdfPrintTest, TheCanvasIsTheWholeA5PageAtTheWritersResolution) {
 // those of the page to 0.15 %: the canvas reports the A5 sheet in whole
 // millimetres as a printer does.
 TEST_F(PdfPrintTest, PositionsOfThePageFrameLandOnThePaperAtTheirPixels) {
-    struct Case { const char* side; int xl, xr, y; double leftMm, topMm; };
+    struct Case {
+        const char* side;
+        int xl, xr, y;
+        double leftMm, topMm;
+    };
     const Case cases[] = {
         {"L", 0, 0, 0, 0, 0},
         {"L", 3, 0, 2, 3, 2},
-        {"R", 0, 0, 0, 10, 0},     // the binder hole
+        {"R", 0, 0, 0, 10, 0},   // the binder hole
         {"R", 3, -4, -1, 6, -1},
     };
     constexpr double PointsPerMm = 72 / 25.4;
@@ -122,7 +127,8 @@ TEST_F(PdfPrintTest, PositionsOfThePageFrameLandOnThePaperAtTheirPixels) {
         settings.pageOffsetY = c.y;
         const QString file = Path(QString("%1%2%3%4.pdf").arg(c.side).arg(c.xl).arg(c.xr).arg(c.y));
         ASSERT_EQ(WriteSheetPdf(Marks, 1, file), 1);
-        const PageOrigin origin = GetPageOrigin(geometrySeen, settings, c.side, 0, 0);   // as the sheet had it
+        const PageOrigin origin =
+            GetPageOrigin(geometrySeen, settings, c.side, 0, 0);   // as the sheet had it
         for (const auto& [word, xMm, yMm] :
              {std::tuple{"Mark", MarkX, MarkY}, std::tuple{"Edge", EdgeX, EdgeY}}) {
             const WordBox box = BoxOf(file, word);
@@ -175,7 +181,11 @@ TEST_F(PdfPrintTest, PagesCutOutOfAPdfAreAPdfOfTheirOwn) {
     const QByteArray whole = PagesSaying(3);
     const PdfPageSource source(whole);
     ASSERT_EQ(source.PageCount(), 3);
-    struct Case { int first, count; const char* title; std::vector<std::string> shows, hides; };
+    struct Case {
+        int first, count;
+        const char* title;
+        std::vector<std::string> shows, hides;
+    };
     const Case cases[] = {
         {0, 1, "first", {"page1"}, {"page2", "page3"}},
         {1, 2, "(two) \\ 予定表２_2_R", {"page2", "page3"}, {"page1"}},
@@ -206,12 +216,11 @@ TEST_F(PdfPrintTest, WhatIsNoPdfOfQPdfWriterIsRefused) {
         {"cut short", whole.left(whole.size() / 2)},
         {"no table", QByteArray(whole).replace("xref", "xxxx")},
     };
-    for (const auto& [what, bytes] : refused)
-        EXPECT_THROW(PdfPageSource{bytes}, std::runtime_error) << what;
+    for (const auto& [what, bytes] : refused) EXPECT_THROW(PdfPageSource{bytes}, std::runtime_error) << what;
     const PdfPageSource source(whole);
     EXPECT_THROW(source.Extract(1, 2, "past the end"), std::runtime_error);
     EXPECT_THROW(source.Extract(-1, 1, "before the start"), std::runtime_error);
     EXPECT_THROW(source.Extract(0, 0, "nothing"), std::runtime_error);
 }
 
-}  // namespace
+}   // namespace

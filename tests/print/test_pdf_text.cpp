@@ -39,7 +39,8 @@ void Words(PrintContext& context) {
 std::string Faults(const std::string& text) {
     if (text.find('\t') != std::string::npos) return "a tab";
     for (const uint c : QString::fromStdString(text).toUcs4())
-        if (c >= 0x2F00 && c <= 0x2FDF) return "a Kangxi radical U+" + QString::number(c, 16).toUpper().toStdString();
+        if (c >= 0x2F00 && c <= 0x2FDF)
+            return "a Kangxi radical U+" + QString::number(c, 16).toUpper().toStdString();
     return {};
 }
 
@@ -59,8 +60,8 @@ TEST_F(PdfTextTest, SearchingFindsTheCharactersDrawn) {
     struct Case {
         const char* font;
         PrintJob job;
-        bool wholeJob;                     // every document, else the first sheet
-        std::vector<std::string> words;    // each found in every file
+        bool wholeJob;                    // every document, else the first sheet
+        std::vector<std::string> words;   // each found in every file
     };
     const Case cases[] = {
         {"IPAexGothic", Words, false, {"月", "日", "火", "水", "木", "金", "土", Diary}},
@@ -89,7 +90,8 @@ TEST_F(PdfTextTest, SearchingFindsTheCharactersDrawn) {
             EXPECT_EQ(Faults(text), "") << file.toStdString() << ":\n" << text;
             for (const std::string& word : c.words)
                 EXPECT_NE(text.find(word), std::string::npos)
-                    << word << " not in " << file.toStdString() << ":\n" << text;
+                    << word << " not in " << file.toStdString() << ":\n"
+                    << text;
         }
     }
 }
@@ -117,4 +119,4 @@ TEST(CMapTest, ReadsEveryFormAndWritesItBack) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -74,9 +74,9 @@ public:
             const Poppler::Link* target = link->linkDestination();
             if (target == nullptr || target->linkType() != Poppler::Link::Goto) continue;
             const QRectF box = annotation->boundary();
-            links.push_back({{box.left() * A5Width, box.top() * A5Height, box.right() * A5Width,
-                              box.bottom() * A5Height},
-                             static_cast<const Poppler::LinkGoto*>(target)->destination().pageNumber() - 1});
+            links.push_back(
+                {{box.left() * A5Width, box.top() * A5Height, box.right() * A5Width, box.bottom() * A5Height},
+                 static_cast<const Poppler::LinkGoto*>(target)->destination().pageNumber() - 1});
         }
         return links;
     }
@@ -172,9 +172,11 @@ TEST_F(PlannerPdfTest, DocumentInformationNamesTitleAuthorAndCreation) {
 TEST_F(PlannerPdfTest, OutlineHasATypeEntryWithMonthsAndWeeks) {
     const QVector<Poppler::OutlineItem> outline = planner->Document().outline();
     ASSERT_EQ(outline.size(), 5);
-    const std::vector<std::pair<QString, int>> types{
-        {"カレンダー", 0}, {"予定表 月/1P", 1}, {"予定表 週/2P", 13},
-        {"横罫線 6mm", planner->Pages() - 2}, {"方眼紙 5mm", planner->Pages() - 1}};
+    const std::vector<std::pair<QString, int>> types{{"カレンダー", 0},
+                                                     {"予定表 月/1P", 1},
+                                                     {"予定表 週/2P", 13},
+                                                     {"横罫線 6mm", planner->Pages() - 2},
+                                                     {"方眼紙 5mm", planner->Pages() - 1}};
     for (std::size_t t = 0; t < types.size(); ++t) {
         const Poppler::OutlineItem& item = outline[static_cast<qsizetype>(t)];
         EXPECT_EQ(item.name(), types[t].first);
@@ -255,16 +257,19 @@ TEST_F(PlannerPdfTest, DayNumbersLeadToTheirWeeks) {
         for (const Area& a : numbers)
             if (a.top > 9 && (!number || a.left < number->left)) number = &a;
         ASSERT_NE(number, nullptr);
-        const auto link = planner->LinkAt(page, (number->left + number->right) / 2,
-                                          (number->top + number->bottom) / 2);
+        const auto link =
+            planner->LinkAt(page, (number->left + number->right) / 2, (number->top + number->bottom) / 2);
         ASSERT_TRUE(link) << Describe(*number) << "\n" << planner->DescribeLinks(page);
         const int row = WeekRowOf(QDate(2027, c.month, c.day));
         EXPECT_EQ(planner->Label(link->target), QString("W%1").arg(row + 1));
         EXPECT_EQ(link->target, 13 + 2 * row);
-        EXPECT_NEAR(link->area.left, number->left, 0.3) << Describe(link->area) << " vs " << Describe(*number);
-        EXPECT_NEAR(link->area.right, number->right, 0.3) << Describe(link->area) << " vs " << Describe(*number);
+        EXPECT_NEAR(link->area.left, number->left, 0.3)
+            << Describe(link->area) << " vs " << Describe(*number);
+        EXPECT_NEAR(link->area.right, number->right, 0.3)
+            << Describe(link->area) << " vs " << Describe(*number);
         EXPECT_NEAR(link->area.top, number->top, 1.0) << Describe(link->area) << " vs " << Describe(*number);
-        EXPECT_NEAR(link->area.bottom, number->bottom, 1.0) << Describe(link->area) << " vs " << Describe(*number);
+        EXPECT_NEAR(link->area.bottom, number->bottom, 1.0)
+            << Describe(link->area) << " vs " << Describe(*number);
     }
 }
 
@@ -339,14 +344,15 @@ QByteArray ReadFile(const QString& path) {
 
 struct AloneCase {
     int type;
-    int sheet;    // of its sheet-by-sheet job, from 1
-    int page;     // of the planner, from 0
+    int sheet;   // of its sheet-by-sheet job, from 1
+    int page;    // of the planner, from 0
 };
 
 TEST_F(PlannerPdfTest, PagesEqualTheSheetsPrintedAlone) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const AloneCase& c : std::vector<AloneCase>{{1, 1, 0}, {4, 3, 3}, {21, 19, 31}, {21, 20, 32}, {7, 1, planner->Pages() - 1}}) {
+    for (const AloneCase& c : std::vector<AloneCase>{
+             {1, 1, 0}, {4, 3, 3}, {21, 19, 31}, {21, 20, 32}, {7, 1, planner->Pages() - 1}}) {
         SCOPED_TRACE("type " + std::to_string(c.type) + " sheet " + std::to_string(c.sheet));
         UseDrawingTestState(2027);
         const QString file = dir.filePath(QString("alone-%1-%2.pdf").arg(c.type).arg(c.sheet));
@@ -393,7 +399,8 @@ TEST(PlannerPages, LinksFollowEnglishNamesMondayWeeksAndTheRightSide) {
     ASSERT_EQ(links.size(), 31u) << planner.DescribeLinks(april);
     const std::vector<Area> names = planner.Words(0, "April");
     ASSERT_EQ(names.size(), 1u);
-    const auto link = planner.LinkAt(0, (names[0].left + names[0].right) / 2, (names[0].top + names[0].bottom) / 2);
+    const auto link =
+        planner.LinkAt(0, (names[0].left + names[0].right) / 2, (names[0].top + names[0].bottom) / 2);
     ASSERT_TRUE(link) << planner.DescribeLinks(0);
     EXPECT_EQ(link->target, april);
     // The weekday page of 5 April, headed April.
@@ -420,12 +427,14 @@ TEST(PlannerPages, AYearFromAprilLabelsEachMonthWithItsOwnYear) {
     EXPECT_EQ(planner.Label(0), "2027");
     for (int k = 0; k < 12; ++k) {
         const int month = (3 + k) % 12 + 1;
-        EXPECT_EQ(planner.Label(1 + k), QString("%1-%2").arg(k < 9 ? 2027 : 2028).arg(month, 2, 10, QChar('0')));
+        EXPECT_EQ(planner.Label(1 + k),
+                  QString("%1-%2").arg(k < 9 ? 2027 : 2028).arg(month, 2, 10, QChar('0')));
     }
     EXPECT_EQ(planner.Document().info("Title"), "2027.4 – 2028.3 プランナー");
     const std::vector<Area> names = planner.Words(0, "January");
     ASSERT_EQ(names.size(), 1u);
-    const auto link = planner.LinkAt(0, (names[0].left + names[0].right) / 2, (names[0].top + names[0].bottom) / 2);
+    const auto link =
+        planner.LinkAt(0, (names[0].left + names[0].right) / 2, (names[0].top + names[0].bottom) / 2);
     ASSERT_TRUE(link) << planner.DescribeLinks(0);
     EXPECT_EQ(link->target, planner.PageLabelled("2028-01"));
 }
@@ -466,11 +475,17 @@ TEST(PlannerTool, BadInputIsOneLineAndStatusTwoAndLeavesTheOldFile) {
         old.write("old");
     }
     const std::string pastTheTable = "--out planner.pdf --types " + std::to_string(PageTypeCount + 1);
-    const std::vector<std::string> commandLines = {
-        pastTheTable, "--out planner.pdf --types 0", "--out planner.pdf --types ''",
-        "--out planner.pdf --types 1,,4", "--out planner.pdf --types 4,4", "--out planner.pdf --types x",
-        "--out planner.pdf --types 1,", "--out planner.png", "--types 1", "4 --out planner.pdf",
-        "--out planner.pdf --year 1999"};
+    const std::vector<std::string> commandLines = {pastTheTable,
+                                                   "--out planner.pdf --types 0",
+                                                   "--out planner.pdf --types ''",
+                                                   "--out planner.pdf --types 1,,4",
+                                                   "--out planner.pdf --types 4,4",
+                                                   "--out planner.pdf --types x",
+                                                   "--out planner.pdf --types 1,",
+                                                   "--out planner.png",
+                                                   "--types 1",
+                                                   "4 --out planner.pdf",
+                                                   "--out planner.pdf --year 1999"};
     for (const std::string& words : commandLines) {
         SCOPED_TRACE(words);
         const ToolRun run = Export(dir, words);
@@ -500,4 +515,4 @@ TEST(PlannerTool, WritesTheFileWholeOrNotAtAll) {
     EXPECT_EQ(Left(dir), QStringList({"planner.pdf"}));
 }
 
-}  // namespace
+}   // namespace

@@ -205,9 +205,9 @@ TEST_F(PrintPathTest, ASheetThePrinterWouldCutIsAskedAboutBeforeItIsSent) {
     struct Case {
         const char* name;
         PaperMargins margins;
-        int offsetY;                  // mm; the year calendar's heading near the top edge
-        std::vector<bool> answers;    // to the month confirmations and the question
-        std::size_t questions;        // cut-off questions asked
+        int offsetY;                 // mm; the year calendar's heading near the top edge
+        std::vector<bool> answers;   // to the month confirmations and the question
+        std::size_t questions;       // cut-off questions asked
         std::size_t sent;
     };
     const Case cases[] = {
@@ -255,4 +255,4 @@ TEST_F(PrintPathTest, ARefusedDocumentEndsTheJobWithThePrintersReason) {
     EXPECT_EQ(rig.prompter.confirmations.size(), 2u) << "no month after the refused one is asked for";
 }
 
-}  // namespace
+}   // namespace

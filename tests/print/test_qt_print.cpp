@@ -46,7 +46,9 @@ void DrawName(Canvas& canvas, const char* name) {
 void ThreeDocuments(PrintContext& context) {
     context.printer.SetA5Portrait();
     PrintSheet(context, "repeat", "L", [](const PageContext& page) {
-        Canvas& c = page.canvas; DrawName(c, "first"); });
+        Canvas& c = page.canvas;
+        DrawName(c, "first");
+    });
     context.printer.SetTitle("pair");
     context.printer.BeginDoc();
     DrawName(context.printer.PageCanvas(), "second");
@@ -54,13 +56,17 @@ void ThreeDocuments(PrintContext& context) {
     DrawName(context.printer.PageCanvas(), "third");
     context.printer.EndDoc();
     PrintSheet(context, "repeat", "L", [](const PageContext& page) {
-        Canvas& c = page.canvas; DrawName(c, "fourth"); });
+        Canvas& c = page.canvas;
+        DrawName(c, "fourth");
+    });
 }
 
 // The second document's drawing fails half way.
 void FailsOnTheSecondSheet(PrintContext& context) {
     PrintSheet(context, "good", "L", [](const PageContext& page) {
-        Canvas& c = page.canvas; DrawName(c, "good"); });
+        Canvas& c = page.canvas;
+        DrawName(c, "good");
+    });
     PrintSheet(context, "broken", "L", [](const PageContext& page) {
         Canvas& c = page.canvas;
         DrawName(c, "half");
@@ -85,7 +91,10 @@ protected:
         UseDrawingTestState(2018);
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
-    QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
+    QStringList Files() const {
+        return QDir(dir.path())
+            .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
 
     QTemporaryDir dir;
 };
@@ -133,8 +142,7 @@ TEST_F(QtPrintTest, ADocumentCutShortByAnErrorIsNotKept) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(Path("chosen.pdf"));
     PrintRig rig;
-    EXPECT_THROW(RunPrintJob(FailsOnTheSecondSheet, printer, rig.prompter, [](int) {}),
-                 std::runtime_error);
+    EXPECT_THROW(RunPrintJob(FailsOnTheSecondSheet, printer, rig.prompter, [](int) {}), std::runtime_error);
     EXPECT_EQ(Files(), QStringList{"01_good.pdf"}) << "the finished document is kept, the broken one not";
     EXPECT_NE(PdfText(Path("01_good.pdf")).find("good"), std::string::npos);
 
@@ -307,8 +315,7 @@ TEST_F(QtPrintTest, AFullDiskLeavesTheOldFileWholeAndFails) {
             write();
         } catch (const FileError& e) {
             failed = true;
-            EXPECT_EQ(e.failure.path, QFileInfo(Path("カレンダー１_L.pdf")).absoluteFilePath() )
-                << e.what();
+            EXPECT_EQ(e.failure.path, QFileInfo(Path("カレンダー１_L.pdf")).absoluteFilePath()) << e.what();
         } catch (const std::exception& e) {
             failed = true;
             ADD_FAILURE() << "not a file error: " << e.what();
@@ -427,16 +434,16 @@ TEST_F(JobSetTest, AFailedRenamePutsBackWhatWasReplaced) {
 // the user's files stay.
 TEST_F(JobSetTest, FilesOfEarlierRunsGoTheUsersFilesStay) {
     WriteJobDocuments(ShortLongShort, dir.path());
-    for (const char* name : {"doc_3.pdf", "doc_2_02.pdf", "notes.pdf", "03_doc_3.txt",
-                             "03_doc_3.pdf.bak", "doc.pdf", "docs_3.pdf"})
+    for (const char* name : {"doc_3.pdf", "doc_2_02.pdf", "notes.pdf", "03_doc_3.txt", "03_doc_3.pdf.bak",
+                             "doc.pdf", "docs_3.pdf"})
         WriteNote(name);
     word = "new";
     count = 2;
     const QStringList written = WriteJobDocuments(ShortLongShort, dir.path());
     EXPECT_EQ(written, (QStringList{QDir(dir.path()).absoluteFilePath("01_doc_1.pdf"),
                                     QDir(dir.path()).absoluteFilePath("02_doc_2.pdf")}));
-    EXPECT_EQ(Files(), (QStringList{"01_doc_1.pdf", "02_doc_2.pdf", "03_doc_3.pdf.bak",
-                                    "03_doc_3.txt", "doc.pdf", "docs_3.pdf", "notes.pdf"}));
+    EXPECT_EQ(Files(), (QStringList{"01_doc_1.pdf", "02_doc_2.pdf", "03_doc_3.pdf.bak", "03_doc_3.txt",
+                                    "doc.pdf", "docs_3.pdf", "notes.pdf"}));
     EXPECT_NE(PdfText(Path("02_doc_2.pdf")).find("new"), std::string::npos);
 }
 
@@ -462,9 +469,9 @@ TEST_F(JobSetTest, TheNextRunRemovesHoldingFoldersOfKilledRuns) {
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     lock.write("999999999\nshiorigo-export\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     lock.close();
-    std::filesystem::last_write_time(unlocked.toStdString(),
-                                     std::filesystem::file_time_type::clock::now() -
-                                         std::chrono::seconds(DocumentFiles::LeftoverAge + 1));
+    std::filesystem::last_write_time(
+        unlocked.toStdString(),
+        std::filesystem::file_time_type::clock::now() - std::chrono::seconds(DocumentFiles::LeftoverAge + 1));
     const QString fresh = Path(".shiorigo-print-CCCCCC");
     ASSERT_TRUE(QDir().mkpath(fresh));
     std::optional<DocumentFiles> running(std::in_place, dir.path());
@@ -516,4 +523,4 @@ TEST_F(QtPrintTest, DocumentsDeliveredSideBySideNeverCollide) {
     EXPECT_EQ(Files(), QStringList{"same.pdf"});
 }
 
-}  // namespace
+}   // namespace

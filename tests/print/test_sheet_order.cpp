@@ -50,7 +50,8 @@ TEST(Leaves, ARightPageAndTheLeftPageAfterItShareALeaf) {
         // Anything but "L" is a right page.
         {{"X", "L"}, "[0|1]"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Text(LeavesOf(c.sides)), c.leaves) << ::testing::PrintToString(c.sides);
+    for (const Case& c : cases)
+        EXPECT_EQ(Text(LeavesOf(c.sides)), c.leaves) << ::testing::PrintToString(c.sides);
 }
 
 TEST(Leaves, TheTwoSidedDocumentIsEveryFrontThenItsBackWithoutATrailingBlank) {
@@ -141,8 +142,9 @@ TEST(TwoUp, TwoSidedTheCutStackGivesTheLeavesInOrderEachWithItsBack) {
         std::vector<Leaf> pieces;
         for (const Leaf& piece : CutTwoSided(pages)) {
             const auto page = [&](int at) {
-                return at < 0 || at >= static_cast<int>(document.size()) ? -1
-                                                                       : document[static_cast<std::size_t>(at)];
+                return at < 0 || at >= static_cast<int>(document.size())
+                           ? -1
+                           : document[static_cast<std::size_t>(at)];
             };
             pieces.push_back({page(piece.front), page(piece.back)});
         }
@@ -150,4 +152,4 @@ TEST(TwoUp, TwoSidedTheCutStackGivesTheLeavesInOrderEachWithItsBack) {
     }
 }
 
-}  // namespace
+}   // namespace

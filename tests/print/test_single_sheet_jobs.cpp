@@ -33,9 +33,7 @@ struct SingleSheetCase {
     std::size_t lines;
 };
 
-std::string Confirm(const char* subject, const std::string& sideAndPaper) {
-    return subject + sideAndPaper;
-}
+std::string Confirm(const char* subject, const std::string& sideAndPaper) { return subject + sideAndPaper; }
 
 const SingleSheetCase Cases[] = {
     {"Type001", 1, "L", {Confirm("カレンダーを", Left)}, "カレンダー１_L", "2027 DIARY", 0},
@@ -50,14 +48,29 @@ const SingleSheetCase Cases[] = {
     {"Type008", 8, "L", {Confirm("方眼紙を", Left)}, "方眼紙_10mm_L", nullptr, 20 + 13},
     {"Type019", 19, "L", {Confirm("原稿用紙を", Left)}, "原稿用紙400_L", nullptr, 44 + 382},
     {"Type020", 20, "X", {Confirm("原稿用紙を", Right)}, "原稿用紙200_X", nullptr, 192 + 22},
-    {"Type014", 14, "L", {Confirm("ユーザーアカウント管理ページを", Left)},
-     "ユーザーアカウント_L", "ユーザーアカウント", 0},
-    {"Type015", 15, "R", {Confirm("アプリケーション管理ページを", Right)},
-     "アプリケーション_R", "アプリケーション", 0},
+    {"Type014",
+     14,
+     "L",
+     {Confirm("ユーザーアカウント管理ページを", Left)},
+     "ユーザーアカウント_L",
+     "ユーザーアカウント",
+     0},
+    {"Type015",
+     15,
+     "R",
+     {Confirm("アプリケーション管理ページを", Right)},
+     "アプリケーション_R",
+     "アプリケーション",
+     0},
     {"Type016", 16, "L", {Confirm("アドレス帳ページを", Left)}, "アドレス帳_L", "アドレス帳", 0},
     {"Type017", 17, "X", {Confirm("会議録ページを", Right)}, "会議録_X", "会議録", 0},
-    {"Type022", 22, "L", {CardWarning, Confirm("クレジットカード管理ページを", Left)},
-     "クレジットカード管理_L", "クレジットカード管理", 0},
+    {"Type022",
+     22,
+     "L",
+     {CardWarning, Confirm("クレジットカード管理ページを", Left)},
+     "クレジットカード管理_L",
+     "クレジットカード管理",
+     0},
     // Age 120 of 2027 was born in 1907; both tables list it.
     {"Type024", 24, "L", {Confirm("年齢早見表を", Left)}, "年齢早見表１_L", "120", 0},
     {"Type025", 25, "R", {Confirm("年齢早見表を", Right)}, "年齢早見表２_R", "120", 0},
@@ -79,8 +92,7 @@ TEST_P(SingleSheetJobTest, ConfirmsTheSideThenPrintsOneTitledSheet) {
     ASSERT_EQ(rig.printer.documents[0].pages.size(), 1u);
     if (c.text != nullptr) {
         const PageTexts& page = rig.printer.documents[0].pages[0];
-        EXPECT_NE(std::find(page.begin(), page.end(), c.text), page.end())
-            << rig.printer.canvas.Dump();
+        EXPECT_NE(std::find(page.begin(), page.end(), c.text), page.end()) << rig.printer.canvas.Dump();
     } else {
         std::size_t lines = 0;
         for (const DrawOp& op : rig.printer.canvas.ops)
@@ -109,9 +121,8 @@ TEST_P(SingleSheetJobTest, CancelSetsUpThePaperButPrintsNothing) {
     EXPECT_TRUE(rig.pauses.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PageTypes, SingleSheetJobTest, testing::ValuesIn(Cases),
-                         [](const auto& test) {
-                             return std::string(test.param.name) + "_" + test.param.side;
-                         });
+INSTANTIATE_TEST_SUITE_P(PageTypes, SingleSheetJobTest, testing::ValuesIn(Cases), [](const auto& test) {
+    return std::string(test.param.name) + "_" + test.param.side;
+});
 
-}  // namespace
+}   // namespace

@@ -98,14 +98,15 @@ TEST_P(StartMonthWeeklyJobs, EveryDayOnceInOrder) {
     EXPECT_EQ(*(year - 2), std::to_string(planner.startMonth));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    JobsAndPlanners, StartMonthWeeklyJobs,
-    testing::Combine(testing::Values(WeeklyJobCase{"009a", Print009a}, WeeklyJobCase{"010b", Print010b},
-                                     WeeklyJobCase{"023a", Print023a}),
-                     testing::ValuesIn(Planners)),
-    [](const auto& test) {
-        return std::string(std::get<0>(test.param).name) + "_" + Name(std::get<1>(test.param));
-    });
+INSTANTIATE_TEST_SUITE_P(JobsAndPlanners, StartMonthWeeklyJobs,
+                         testing::Combine(testing::Values(WeeklyJobCase{"009a", Print009a},
+                                                          WeeklyJobCase{"010b", Print010b},
+                                                          WeeklyJobCase{"023a", Print023a}),
+                                          testing::ValuesIn(Planners)),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" +
+                                    Name(std::get<1>(test.param));
+                         });
 
 class StartMonthPlanners : public testing::TestWithParam<PlannerCase> {
 protected:
@@ -150,9 +151,9 @@ TEST_P(StartMonthPlanners, MonthlyJobsPrintTheTwelveMonthsInOrder) {
         const int year = planner.year + (planner.startMonth - 1 + k) / 12;
         const std::string side = k % 2 == 0 ? "R" : "L";
         EXPECT_EQ(rig.printer.documents[k].title, "予定表２_" + std::to_string(month) + "_" + side);
-        EXPECT_EQ(rig.prompter.confirmations[k],
-                  std::to_string(month) + "月を" + (side == "R" ? "右ページ" : "左ページ") +
-                      "に印刷します\r\n用紙を用意して下さい");
+        EXPECT_EQ(rig.prompter.confirmations[k], std::to_string(month) + "月を" +
+                                                     (side == "R" ? "右ページ" : "左ページ") +
+                                                     "に印刷します\r\n用紙を用意して下さい");
         const PageTexts& page = rig.printer.documents[k].pages.at(0);
         ASSERT_GE(page.size(), 3u);
         EXPECT_EQ(page[0], std::to_string(month));
@@ -171,18 +172,21 @@ TEST_P(StartMonthPlanners, EveryOtherMonthRunsAreNamedByTheirMonths) {
         job(context);
         const bool oddFirst = planner.startMonth % 2 == 1;
         ASSERT_EQ(rig.prompter.confirmations.size(), 2u);
-        EXPECT_TRUE(rig.prompter.confirmations[0].starts_with(oddFirst ? "奇数月を左ページ" : "偶数月を左ページ"))
+        EXPECT_TRUE(
+            rig.prompter.confirmations[0].starts_with(oddFirst ? "奇数月を左ページ" : "偶数月を左ページ"))
             << rig.prompter.confirmations[0];
-        EXPECT_TRUE(rig.prompter.confirmations[1].starts_with(oddFirst ? "偶数月を右ページ" : "奇数月を右ページ"))
+        EXPECT_TRUE(
+            rig.prompter.confirmations[1].starts_with(oddFirst ? "偶数月を右ページ" : "奇数月を右ページ"))
             << rig.prompter.confirmations[1];
         ASSERT_EQ(rig.printer.documents.size(), 2u);
         ASSERT_EQ(rig.printer.documents[0].pages.size(), 6u);
         EXPECT_EQ(rig.printer.documents[0].pages[0].at(0), std::to_string(planner.startMonth));
-        EXPECT_EQ(rig.printer.documents[1].pages[5].at(0), std::to_string((planner.startMonth + 10) % 12 + 1));
+        EXPECT_EQ(rig.printer.documents[1].pages[5].at(0),
+                  std::to_string((planner.startMonth + 10) % 12 + 1));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Planners, StartMonthPlanners, testing::ValuesIn(Planners),
                          [](const auto& test) { return Name(test.param); });
 
-}  // namespace
+}   // namespace

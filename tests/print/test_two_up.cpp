@@ -36,15 +36,17 @@ struct Word {
 std::vector<std::vector<Word>> PageWords(const QString& file) {
     const std::string html = CommandOutput("pdftotext -bbox " + Quoted(file) + " - 2>/dev/null");
     std::vector<std::vector<Word>> pages;
-    const std::regex token("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
-                           "yMax=\"[0-9.]+\">([^<]*)</word>");
+    const std::regex token(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+        "yMax=\"[0-9.]+\">([^<]*)</word>");
     for (std::sregex_iterator it(html.begin(), html.end(), token), end; it != end; ++it) {
         const std::smatch& match = *it;
         if (match.str(0) == "<page ") {
             pages.emplace_back();
             continue;
         }
-        if (!pages.empty()) pages.back().push_back({match.str(3), std::stod(match.str(1)), std::stod(match.str(2))});
+        if (!pages.empty())
+            pages.back().push_back({match.str(3), std::stod(match.str(1)), std::stod(match.str(2))});
     }
     return pages;
 }
@@ -149,8 +151,8 @@ TEST_F(TwoUpTest, TwoSidedEveryLeafIsItsFrontThenItsBack) {
     const auto pages = PageWords(leaves[0]);
     ASSERT_EQ(pages.size(), 13u);
     EXPECT_TRUE(pages[0].empty());
-    const std::vector<int> order = TwoSidedPages(LeavesOf(
-        {"L", "R", "L", "R", "L", "R", "L", "R", "L", "R", "L", "R"}));
+    const std::vector<int> order =
+        TwoSidedPages(LeavesOf({"L", "R", "L", "R", "L", "R", "L", "R", "L", "R", "L", "R"}));
     for (std::size_t p = 1; p < pages.size(); ++p) {
         const auto month = PageWords(sheets.at(static_cast<std::size_t>(order[p])));
         EXPECT_EQ(Differences(month.at(0), pages[p]), "") << "page " << p + 1;
@@ -165,4 +167,4 @@ TEST_F(TwoUpTest, TwoSidedOnA4TheBackOfTheLeftHalfIsTheBackPagesRightHalf) {
     ExpectImposed(leaves[0], pages[0], TwoUpTwoSidedPages(13));
 }
 
-}  // namespace
+}   // namespace

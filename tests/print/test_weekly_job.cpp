@@ -61,9 +61,9 @@ TEST_P(WeeklyJobTest, ContinuousPrintsEveryWeekInOneDocumentWithoutABlankPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, WeeklyJobTest,
-                         ::testing::Values(WeeksCase{2022, 58, "54", 53},   // common, starts Saturday
-                                           WeeksCase{2023, 57, "53", 53},   // common, starts Sunday
-                                           WeeksCase{2028, 58, "54", 54})); // leap, Saturday to Sunday
+                         ::testing::Values(WeeksCase{2022, 58, "54", 53},     // common, starts Saturday
+                                           WeeksCase{2023, 57, "53", 53},     // common, starts Sunday
+                                           WeeksCase{2028, 58, "54", 54}));   // leap, Saturday to Sunday
 
 TEST(WeeklyJob, CancelEndsTheJob) {
     UseDrawingTestState(2018, "R");
@@ -91,4 +91,4 @@ TEST(PresentWeekRows, AllFiftyFourRowsOnlyWhenTheYearReachesTheLastRow) {
     EXPECT_EQ(PresentWeekRows(calendar), 53);
 }
 
-}  // namespace
+}   // namespace

@@ -18,9 +18,8 @@ const std::set<std::string> WeekdayNames = {"日", "月", "火", "水", "木", "
 
 // Days a page shows: one weekday name each.
 int DaysOn(const PageTexts& page) {
-    return static_cast<int>(std::count_if(page.begin(), page.end(), [](const std::string& text) {
-        return WeekdayNames.count(text) > 0;
-    }));
+    return static_cast<int>(std::count_if(
+        page.begin(), page.end(), [](const std::string& text) { return WeekdayNames.count(text) > 0; }));
 }
 
 // Days a weekend page shows, besides the weekday initials of its two
@@ -49,14 +48,10 @@ struct YearCase {
 
 // Sunday-first weeks; the last sheet runs into January up to Saturday.
 const YearCase Years[] = {
-    {2023, "Sunday", "53", 53, 365 + 6},
-    {2029, "Monday", "53", 53, 365 + 5},
-    {2030, "Tuesday", "53", 53, 365 + 4},
-    {2031, "Wednesday", "53", 53, 365 + 3},
-    {2026, "Thursday", "54", 53, 365 + 2},
-    {2027, "Friday", "54", 53, 365 + 1},
-    {2022, "Saturday", "54", 53, 365},
-    {2028, "Saturday, leap", "54", 54, 366 + 6},
+    {2023, "Sunday", "53", 53, 365 + 6},   {2029, "Monday", "53", 53, 365 + 5},
+    {2030, "Tuesday", "53", 53, 365 + 4},  {2031, "Wednesday", "53", 53, 365 + 3},
+    {2026, "Thursday", "54", 53, 365 + 2}, {2027, "Friday", "54", 53, 365 + 1},
+    {2022, "Saturday", "54", 53, 365},     {2028, "Saturday, leap", "54", 54, 366 + 6},
 };
 
 struct WeeklyJobCase {
@@ -108,19 +103,21 @@ TEST_P(WeeklyJobsTest, EveryWeekOfTheYearInOrderAfterOneConfirmation) {
     EXPECT_EQ(rig.pauses, std::vector<int>{1000}) << "one pause after the whole run";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    JobsAndYears, WeeklyJobsTest,
-    testing::Combine(testing::Values(WeeklyJobCase{"009a", Print009a, false},
-                                     WeeklyJobCase{"010b", Print010b, true},
-                                     WeeklyJobCase{"023a", Print023a, false}),
-                     testing::ValuesIn(Years)),
-    [](const auto& test) {
-        return std::string(std::get<0>(test.param).name) + "_" +
-               std::to_string(std::get<1>(test.param).year);
-    });
+INSTANTIATE_TEST_SUITE_P(JobsAndYears, WeeklyJobsTest,
+                         testing::Combine(testing::Values(WeeklyJobCase{"009a", Print009a, false},
+                                                          WeeklyJobCase{"010b", Print010b, true},
+                                                          WeeklyJobCase{"023a", Print023a, false}),
+                                          testing::ValuesIn(Years)),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" +
+                                    std::to_string(std::get<1>(test.param).year);
+                         });
 
 TEST(WeeklyJobs, EachPageTypeHasASheetBySheetAndAContinuousJob) {
-    struct Case { PrintJob job; bool continuous; };
+    struct Case {
+        PrintJob job;
+        bool continuous;
+    };
     for (const Case c : {Case{Print009a, false}, Case{Print009b, true}, Case{Print010a, false},
                          Case{Print010b, true}, Case{Print023a, false}, Case{Print023b, true}}) {
         UseDrawingTestState(2027, "R");
@@ -157,9 +154,15 @@ std::string Confirmation(const std::string& subject, const char* side,
 }
 
 TEST(TwoPageWeekJobs, EveryWeekStartsAgainOnTheSideOfPageLR) {
-    struct Case { const char* pageLR; const char* first; const char* second; const char* firstWord; const char* secondWord; };
-    for (const Case c : {Case{"L", "L", "R", "左ページ", "右ページ"},
-                         Case{"R", "R", "L", "右ページ", "左ページ"}}) {
+    struct Case {
+        const char* pageLR;
+        const char* first;
+        const char* second;
+        const char* firstWord;
+        const char* secondWord;
+    };
+    for (const Case c :
+         {Case{"L", "L", "R", "左ページ", "右ページ"}, Case{"R", "R", "L", "右ページ", "左ページ"}}) {
         SCOPED_TRACE(c.pageLR);
         UseDrawingTestState(2026, c.pageLR);   // week rows 0 to 52
         PrintRig rig;
@@ -198,7 +201,12 @@ TEST(TwoPageWeekJobs, ACancelledWeekdayPageStillPutsTheWeekendOnTheOtherSide) {
 }
 
 TEST(TwoPageWeekJobs, ContinuousRunsEndWithTheLastPresentWeek) {
-    struct Case { int year; std::size_t weeks; const char* lastWeekday; int lastWeekdayDays; };
+    struct Case {
+        int year;
+        std::size_t weeks;
+        const char* lastWeekday;
+        int lastWeekdayDays;
+    };
     // 2040 (leap, from a Sunday) fills all 54 rows, row 53 holding only
     // Monday 31 December; 2026 ends in row 52 on a Thursday.
     for (const Case c : {Case{2040, 54, "31", 1}, Case{2026, 53, "31", 4}}) {
@@ -228,4 +236,4 @@ TEST(TwoPageWeekJobs, ContinuousRunsEndWithTheLastPresentWeek) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -50,8 +50,8 @@ inline std::vector<MenuEntry> PageTypeEntries(char prefix) {
     std::vector<MenuEntry> entries;
     for (const PageType& page : PageTypes) {
         if (page.columnBreak) entries.push_back({"|", "", -1});
-        entries.push_back({"MM" + std::string(1, prefix) + std::to_string(page.number),
-                           std::string(page.caption), -1});
+        entries.push_back(
+            {"MM" + std::string(1, prefix) + std::to_string(page.number), std::string(page.caption), -1});
     }
     return entries;
 }

@@ -37,8 +37,8 @@ public:
     QString Add(const char* fixture, const QString& name) {
         const QString target = File(name);
         QDir().mkpath(QFileInfo(target).absolutePath());
-        const QString source = QStringLiteral(PLUGIN_FIXTURE_DIR "/") + QLatin1String(fixture) +
-                               QLatin1String(PluginSuffix);
+        const QString source =
+            QStringLiteral(PLUGIN_FIXTURE_DIR "/") + QLatin1String(fixture) + QLatin1String(PluginSuffix);
         EXPECT_TRUE(QFile::copy(source, target)) << source.toStdString();
         return target;
     }
@@ -52,9 +52,7 @@ public:
         return file.fileName();
     }
 
-    QString File(const QString& name) const {
-        return dir_.filePath(name + QLatin1String(PluginSuffix));
-    }
+    QString File(const QString& name) const { return dir_.filePath(name + QLatin1String(PluginSuffix)); }
 
     // The state of the library loaded from `name`.
     const FixtureCall& State(const QString& name) {

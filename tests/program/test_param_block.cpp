@@ -32,4 +32,4 @@ TEST(ParamBlock, TextsBecomeZeroTerminatedUtf16OrNull) {
     EXPECT_EQ(block.block().fontName, nullptr);
 }
 
-}  // namespace
+}   // namespace

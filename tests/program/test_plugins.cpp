@@ -45,8 +45,10 @@ TEST(CommaText, SplitsAsLibrariesWriteTheirLists) {
         {"\"Year plan\",Week", {"Year plan", "Week"}},   // a quoted caption keeps its space
         {"Year plan,Week", {"Year", "plan", "Week"}},    // an unquoted space ends an item
         {"  Year ,\tWeek  ", {"Year", "Week"}},          // blanks around separators skipped
-        {"a\x01" "b\nc", {"a", "b", "c"}},               // control characters end items too
-        {"Year,", {"Year", ""}},                         // a trailing comma adds an empty item
+        {"a\x01"
+         "b\nc",
+         {"a", "b", "c"}},         // control characters end items too
+        {"Year,", {"Year", ""}},   // a trailing comma adds an empty item
         {",", {"", ""}},
         {"a,,b", {"a", "", "b"}},
         {"a, ,b", {"a", "", "b"}},
@@ -55,8 +57,8 @@ TEST(CommaText, SplitsAsLibrariesWriteTheirLists) {
         {"\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},   // a doubled quote stands for one
         {"\"\",x", {"", "x"}},
         {"\"open to the end", {"open to the end"}},
-        {"\"ab\"cd", {"ab", "cd"}},                      // a closing quote ends the item
-        {"ab\"cd\"", {"ab\"cd\""}},                      // quotes inside an item stay
+        {"\"ab\"cd", {"ab", "cd"}},   // a closing quote ends the item
+        {"ab\"cd\"", {"ab\"cd\""}},   // quotes inside an item stay
         {"年間カレンダー,ドット方眼", {"年間カレンダー", "ドット方眼"}},
     };
     for (const auto& c : cases) {
@@ -137,11 +139,12 @@ TEST(PluginText, PutTextCutsAtACharacterBoundary) {
 
 TEST(PluginText, ItemNamesAreIdentifiers) {
     const std::pair<const char*, bool> cases[] = {
+        // clang-format off
         {"calendars0V", true}, {"_x1P", true},   {"年間0V", true}, {"1up0V", false},
         {"my plug0V", false},  {"my-plug0V", false}, {"my.plug0V", false}, {"", false},
+        // clang-format on
     };
-    for (const auto& [name, valid] : cases)
-        EXPECT_EQ(IsItemName(QString::fromUtf8(name)), valid) << name;
+    for (const auto& [name, valid] : cases) EXPECT_EQ(IsItemName(QString::fromUtf8(name)), valid) << name;
 }
 
 // --- Finding and loading ------------------------------------------------------
@@ -289,7 +292,8 @@ TEST(PluginLoading, ReportsAreInTheLanguageAsked) {
         if (wording == PluginLibraries::Wording::English) {
             EXPECT_TRUE(loaded.reports[0].contains("command 2 (\"Week\") has no preview entry name"))
                 << loaded.reports[0].toStdString();
-            EXPECT_TRUE(loaded.reports[1].contains("GetCaptions, GetPreviewFunctions or GetPrintFunctions is missing"))
+            EXPECT_TRUE(loaded.reports[1].contains(
+                "GetCaptions, GetPreviewFunctions or GetPrintFunctions is missing"))
                 << loaded.reports[1].toStdString();
         }
     }
@@ -354,10 +358,7 @@ TEST(PluginLoading, LoadingStopsWhereItemsCannotBeMade) {
          {{"fixture_year_week", "1up"}, {"fixture_year_week", "a"}},
          {},
          "1up"},
-        {"a file name with a hyphen",
-         {{"fixture_year_week", "my-plug"}},
-         {},
-         "my-plug"},
+        {"a file name with a hyphen", {{"fixture_year_week", "my-plug"}}, {}, "my-plug"},
         {"the same file name in two folders",
          {{"fixture_year_week", "one/a"}, {"fixture_year_week", "two/a"}},
          {"a0V", "a0P", "a1V", "a1P"},
@@ -449,9 +450,7 @@ protected:
         UseDrawingTestState(2027);
         current = this;
     }
-    void TearDown() override {
-        current = nullptr;
-    }
+    void TearDown() override { current = nullptr; }
 
     const ShiorigoCanvasApi& Api() { return *ShiorigoCanvasApiOf(block.get()); }
 
@@ -578,28 +577,136 @@ TEST_F(PluginHostTest, DayInformationAsTheProgramsPagesPrintIt) {
         const char* eraShort;
         TColor color, colorSaturdays, rokuyoColor;
     } cases[] = {
-        {CalendarRules::Current, 2027, 1, 1, 5, "元日", true, {2026, 11, 24, 0}, "仏滅", "令和 9 年", "R9",
-         HolidayColor, HolidayColor, clGray},
-        {CalendarRules::Current, 2027, 1, 2, 6, "", false, {2026, 11, 25, 0}, "大安", "令和 9 年", "R9",
-         clBlack, SaturdayColor, TaianColor},
-        {CalendarRules::Current, 2027, 1, 3, 0, "", false, {2026, 11, 26, 0}, "赤口", "令和 9 年", "R9",
-         HolidayColor, HolidayColor, clGray},
-        {CalendarRules::Current, 2027, 1, 11, 1, "成人の日", true, {2026, 12, 4, 0}, "先負", "令和 9 年", "R9",
-         HolidayColor, HolidayColor, clGray},
+        {CalendarRules::Current,
+         2027,
+         1,
+         1,
+         5,
+         "元日",
+         true,
+         {2026, 11, 24, 0},
+         "仏滅",
+         "令和 9 年",
+         "R9",
+         HolidayColor,
+         HolidayColor,
+         clGray},
+        {CalendarRules::Current,
+         2027,
+         1,
+         2,
+         6,
+         "",
+         false,
+         {2026, 11, 25, 0},
+         "大安",
+         "令和 9 年",
+         "R9",
+         clBlack,
+         SaturdayColor,
+         TaianColor},
+        {CalendarRules::Current,
+         2027,
+         1,
+         3,
+         0,
+         "",
+         false,
+         {2026, 11, 26, 0},
+         "赤口",
+         "令和 9 年",
+         "R9",
+         HolidayColor,
+         HolidayColor,
+         clGray},
+        {CalendarRules::Current,
+         2027,
+         1,
+         11,
+         1,
+         "成人の日",
+         true,
+         {2026, 12, 4, 0},
+         "先負",
+         "令和 9 年",
+         "R9",
+         HolidayColor,
+         HolidayColor,
+         clGray},
         // The last day of the second month and the first of the leap one
         // after it, and a 大安 in another year.
-        {CalendarRules::Current, 2023, 3, 21, 2, "春分の日", true, {2023, 2, 30, 0}, "先勝", "令和 5 年", "R5",
-         HolidayColor, HolidayColor, clGray},
-        {CalendarRules::Current, 2023, 3, 22, 3, "", false, {2023, 2, 1, 1}, "友引", "令和 5 年", "R5",
-         clBlack, clBlack, clGray},
-        {CalendarRules::Current, 2023, 1, 26, 4, "", false, {2023, 1, 5, 0}, "大安", "令和 5 年", "R5",
-         clBlack, clBlack, TaianColor},
+        {CalendarRules::Current,
+         2023,
+         3,
+         21,
+         2,
+         "春分の日",
+         true,
+         {2023, 2, 30, 0},
+         "先勝",
+         "令和 5 年",
+         "R5",
+         HolidayColor,
+         HolidayColor,
+         clGray},
+        {CalendarRules::Current,
+         2023,
+         3,
+         22,
+         3,
+         "",
+         false,
+         {2023, 2, 1, 1},
+         "友引",
+         "令和 5 年",
+         "R5",
+         clBlack,
+         clBlack,
+         clGray},
+        {CalendarRules::Current,
+         2023,
+         1,
+         26,
+         4,
+         "",
+         false,
+         {2023, 1, 5, 0},
+         "大安",
+         "令和 5 年",
+         "R5",
+         clBlack,
+         clBlack,
+         TaianColor},
         // The rules of 2018: the Emperor's Birthday stays in December, the
         // new era has no name yet.
-        {CalendarRules::Fixed2018, 2027, 12, 23, 4, "天皇誕生日", true, {2027, 11, 26, 0}, "赤口",
-         "新元号 9 年", "新元号 9", HolidayColor, HolidayColor, clGray},
-        {CalendarRules::Current, 2027, 12, 23, 4, "", false, {2027, 11, 26, 0}, "赤口", "令和 9 年", "R9",
-         clBlack, clBlack, clGray},
+        {CalendarRules::Fixed2018,
+         2027,
+         12,
+         23,
+         4,
+         "天皇誕生日",
+         true,
+         {2027, 11, 26, 0},
+         "赤口",
+         "新元号 9 年",
+         "新元号 9",
+         HolidayColor,
+         HolidayColor,
+         clGray},
+        {CalendarRules::Current,
+         2027,
+         12,
+         23,
+         4,
+         "",
+         false,
+         {2027, 11, 26, 0},
+         "赤口",
+         "令和 9 年",
+         "R9",
+         clBlack,
+         clBlack,
+         clGray},
     };
     const ShiorigoCanvasApi& api = Api();
     for (const auto& k : cases) {
@@ -612,8 +719,9 @@ TEST_F(PluginHostTest, DayInformationAsTheProgramsPagesPrintIt) {
         EXPECT_EQ(info.weekday, k.weekday);
         EXPECT_STREQ(info.holiday, k.holiday);
         EXPECT_EQ(info.isHoliday, k.isHoliday ? 1 : 0);
-        EXPECT_EQ((std::array{info.lunisolarYear, info.lunisolarMonth, info.lunisolarDay, info.lunisolarLeap}),
-                  (std::array{k.lunisolar[0], k.lunisolar[1], k.lunisolar[2], k.lunisolar[3]}));
+        EXPECT_EQ(
+            (std::array{info.lunisolarYear, info.lunisolarMonth, info.lunisolarDay, info.lunisolarLeap}),
+            (std::array{k.lunisolar[0], k.lunisolar[1], k.lunisolar[2], k.lunisolar[3]}));
         EXPECT_STREQ(info.rokuyo, k.rokuyo);
         EXPECT_STREQ(info.era, k.era);
         EXPECT_STREQ(info.eraShort, k.eraShort);
@@ -633,9 +741,12 @@ TEST_F(PluginHostTest, DayInformationAsTheProgramsPagesPrintIt) {
         int year, month, day;
         uint32_t size;
     } refused[] = {
-        {1999, 12, 31, sizeof(ShiorigoDayInfo)}, {2100, 1, 1, sizeof(ShiorigoDayInfo)},
+        {1999, 12, 31, sizeof(ShiorigoDayInfo)},
+        {2100, 1, 1, sizeof(ShiorigoDayInfo)},
+        // clang-format off
         {2027, 2, 29, sizeof(ShiorigoDayInfo)},  {2027, 13, 1, sizeof(ShiorigoDayInfo)},
         {2027, 1, 0, sizeof(ShiorigoDayInfo)},   {2027, 1, 1, sizeof(ShiorigoDayInfo) - 4},
+        // clang-format on
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(std::to_string(r.year) + "-" + std::to_string(r.month) + "-" + std::to_string(r.day));
@@ -666,7 +777,7 @@ TEST_F(PluginHostTest, DrawingOperationsReachTheCanvasWithTheToolsSet) {
     api.textOut(c, 10, 20, "日付");
     EXPECT_EQ(api.textWidth(c, "日付"), 24);   // the recording canvas: Size pixels a character
     EXPECT_EQ(api.textHeight(c, "日付"), 24);
-    api.setFontName(c, nullptr);              // back to the settings' typeface
+    api.setFontName(c, nullptr);   // back to the settings' typeface
     api.textOut(c, 0, 0, nullptr);
     api.setPenWidth(c, 2);
     api.setPenStyle(c, SHIORIGO_PEN_DOT);
@@ -696,8 +807,10 @@ TEST_F(PluginHostTest, DrawingOperationsReachTheCanvasWithTheToolsSet) {
               std::tuple(1, 2, 3, 4));
     EXPECT_EQ(fill.brush.Color, 0x00FF00u);
 
-    const std::pair<int, int> caps[] = {{SHIORIGO_HORZSIZE, 148}, {SHIORIGO_VERTSIZE, 210},
-                                        {SHIORIGO_HORZRES, 1480}, {SHIORIGO_VERTRES, 2100},
+    const std::pair<int, int> caps[] = {{SHIORIGO_HORZSIZE, 148},
+                                        {SHIORIGO_VERTSIZE, 210},
+                                        {SHIORIGO_HORZRES, 1480},
+                                        {SHIORIGO_VERTRES, 2100},
                                         {12, 0}};
     for (const auto& [index, value] : caps) EXPECT_EQ(api.deviceCaps(c, index), value) << index;
 }
@@ -935,8 +1048,8 @@ TEST_F(ExampleLibrary, OffersThreeCommandsInBothMenus) {
         names.push_back(name);
         EXPECT_NE(entry, nullptr) << name;
     }
-    EXPECT_EQ(names, (Names{"calendars0P", "calendars0V", "calendars1P", "calendars1V",
-                            "calendars2P", "calendars2V"}));
+    EXPECT_EQ(names, (Names{"calendars0P", "calendars0V", "calendars1P", "calendars1V", "calendars2P",
+                            "calendars2V"}));
 }
 
 // The page origin of a left page is at 2 mm with no offsets; the grid's
@@ -981,11 +1094,11 @@ TEST_F(ExampleLibrary, YearAtAGlanceColoursHolidaysAndShowsRokuyoWhenAsked) {
         Ink ink;
     } texts[] = {
         {"令和 9 年", {2 + 100, 5}, {9, clBlack}},
-        {"金", {column + 2.5, row + 3}, {6, HolidayColor}},        // 1 January, 元日
+        {"金", {column + 2.5, row + 3}, {6, HolidayColor}},   // 1 January, 元日
         {"仏滅", {column + 7, row + 3}, {4, clGray}},
-        {"土", {column + 2.5, row + 6 + 3}, {6, SaturdayColor}},  // 2 January
+        {"土", {column + 2.5, row + 6 + 3}, {6, SaturdayColor}},   // 2 January
         {"大安", {column + 7, row + 6 + 3}, {4, TaianColor}},
-        {"月", {column + 2.5, row + 60 + 3}, {6, HolidayColor}},  // 11 January, 成人の日
+        {"月", {column + 2.5, row + 60 + 3}, {6, HolidayColor}},   // 11 January, 成人の日
         {"火", {column + 2.5, row + 66 + 3}, {6, clBlack}},
     };
     for (const auto& t : texts) EXPECT_TRUE(TextCentredOn(preview, t.text, t.centre, t.ink)) << t.text;
@@ -1094,9 +1207,9 @@ class ExportItem : public ::testing::Test {
 protected:
     // `limits` are shell words run first, in the tool's own shell.
     int Export(const std::string& words, const std::string& limits = "") {
-        const std::string command = "(" + limits + " QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=" +
-                                    Path("config") + " exec " SHIORIGO_EXPORT_TOOL " " + words +
-                                    ") 2>" + Path("errors.txt");
+        const std::string command = "(" + limits +
+                                    " QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=" + Path("config") +
+                                    " exec " SHIORIGO_EXPORT_TOOL " " + words + ") 2>" + Path("errors.txt");
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -1123,8 +1236,7 @@ TEST_F(ExportItem, APreviewItemWritesThePreviewPicture) {
         int x, y;
         QColor colour;
     } pixels[] = {{17, 53, dot}, {34, 53, dot}, {17, 70, dot}, {25, 53, paper}, {17, 60, paper}};
-    for (const auto& p : pixels)
-        EXPECT_EQ(picture.pixelColor(p.x, p.y), p.colour) << p.x << ',' << p.y;
+    for (const auto& p : pixels) EXPECT_EQ(picture.pixelColor(p.x, p.y), p.colour) << p.x << ',' << p.y;
 }
 
 // The example's year at a glance as the tool writes it: 1 January 2027,
@@ -1255,11 +1367,14 @@ TEST_F(ExportPrinting, EveryDocumentIsWrittenNamedAfterItsTitleAndListed) {
         std::string words;
         std::vector<std::pair<const char*, const char*>> files;   // name, its text (a PDF)
     } cases[] = {
-        {"one title twice beside --out", "page printing1P --out " + Path("out/x.pdf"),
+        {"one title twice beside --out",
+         "page printing1P --out " + Path("out/x.pdf"),
          {{"01_memo.pdf", "memo one"}, {"02_memo.pdf", "memo two\n\n\fmemo two"}}},
-        {"two titles into --dir", "page printing2P --dir " + Path("out"),
+        {"two titles into --dir",
+         "page printing2P --dir " + Path("out"),
          {{"01_a_b.pdf", "document ab"}, {"02_c.pdf", "document c"}}},
-        {"a preview that prints", "page printing2V --out " + Path("out/x.png"),
+        {"a preview that prints",
+         "page printing2V --out " + Path("out/x.png"),
          {{"from the preview.pdf", "printed from a preview"}, {"x.png", nullptr}}},
     };
     for (const auto& c : cases) {
@@ -1273,26 +1388,24 @@ TEST_F(ExportPrinting, EveryDocumentIsWrittenNamedAfterItsTitleAndListed) {
             names << QString::fromUtf8(name);
             if (!text) continue;
             listed << out.filePath(QString::fromUtf8(name));
-            EXPECT_EQ(PdfText(out.filePath(QString::fromUtf8(name))), std::string(text) + "\n\n\f")
-                << name;
+            EXPECT_EQ(PdfText(out.filePath(QString::fromUtf8(name))), std::string(text) + "\n\n\f") << name;
         }
         EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), names);
         EXPECT_EQ(Lines(), listed.join('\n').toStdString() + "\n");
         // The loading report is in the tool's language.
         const std::string errors = Errors();
         EXPECT_NE(errors.find("broken.so: "), std::string::npos) << errors;
-        EXPECT_TRUE(std::all_of(errors.begin(), errors.end(),
-                                [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
-            << errors;
+        EXPECT_TRUE(std::all_of(errors.begin(), errors.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x80;
+        })) << errors;
     }
 }
 
 TEST_F(ExportPrinting, OneDocumentGoesToOutAsBefore) {
-    ASSERT_EQ(Export("page calendars0P --out " + Path("year.pdf") + plugins + " >" + Path("listed.txt")),
-              0)
+    ASSERT_EQ(Export("page calendars0P --out " + Path("year.pdf") + plugins + " >" + Path("listed.txt")), 0)
         << Errors();
     EXPECT_EQ(Lines(), "");
     EXPECT_EQ(PdfInfo(QString::fromStdString(Path("year.pdf")), "Pages"), "1");
 }
 
-}  // namespace
+}   // namespace

@@ -46,16 +46,18 @@ struct Snapshot {
 };
 
 Snapshot Current(bool continuous) {
+    // clang-format off
     return {settings.pageLR,      settings.monJE,       settings.dayJE,      settings.fontName,     settings.startMonday, settings.printRokuyo,
             continuous,  settings.pageOffsetXL, settings.pageOffsetXR, settings.pageOffsetY, settings.userColor1,  settings.userColor2};
+    // clang-format on
 }
 
 const Snapshot FirstRun{"L", "J", "J", "Tahoma", false, false, false, 3, 3, 0, 0x000000, 0x000080};
 
 void PrintTo(const Snapshot& s, std::ostream* os) {
-    *os << s.pageLR << ' ' << s.monJE << ' ' << s.dayJE << ' ' << s.fontName << " mon="
-        << s.startMonday << " rok=" << s.printRokuyo << " con=" << s.continuous << " off=" << s.xl
-        << ',' << s.xr << ',' << s.y << " col=" << s.color1 << ',' << s.color2;
+    *os << s.pageLR << ' ' << s.monJE << ' ' << s.dayJE << ' ' << s.fontName << " mon=" << s.startMonday
+        << " rok=" << s.printRokuyo << " con=" << s.continuous << " off=" << s.xl << ',' << s.xr << ',' << s.y
+        << " col=" << s.color1 << ',' << s.color2;
 }
 
 testing::AssertionResult Saved(const std::optional<FileFailure>& failure) {
@@ -123,8 +125,8 @@ TEST_F(SettingsFile, WindowOptionsSurviveARestartInTheirOwnSection) {
     windowOptions.fitWindow = true;
     windowOptions.guidedPrint = true;
     ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
-    EXPECT_TRUE(ReadAll(path).endsWith(
-        "[VIEW]\nPreviewFollows=0\nFitWindow=1\nStatusLine=0\nGuidedPrint=1\n"));
+    EXPECT_TRUE(
+        ReadAll(path).endsWith("[VIEW]\nPreviewFollows=0\nFitWindow=1\nStatusLine=0\nGuidedPrint=1\n"));
     windowOptions = {};
     ReadSettingsFile(path);
     EXPECT_EQ(windowOptions, (WindowOptions{false, true, false, true}));
@@ -189,8 +191,9 @@ TEST_F(SettingsFile, TheEventFileAndItsColourSurviveARestartInTheirOwnSection) {
     settings.eventColor = 0x00123456;
     ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
     const QByteArray written = ReadAll(path);
-    EXPECT_TRUE(written.contains("[CALENDAR]\nRules=current\n[EVENTS]\nFile=/home/利用者/予定 2026.ics\n"
-                                 "Color=1193046\n"))
+    EXPECT_TRUE(
+        written.contains("[CALENDAR]\nRules=current\n[EVENTS]\nFile=/home/利用者/予定 2026.ics\n"
+                         "Color=1193046\n"))
         << written.toStdString();
     EXPECT_TRUE(written.startsWith("[CONFIG]\nPageLR=")) << written.toStdString();
 
@@ -240,8 +243,10 @@ TEST_F(SettingsFile, WithoutAKnownRulesWordTheCalendarFollowsTheCurrentLaw) {
         {"empty word", "[CALENDAR]\nRules=\n"},
     };
     for (const auto& [name, file] : cases) {
-        if (file.isEmpty()) QFile::remove(path);
-        else WriteAll(path, file);
+        if (file.isEmpty())
+            QFile::remove(path);
+        else
+            WriteAll(path, file);
         calendarRules = CalendarRules::Fixed2018;
         ReadSettingsFile(path);
         EXPECT_EQ(calendarRules, CalendarRules::Current) << name;
@@ -268,13 +273,12 @@ TEST_F(SettingsFile, ReadsAndKeepsFilesOfEveryLineEnding) {
     for (const QByteArray& end : {QByteArray("\r"), QByteArray("\n"), QByteArray("\r\n")}) {
         SCOPED_TRACE(end.toHex().toStdString());
         WriteAll(path, "[CONFIG]" + end + "PageLR=R" + end + "[OTHER]" + end + "keep=1" + end);
-        EXPECT_EQ(Current(ReadSettingsFile(path).continuous),
-                  With([](Snapshot& s) { s.pageLR = "R"; }));
+        EXPECT_EQ(Current(ReadSettingsFile(path).continuous), With([](Snapshot& s) { s.pageLR = "R"; }));
         ASSERT_TRUE(Saved(SaveSettingsFile(path, false)));
 
         const QByteArray written = ReadAll(path);
-        EXPECT_TRUE(written.startsWith("[OTHER]" + end + "keep=1" + end + "[CONFIG]" + end +
-                                       "PageLR=R" + end + "Continuous=0" + end))
+        EXPECT_TRUE(written.startsWith("[OTHER]" + end + "keep=1" + end + "[CONFIG]" + end + "PageLR=R" +
+                                       end + "Continuous=0" + end))
             << written.toStdString();
         // Every line ends as the file's lines did, and in nothing else:
         // OTHER and its key, CONFIG and its twelve, CALENDAR and its one.
@@ -291,8 +295,7 @@ TEST_F(SettingsFile, ReadsWhatItCanAndTakesDefaultsForTheRest) {
         {"numbers that are none",
          "[CONFIG]\nPageOffsetXL=abc\nPageOffsetXR=\nPageOffsetY=1.5\nUserColor1=red\nStartMonday=yes\n",
          FirstRun},
-        {"numbers beyond 32 bits", "[CONFIG]\nPageOffsetXL=99999999999\nUserColor2=4294967296\n",
-         FirstRun},
+        {"numbers beyond 32 bits", "[CONFIG]\nPageOffsetXL=99999999999\nUserColor2=4294967296\n", FirstRun},
         {"out of range taken unchanged", "[CONFIG]\nPageLR=X\nPageOffsetXL=50\nPageOffsetY=-1000\n",
          With([](Snapshot& s) { s.pageLR = "X", s.xl = 50, s.y = -1000; })},
         // A sheet moved by more than a metre is off the paper; beyond that
@@ -300,8 +303,7 @@ TEST_F(SettingsFile, ReadsWhatItCanAndTakesDefaultsForTheRest) {
         {"offsets held within a metre",
          "[CONFIG]\nPageOffsetXL=45500000\nPageOffsetXR=2147483647\nPageOffsetY=-2147483648\n",
          With([](Snapshot& s) { s.xl = 1000, s.xr = 1000, s.y = -1000; })},
-        {"offsets just past a metre",
-         "[CONFIG]\nPageOffsetXL=1001\nPageOffsetXR=-1001\nPageOffsetY=999\n",
+        {"offsets just past a metre", "[CONFIG]\nPageOffsetXL=1001\nPageOffsetXR=-1001\nPageOffsetY=999\n",
          With([](Snapshot& s) { s.xl = 1000, s.xr = -1000, s.y = 999; })},
         {"any nonzero integer is true", "[CONFIG]\nContinuous=2\nPrintRokuyo=-1\nStartMonday=0\n",
          With([](Snapshot& s) { s.continuous = true, s.printRokuyo = true; })},
@@ -408,8 +410,8 @@ TEST_F(SettingsFile, ReadsOnlyARegularFileOfSaneSize) {
          [](const QString& p) {
              QFile file(p);
              return file.open(QIODevice::WriteOnly) &&
-                    file.write("[CONFIG]\nPageLR=R\nFontName=" +
-                               QByteArray(MaxSettingValueSize + 1, 'x') + "\n") > 0;
+                    file.write("[CONFIG]\nPageLR=R\nFontName=" + QByteArray(MaxSettingValueSize + 1, 'x') +
+                               "\n") > 0;
          },
          Refusal::ValueTooLong},
     };
@@ -430,8 +432,10 @@ TEST_F(SettingsFile, ReadsOnlyARegularFileOfSaneSize) {
 
         EXPECT_FALSE(Saved(SaveSettingsFile(path, false)));
         EXPECT_EQ(Describe(path), before);
-        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) QDir().rmdir(path);
-        else QFile::remove(path);
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+            QDir().rmdir(path);
+        else
+            QFile::remove(path);
     }
 }
 
@@ -480,4 +484,4 @@ TEST_F(SettingsFile, AFullDiskKeepsTheOldFileWhole) {
 }
 #endif
 
-}  // namespace
+}   // namespace

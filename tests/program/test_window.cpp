@@ -56,19 +56,22 @@ struct Mirror {
 
 void PrintTo(const Mirror& m, std::ostream* os) {
     *os << m.year << ' ' << m.pageLR << ' ' << m.monJE << ' ' << m.dayJE << " [" << m.fontName
-        << "] con=" << m.continuous << " mon=" << m.startMonday << " rok=" << m.printRokuyo
-        << " off=" << m.xl << ',' << m.xr << ',' << m.y << " col=" << m.color1 << ',' << m.color2;
+        << "] con=" << m.continuous << " mon=" << m.startMonday << " rok=" << m.printRokuyo << " off=" << m.xl
+        << ',' << m.xr << ',' << m.y << " col=" << m.color1 << ',' << m.color2;
 }
 
 Mirror FromBlock(const TParamList& b) {
-    return {b.ThisYear,    Utf8(b.pageLR), Utf8(b.monJE),   Utf8(b.dayJE),
-            Utf8(b.fontName), b.printCon != 0, b.startMonday != 0, b.printRokuyo != 0,
-            b.pageOffsetXL, b.pageOffsetXR, b.pageOffsetY,    b.userColor1, b.userColor2};
+    return {b.ThisYear,      Utf8(b.pageLR),     Utf8(b.monJE),      Utf8(b.dayJE),  Utf8(b.fontName),
+            b.printCon != 0, b.startMonday != 0, b.printRokuyo != 0, b.pageOffsetXL, b.pageOffsetXR,
+            b.pageOffsetY,   b.userColor1,       b.userColor2};
 }
 
 Mirror FromSettings(bool continuous) {
-    return {calendar.ThisYear,    settings.pageLR,      settings.monJE,       settings.dayJE,        settings.fontName,    continuous, settings.startMonday,
-            settings.printRokuyo, settings.pageOffsetXL, settings.pageOffsetXR, settings.pageOffsetY, settings.userColor1, settings.userColor2};
+    return {calendar.ThisYear,     settings.pageLR,      settings.monJE,
+            settings.dayJE,        settings.fontName,    continuous,
+            settings.startMonday,  settings.printRokuyo, settings.pageOffsetXL,
+            settings.pageOffsetXR, settings.pageOffsetY, settings.userColor1,
+            settings.userColor2};
 }
 
 int YearOfFirstDay() { return daycount::DecodeDate(static_cast<int>(calendar.ARDAYS.at(0).Day)).year; }
@@ -140,8 +143,12 @@ TEST_F(WindowTest, LibraryItemsGoAfterTheBuiltInOnesEachBlockInAColumnOfItsOwn) 
         }
     }
     std::vector<MenuEntry> expected = PageTypeEntries('V');
-    for (MenuEntry entry : std::vector<MenuEntry>{{"|", "", -1}, {"b0V", "Month", -1}, {"b1V", "Day", -1},
-                                                  {"|", "", -1}, {"a0V", "Year", -1}, {"a1V", "Week", -1}})
+    for (MenuEntry entry : std::vector<MenuEntry>{{"|", "", -1},
+                                                  {"b0V", "Month", -1},
+                                                  {"b1V", "Day", -1},
+                                                  {"|", "", -1},
+                                                  {"a0V", "Year", -1},
+                                                  {"a1V", "Week", -1}})
         expected.push_back(entry);
     ExpectEntries(form->MMV, expected);
 }
@@ -216,7 +223,8 @@ TEST_F(WindowTest, SettingsChosenInOneRunAreThereInTheNext) {
 // rules of 2018 it is the Emperor's Birthday in every year.
 TEST_F(WindowTest, CalendarRulesRebuildTheCalendarAndAreThereInTheNextRun) {
     const auto december23 = [] {
-        return calendar.ARDAYS.at(daycount::EncodeDate(calendar.ThisYear, 12, 23) - daycount::EncodeDate(calendar.ThisYear, 1, 1));
+        return calendar.ARDAYS.at(daycount::EncodeDate(calendar.ThisYear, 12, 23) -
+                                  daycount::EncodeDate(calendar.ThisYear, 1, 1));
     };
     Start();
     ASSERT_GE(calendar.ThisYear, 2019);
@@ -343,62 +351,77 @@ TEST_F(WindowTest, BlockFollowsEverySettingsCommand) {
         const char* item;
         std::function<void(WindowTest&)> run;
     };
-    const auto toggle = [](const char* name) {
-        return [name](WindowTest& t) { t.Action(name)->trigger(); };
-    };
+    const auto toggle = [](const char* name) { return [name](WindowTest& t) { t.Action(name)->trigger(); }; };
     const Step steps[] = {
-        {"MMER", toggle("MMER")}, {"MMEL", toggle("MMEL")}, {"MMEN", toggle("MMEN")},
-        {"MMEM", toggle("MMEM")}, {"MMED", toggle("MMED")}, {"MMEG", toggle("MMEG")},
+        {"MMER", toggle("MMER")},
+        {"MMEL", toggle("MMEL")},
+        {"MMEN", toggle("MMEN")},
+        {"MMEM", toggle("MMEM")},
+        {"MMED", toggle("MMED")},
+        {"MMEG", toggle("MMEG")},
         {"MME6", toggle("MME6")},
         {"MMEO typed",
          [](WindowTest& t) {
-             AnswerModal<TFormOffset>([&] { t.Action("MMEO")->trigger(); }, [](TFormOffset& d) {
-                 d.SpinEditOffsetXL->setValue(-5);
-                 d.SpinEditOffsetXR->setValue(12);
-                 d.SpinEditOffsetY->setValue(20);
-                 d.ButtonOK->click();
-             });
+             AnswerModal<TFormOffset>([&] { t.Action("MMEO")->trigger(); },
+                                      [](TFormOffset& d) {
+                                          d.SpinEditOffsetXL->setValue(-5);
+                                          d.SpinEditOffsetXR->setValue(12);
+                                          d.SpinEditOffsetY->setValue(20);
+                                          d.ButtonOK->click();
+                                      });
          }},
-        {"MMEO closed", [](WindowTest& t) {
-             AnswerModal<TFormOffset>([&] { t.Action("MMEO")->trigger(); }, [](TFormOffset& d) {
-                 d.SpinEditOffsetXL->setValue(1);
-                 d.close();
-             });
+        {"MMEO closed",
+         [](WindowTest& t) {
+             AnswerModal<TFormOffset>([&] { t.Action("MMEO")->trigger(); },
+                                      [](TFormOffset& d) {
+                                          d.SpinEditOffsetXL->setValue(1);
+                                          d.close();
+                                      });
          }},
-        {"MMEF chosen", [](WindowTest& t) {
-             AnswerModal<TypefaceDialog>([&] { t.Action("MMEF")->trigger(); }, [](TypefaceDialog& d) {
-                 d.ComboTypeface->setCurrentFont(QFont("IPAexGothic"));
-                 d.accept();
-             });
+        {"MMEF chosen",
+         [](WindowTest& t) {
+             AnswerModal<TypefaceDialog>([&] { t.Action("MMEF")->trigger(); },
+                                         [](TypefaceDialog& d) {
+                                             d.ComboTypeface->setCurrentFont(QFont("IPAexGothic"));
+                                             d.accept();
+                                         });
          }},
-        {"MMEF cancelled", [](WindowTest& t) {
-             AnswerModal<TypefaceDialog>([&] { t.Action("MMEF")->trigger(); }, [](TypefaceDialog& d) {
-                 d.ComboTypeface->setCurrentFont(QFont("DejaVu Serif"));
-                 d.reject();
-             });
+        {"MMEF cancelled",
+         [](WindowTest& t) {
+             AnswerModal<TypefaceDialog>([&] { t.Action("MMEF")->trigger(); },
+                                         [](TypefaceDialog& d) {
+                                             d.ComboTypeface->setCurrentFont(QFont("DejaVu Serif"));
+                                             d.reject();
+                                         });
          }},
-        {"MMEC chosen", [](WindowTest& t) {
-             AnswerModal<QColorDialog>([&] { t.Action("MMEC")->trigger(); }, [](QColorDialog& d) {
-                 d.setCurrentColor(QColor(0x11, 0x22, 0x33));
-                 d.accept();
-             });
+        {"MMEC chosen",
+         [](WindowTest& t) {
+             AnswerModal<QColorDialog>([&] { t.Action("MMEC")->trigger(); },
+                                       [](QColorDialog& d) {
+                                           d.setCurrentColor(QColor(0x11, 0x22, 0x33));
+                                           d.accept();
+                                       });
          }},
-        {"MMEK cancelled", [](WindowTest& t) {
-             AnswerModal<QColorDialog>([&] { t.Action("MMEK")->trigger(); }, [](QColorDialog& d) {
-                 d.setCurrentColor(QColor(0x44, 0x55, 0x66));
-                 d.reject();
-             });
+        {"MMEK cancelled",
+         [](WindowTest& t) {
+             AnswerModal<QColorDialog>([&] { t.Action("MMEK")->trigger(); },
+                                       [](QColorDialog& d) {
+                                           d.setCurrentColor(QColor(0x44, 0x55, 0x66));
+                                           d.reject();
+                                       });
          }},
-        {"MMEK chosen", [](WindowTest& t) {
-             AnswerModal<QColorDialog>([&] { t.Action("MMEK")->trigger(); }, [](QColorDialog& d) {
-                 EXPECT_EQ(d.currentColor(), QColor(0x80, 0, 0));   // preset to the setting
-                 d.setCurrentColor(QColor(0x44, 0x55, 0x66));
-                 d.accept();
-             });
+        {"MMEK chosen",
+         [](WindowTest& t) {
+             AnswerModal<QColorDialog>([&] { t.Action("MMEK")->trigger(); },
+                                       [](QColorDialog& d) {
+                                           EXPECT_EQ(d.currentColor(),
+                                                     QColor(0x80, 0, 0));   // preset to the setting
+                                           d.setCurrentColor(QColor(0x44, 0x55, 0x66));
+                                           d.accept();
+                                       });
          }},
-        {"MMEY closed", [](WindowTest& t) {
-             AnswerModal<TFormYear>([&] { t.Action("MMEY")->trigger(); }, Close);
-         }},
+        {"MMEY closed",
+         [](WindowTest& t) { AnswerModal<TFormYear>([&] { t.Action("MMEY")->trigger(); }, Close); }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.item);
@@ -407,8 +430,8 @@ TEST_F(WindowTest, BlockFollowsEverySettingsCommand) {
     }
     // What the steps left behind.
     EXPECT_EQ(FromSettings(form->MMEN->isChecked()),
-              (Mirror{calendar.ThisYear, "L", "E", "E", "IPAexGothic", true, true, true, -5, 12, 20,
-                      0x332211, 0x665544}));
+              (Mirror{calendar.ThisYear, "L", "E", "E", "IPAexGothic", true, true, true, -5, 12, 20, 0x332211,
+                      0x665544}));
 }
 
 // The font command offers the typeface alone, and OK without choosing
@@ -418,21 +441,23 @@ TEST_F(WindowTest, TheFontDialogKeepsTheTypefaceUnlessAnotherIsChosen) {
     for (const char* stored : {"Tahoma", "IPAexGothic", "NoSuchTypeface", "ＭＳ ゴシック"}) {
         SCOPED_TRACE(stored);
         settings.fontName = stored;
-        AnswerModal<TypefaceDialog>([&] { Action("MMEF")->trigger(); }, [](TypefaceDialog& d) {
-            EXPECT_EQ(d.findChildren<QComboBox*>().size(), 1);
-            EXPECT_TRUE(d.findChildren<QCheckBox*>().isEmpty());
-            EXPECT_TRUE(d.findChildren<QSpinBox*>().isEmpty());
-            EXPECT_TRUE(d.findChildren<QLineEdit*>().isEmpty());
-            d.accept();
-        });
+        AnswerModal<TypefaceDialog>([&] { Action("MMEF")->trigger(); },
+                                    [](TypefaceDialog& d) {
+                                        EXPECT_EQ(d.findChildren<QComboBox*>().size(), 1);
+                                        EXPECT_TRUE(d.findChildren<QCheckBox*>().isEmpty());
+                                        EXPECT_TRUE(d.findChildren<QSpinBox*>().isEmpty());
+                                        EXPECT_TRUE(d.findChildren<QLineEdit*>().isEmpty());
+                                        d.accept();
+                                    });
         EXPECT_EQ(settings.fontName, stored);
         EXPECT_EQ(Utf8(form->pParams->block().fontName), stored);
     }
     settings.fontName = "NoSuchTypeface";
-    AnswerModal<TypefaceDialog>([&] { Action("MMEF")->trigger(); }, [](TypefaceDialog& d) {
-        d.ComboTypeface->setCurrentFont(QFont("DejaVu Serif"));
-        d.accept();
-    });
+    AnswerModal<TypefaceDialog>([&] { Action("MMEF")->trigger(); },
+                                [](TypefaceDialog& d) {
+                                    d.ComboTypeface->setCurrentFont(QFont("DejaVu Serif"));
+                                    d.accept();
+                                });
     EXPECT_EQ(settings.fontName, "DejaVu Serif");
 }
 
@@ -467,11 +492,12 @@ TEST_F(WindowTest, YearDialogClosedWithItsCloseBoxStillRebuildsTheCalendar) {
     Start();
     calendar.ThisYear = 2030;   // changed without rebuilding
     ASSERT_NE(YearOfFirstDay(), 2030);
-    AnswerModal<TFormYear>([&] { form->MMEY->trigger(); }, [](TFormYear& d) {
-        EXPECT_EQ(d.SpinEditYear->value(), 2030);
-        d.SpinEditYear->setValue(2044);   // not confirmed
-        d.close();
-    });
+    AnswerModal<TFormYear>([&] { form->MMEY->trigger(); },
+                           [](TFormYear& d) {
+                               EXPECT_EQ(d.SpinEditYear->value(), 2030);
+                               d.SpinEditYear->setValue(2044);   // not confirmed
+                               d.close();
+                           });
     EXPECT_EQ(calendar.ThisYear, 2030);
     EXPECT_EQ(YearOfFirstDay(), 2030);
     EXPECT_EQ(form->pParams->block().ThisYear, 2030);
@@ -479,10 +505,11 @@ TEST_F(WindowTest, YearDialogClosedWithItsCloseBoxStillRebuildsTheCalendar) {
 
 TEST_F(WindowTest, YearDialogConfirmedSetsYearCalendarAndBlock) {
     Start();
-    AnswerModal<TFormYear>([&] { form->MMEY->trigger(); }, [](TFormYear& d) {
-        d.SpinEditYear->setValue(2031);
-        d.ButtonOK->click();
-    });
+    AnswerModal<TFormYear>([&] { form->MMEY->trigger(); },
+                           [](TFormYear& d) {
+                               d.SpinEditYear->setValue(2031);
+                               d.ButtonOK->click();
+                           });
     EXPECT_EQ(calendar.ThisYear, 2031);
     EXPECT_EQ(YearOfFirstDay(), 2031);
     EXPECT_EQ(form->pParams->block().ThisYear, 2031);
@@ -492,14 +519,19 @@ TEST_F(WindowTest, YearDialogConfirmedSetsYearCalendarAndBlock) {
 // from it; after January the last year is 2098.
 TEST_F(WindowTest, YearDialogSetsTheStartMonth) {
     Start();
-    struct Case { int year; int month; int builtYear; };
+    struct Case {
+        int year;
+        int month;
+        int builtYear;
+    };
     for (const Case c : {Case{2031, 4, 2031}, Case{2099, 10, 2098}, Case{2099, 1, 2099}}) {
         SCOPED_TRACE(std::to_string(c.year) + "/" + std::to_string(c.month));
-        AnswerModal<TFormYear>([&] { form->MMEY->trigger(); }, [&](TFormYear& d) {
-            d.SpinEditYear->setValue(c.year);
-            d.SpinEditStartMonth->setValue(c.month);
-            d.ButtonOK->click();
-        });
+        AnswerModal<TFormYear>([&] { form->MMEY->trigger(); },
+                               [&](TFormYear& d) {
+                                   d.SpinEditYear->setValue(c.year);
+                                   d.SpinEditStartMonth->setValue(c.month);
+                                   d.ButtonOK->click();
+                               });
         EXPECT_EQ(settings.startMonth, c.month);
         EXPECT_EQ(calendar.ThisYear, c.builtYear);
         EXPECT_EQ(calendar.ARDAYS.front().Day, daycount::EncodeDate(c.builtYear, c.month, 1));
@@ -507,10 +539,11 @@ TEST_F(WindowTest, YearDialogSetsTheStartMonth) {
         EXPECT_EQ(form->pParams->StartMonth(), c.month);
     }
     // Shown again, the dialog offers the start month chosen.
-    AnswerModal<TFormYear>([&] { form->MMEY->trigger(); }, [](TFormYear& d) {
-        EXPECT_EQ(d.SpinEditStartMonth->value(), 1);
-        d.close();
-    });
+    AnswerModal<TFormYear>([&] { form->MMEY->trigger(); },
+                           [](TFormYear& d) {
+                               EXPECT_EQ(d.SpinEditStartMonth->value(), 1);
+                               d.close();
+                           });
 }
 
 // Types `text` over the field's contents and presses Enter.
@@ -538,21 +571,23 @@ TEST_F(WindowTest, TypedYearsAreBroughtIntoRangeWhenConfirmedWithEnter) {
 
 TEST_F(WindowTest, TypedOffsetsAreBroughtIntoRange) {
     Start();
-    AnswerModal<TFormOffset>([&] { form->MMEO->trigger(); }, [](TFormOffset& d) {
-        EXPECT_EQ(d.SpinEditOffsetXL->value(), 3);   // shows the current offsets
-        EXPECT_EQ(d.SpinEditOffsetY->value(), 0);
-        TypeAndEnter(d.SpinEditOffsetY, "-35");
-    });
+    AnswerModal<TFormOffset>([&] { form->MMEO->trigger(); },
+                             [](TFormOffset& d) {
+                                 EXPECT_EQ(d.SpinEditOffsetXL->value(), 3);   // shows the current offsets
+                                 EXPECT_EQ(d.SpinEditOffsetY->value(), 0);
+                                 TypeAndEnter(d.SpinEditOffsetY, "-35");
+                             });
     EXPECT_EQ(settings.pageOffsetY, -20);
-    AnswerModal<TFormOffset>([&] { form->MMEO->trigger(); }, [](TFormOffset& d) {
-        d.SpinEditOffsetXL->setFocus();
-        d.SpinEditOffsetXL->selectAll();
-        QTest::keyClicks(d.SpinEditOffsetXL, "35");
-        d.SpinEditOffsetXR->setFocus();
-        d.SpinEditOffsetXR->selectAll();
-        QTest::keyClick(d.SpinEditOffsetXR, Qt::Key_Delete);
-        d.ButtonOK->click();
-    });
+    AnswerModal<TFormOffset>([&] { form->MMEO->trigger(); },
+                             [](TFormOffset& d) {
+                                 d.SpinEditOffsetXL->setFocus();
+                                 d.SpinEditOffsetXL->selectAll();
+                                 QTest::keyClicks(d.SpinEditOffsetXL, "35");
+                                 d.SpinEditOffsetXR->setFocus();
+                                 d.SpinEditOffsetXR->selectAll();
+                                 QTest::keyClick(d.SpinEditOffsetXR, Qt::Key_Delete);
+                                 d.ButtonOK->click();
+                             });
     EXPECT_EQ(settings.pageOffsetXL, 20);
     EXPECT_EQ(settings.pageOffsetXR, -20);
     EXPECT_EQ(settings.pageOffsetY, -20);
@@ -565,23 +600,25 @@ TEST_F(WindowTest, CalibrationSheetIsPrintedWithTheTypedOffsetsWhichStayUnsavedU
     const int savedXR = settings.pageOffsetXR;
     const int savedY = settings.pageOffsetY;
     std::vector<std::array<int, 3>> printedWith;
-    AnswerModal<TFormOffset>([&] { form->MMEO->trigger(); }, [&](TFormOffset& d) {
-        d.printCalibration = [&](QWidget*) {
-            printedWith.push_back({settings.pageOffsetXL, settings.pageOffsetXR, settings.pageOffsetY});
-        };
-        EXPECT_TRUE(d.LabelCalibration->text().startsWith(QStringLiteral("印刷した目盛りで")));
-        // The whole text fits its place, above the button.
-        const QRect place = d.LabelCalibration->geometry();
-        EXPECT_LE(d.LabelCalibration->heightForWidth(place.width()), place.height());
-        EXPECT_LE(place.bottom(), d.ButtonCalibration->geometry().top());
-        EXPECT_LE(d.ButtonCalibration->geometry().bottom(), d.height());
-        d.SpinEditOffsetXL->setValue(4);
-        d.SpinEditOffsetXR->setValue(-6);
-        d.SpinEditOffsetY->setValue(2);
-        d.ButtonCalibration->click();
-        EXPECT_TRUE(d.isVisible());   // the dialog stays for the measured values
-        d.close();
-    });
+    AnswerModal<TFormOffset>(
+        [&] { form->MMEO->trigger(); },
+        [&](TFormOffset& d) {
+            d.printCalibration = [&](QWidget*) {
+                printedWith.push_back({settings.pageOffsetXL, settings.pageOffsetXR, settings.pageOffsetY});
+            };
+            EXPECT_TRUE(d.LabelCalibration->text().startsWith(QStringLiteral("印刷した目盛りで")));
+            // The whole text fits its place, above the button.
+            const QRect place = d.LabelCalibration->geometry();
+            EXPECT_LE(d.LabelCalibration->heightForWidth(place.width()), place.height());
+            EXPECT_LE(place.bottom(), d.ButtonCalibration->geometry().top());
+            EXPECT_LE(d.ButtonCalibration->geometry().bottom(), d.height());
+            d.SpinEditOffsetXL->setValue(4);
+            d.SpinEditOffsetXR->setValue(-6);
+            d.SpinEditOffsetY->setValue(2);
+            d.ButtonCalibration->click();
+            EXPECT_TRUE(d.isVisible());   // the dialog stays for the measured values
+            d.close();
+        });
     ASSERT_EQ(printedWith.size(), 1u);
     EXPECT_EQ(printedWith[0], (std::array<int, 3>{4, -6, 2}));
     EXPECT_EQ(settings.pageOffsetXL, savedXL);
@@ -592,8 +629,10 @@ TEST_F(WindowTest, CalibrationSheetIsPrintedWithTheTypedOffsetsWhichStayUnsavedU
 TEST_F(WindowTest, DialogLabelsShowTheirWholeText) {
     Create();
     const std::pair<QLabel*, QRect> labels[] = {
+        // clang-format off
         {year->Label1, {24, 24, 48, 13}},     {offset->Label1, {24, 24, 123, 13}},
         {offset->Label3, {24, 52, 123, 13}},  {offset->Label2, {24, 80, 78, 13}},
+        // clang-format on
     };
     for (const auto& [label, designed] : labels) {
         SCOPED_TRACE(label->text().toStdString());
@@ -622,9 +661,7 @@ void RecordPreview(int pageType, Canvas& canvas) {
     if (pageType == 13) throw std::runtime_error("描画できません");
 }
 
-void RecordPreviews(TFormMain& form) {
-    form.SetPreviewRunner(RecordPreview);
-}
+void RecordPreviews(TFormMain& form) { form.SetPreviewRunner(RecordPreview); }
 
 TEST_F(WindowTest, EachPreviewItemRunsItsPageTypeWithTheBusyCursor) {
     Start();
@@ -682,9 +719,11 @@ TEST_F(WindowTest, TheEventFileIsChosenShownInThePreviewAndCleared) {
     };
     const QString event = QStringLiteral("BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:") + thisYear +
                           QStringLiteral("0105\r\nSUMMARY:テスト予定\r\nEND:VEVENT\r\n");
-    write(good, QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n") + event + QStringLiteral("END:VCALENDAR\r\n"));
-    write(bad, QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n") + event +
-                   QStringLiteral("BEGIN:VEVENT\r\nUID:2\r\nSUMMARY:no start\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"));
+    write(good,
+          QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n") + event + QStringLiteral("END:VCALENDAR\r\n"));
+    write(bad,
+          QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n") + event +
+              QStringLiteral("BEGIN:VEVENT\r\nUID:2\r\nSUMMARY:no start\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"));
     const auto choose = [this](const std::function<void(EventFileDialog&)>& answer) {
         AnswerModal<EventFileDialog>([&] { Action("MMEI")->trigger(); }, answer);
     };
@@ -836,10 +875,11 @@ TEST_F(WindowTest, PrintingToAFileDrawsAtThePrintersResolution) {
         RunPrintJob(MeasuringSheet, printer, answers, [](int) {});
     });
     // The file chosen in the dialog (which the first print command makes).
-    AnswerModal<QPrintDialog>([&] { Action("MMP1")->trigger(); }, [&](QPrintDialog& d) {
-        d.printer()->setOutputFileName(pdf);
-        d.done(QDialog::Accepted);
-    });
+    AnswerModal<QPrintDialog>([&] { Action("MMP1")->trigger(); },
+                              [&](QPrintDialog& d) {
+                                  d.printer()->setOutputFileName(pdf);
+                                  d.done(QDialog::Accepted);
+                              });
     ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
@@ -862,4 +902,4 @@ TEST_F(WindowTest, VersionBoxTellsNameAndVersion) {
     EXPECT_EQ(boxes[0].text.toStdString(), "栞暦 (Shiorigo)\nv.0.51 2016/09, 2017/06");
 }
 
-}  // namespace
+}   // namespace

@@ -148,10 +148,11 @@ TEST_F(WindowTest, ThePrintCommandGuidesWithTheOptionChosen) {
         SCOPED_TRACE(guided);
         if (guided) Action("MMWG")->trigger();
         BoxScript script({Answer::Cancel, Answer::Stop});
-        AnswerModal<QPrintDialog>([&] { Action("MMP13")->trigger(); }, [&](QPrintDialog& d) {
-            d.printer()->setOutputFileName(dir.filePath("half-years.pdf"));
-            d.done(QDialog::Accepted);
-        });
+        AnswerModal<QPrintDialog>([&] { Action("MMP13")->trigger(); },
+                                  [&](QPrintDialog& d) {
+                                      d.printer()->setOutputFileName(dir.filePath("half-years.pdf"));
+                                      d.done(QDialog::Accepted);
+                                  });
         ASSERT_EQ(script.texts.size(), 2u);
         EXPECT_EQ(script.texts[0].startsWith("1/2  "), guided) << script.texts[0].toStdString();
     }
@@ -170,4 +171,4 @@ TEST_F(WindowTest, TheGuidedPauseKeepsTheWindowGoing) {
     EXPECT_GE(clock.elapsed(), 190);
 }
 
-}  // namespace
+}   // namespace

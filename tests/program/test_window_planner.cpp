@@ -22,7 +22,8 @@ TEST_F(WindowTest, PlannerCommandWritesThePlannerIntoTheFileChosen) {
     });
     Action("MMEP")->trigger();
     EXPECT_TRUE(boxes.empty());
-    EXPECT_TRUE(suggested.endsWith(QString("planner-%1.pdf").arg(calendar.ThisYear))) << suggested.toStdString();
+    EXPECT_TRUE(suggested.endsWith(QString("planner-%1.pdf").arg(calendar.ThisYear)))
+        << suggested.toStdString();
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_EQ(PdfInfo(file, "Title"), std::to_string(calendar.ThisYear) + " プランナー");
     EXPECT_EQ(PdfInfo(file, "Author"), "栞暦");
@@ -39,10 +40,11 @@ TEST_F(WindowTest, PlannerCommandCancelledWritesNothingAndAFailureIsShown) {
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
-    form->SetPlannerFileChooser([&](QWidget*, const QString&) { return dir.filePath("missing/planner.pdf"); });
+    form->SetPlannerFileChooser(
+        [&](QWidget*, const QString&) { return dir.filePath("missing/planner.pdf"); });
     Action("MMEP")->trigger();
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
-}  // namespace
+}   // namespace

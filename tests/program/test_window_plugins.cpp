@@ -74,10 +74,18 @@ TEST_F(PluginWindowTest, TheLibraryLoadedLastComesFirst) {
     folder.Add("fixture_year_week", "b");
     folder.Add("fixture_quoted", "a");
     StartWith(folder.Path());
-    ExpectEntries(form->MMV, BuiltInAnd('V', {Break, {"b0V", "Year", -1}, {"b1V", "Week", -1},
-                                              Break, {"a0V", "Year plan", -1}, {"a1V", "Week", -1}}));
-    ExpectEntries(form->MMP, BuiltInAnd('P', {Break, {"b0P", "Year", -1}, {"b1P", "Week", -1},
-                                              Break, {"a0P", "Year plan", -1}, {"a1P", "Week", -1}}));
+    ExpectEntries(form->MMV, BuiltInAnd('V', {Break,
+                                              {"b0V", "Year", -1},
+                                              {"b1V", "Week", -1},
+                                              Break,
+                                              {"a0V", "Year plan", -1},
+                                              {"a1V", "Week", -1}}));
+    ExpectEntries(form->MMP, BuiltInAnd('P', {Break,
+                                              {"b0P", "Year", -1},
+                                              {"b1P", "Week", -1},
+                                              Break,
+                                              {"a0P", "Year plan", -1},
+                                              {"a1P", "Week", -1}}));
 }
 
 TEST_F(PluginWindowTest, AClickCallsTheEntryPointWithTheBlockAndTheItemOnly) {
@@ -105,10 +113,11 @@ TEST_F(PluginWindowTest, ALibraryReadsTheYearChosenInTheYearDialog) {
     StartWith(folder.Path());
     Action("a0V")->trigger();
     EXPECT_EQ(folder.State("a").year, calendar.ThisYear);
-    AnswerModal<TFormYear>([&] { form->MMEY->trigger(); }, [](TFormYear& d) {
-        d.SpinEditYear->setValue(2031);
-        d.ButtonOK->click();
-    });
+    AnswerModal<TFormYear>([&] { form->MMEY->trigger(); },
+                           [](TFormYear& d) {
+                               d.SpinEditYear->setValue(2031);
+                               d.ButtonOK->click();
+                           });
     Action("a0V")->trigger();
     EXPECT_EQ(folder.State("a").year, 2031);
 }
@@ -133,10 +142,12 @@ TEST_F(PluginWindowTest, TooFewEntryNamesStopTheLoadingWithAMessageAndTheProgram
     EXPECT_TRUE(boxes[0].text.contains(QDir::toNativeSeparators(folder.File("b"))))
         << boxes[0].text.toStdString();
     // a's block, then what b made before it stopped; c was never loaded.
-    ExpectEntries(form->MMV, BuiltInAnd('V', {Break, {"b0V", "Year", -1}, Break,
-                                              {"a0V", "Year", -1}, {"a1V", "Week", -1}}));
-    ExpectEntries(form->MMP, BuiltInAnd('P', {Break, {"b0P", "Year", -1}, Break,
-                                              {"a0P", "Year", -1}, {"a1P", "Week", -1}}));
+    ExpectEntries(
+        form->MMV,
+        BuiltInAnd('V', {Break, {"b0V", "Year", -1}, Break, {"a0V", "Year", -1}, {"a1V", "Week", -1}}));
+    ExpectEntries(
+        form->MMP,
+        BuiltInAnd('P', {Break, {"b0P", "Year", -1}, Break, {"a0P", "Year", -1}, {"a1P", "Week", -1}}));
     Action("b0V")->trigger();
     EXPECT_STREQ(folder.State("b").entry, "PrevYear");
     Action("MMV1")->trigger();
@@ -189,7 +200,8 @@ QImage Shown(const TFormMain& form) {
 TEST_F(PluginWindowTest, TheExampleYearAtAGlanceAppearsInTheWindow) {
     StartWith(QStringLiteral(PROGRAM_DIR));
     ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
-    ExpectEntries(form->MMV, BuiltInAnd('V', {Break, {"calendars0V", "年間カレンダー", -1},
+    ExpectEntries(form->MMV, BuiltInAnd('V', {Break,
+                                              {"calendars0V", "年間カレンダー", -1},
                                               {"calendars1V", "ドット方眼", -1},
                                               {"calendars2V", "月間予定", -1}}));
     Action("MMV1")->trigger();
@@ -216,17 +228,17 @@ TEST_F(PluginWindowTest, TheExamplePrintsThroughThePrinterDialog) {
     StartWith(QStringLiteral(PROGRAM_DIR));
     QTemporaryDir out;
     const QString pdf = out.filePath("dots.pdf");
-    AnswerModal<QPrintDialog>([&] { Action("calendars1P")->trigger(); },
-                              [](QPrintDialog& d) { d.reject(); });
+    AnswerModal<QPrintDialog>([&] { Action("calendars1P")->trigger(); }, [](QPrintDialog& d) { d.reject(); });
     EXPECT_TRUE(boxes.empty());
     // Printed to a file: PDF output chosen, the file name typed into the dialog.
     form->PrintDialog1->printer()->setOutputFileName(pdf);
-    AnswerModal<QPrintDialog>([&] { Action("calendars1P")->trigger(); }, [&](QPrintDialog& d) {
-        auto* file = d.findChild<QLineEdit*>("filename");
-        ASSERT_NE(file, nullptr);
-        file->setText(pdf);
-        d.accept();
-    });
+    AnswerModal<QPrintDialog>([&] { Action("calendars1P")->trigger(); },
+                              [&](QPrintDialog& d) {
+                                  auto* file = d.findChild<QLineEdit*>("filename");
+                                  ASSERT_NE(file, nullptr);
+                                  file->setText(pdf);
+                                  d.accept();
+                              });
     EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -236,4 +248,4 @@ TEST_F(PluginWindowTest, TheExamplePrintsThroughThePrinterDialog) {
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
 }
 
-}  // namespace
+}   // namespace

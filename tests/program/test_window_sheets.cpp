@@ -144,7 +144,8 @@ TEST_F(SheetWindowTest, TheStatusLineNamesTypeSheetSideAndYear) {
     // A weekly sheet is named after the day its week begins with.
     Preview(9);
     form->MMWN->trigger();
-    EXPECT_TRUE(form->SheetStatus->text().contains("日からの週 (2/")) << form->SheetStatus->text().toStdString();
+    EXPECT_TRUE(form->SheetStatus->text().contains("日からの週 (2/"))
+        << form->SheetStatus->text().toStdString();
 }
 
 // Without the option a settings change leaves the picture as it was; with
@@ -230,7 +231,7 @@ TEST_F(SheetWindowTest, TheOptionsChosenInOneRunAreThereInTheNext) {
     EXPECT_TRUE(windowOptions.previewFollows && windowOptions.statusLine && windowOptions.guidedPrint);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -288,4 +289,4 @@ TEST_F(SheetWindowTest, AsDesignedTheWindowKeepsItsSizeWithItsMenusOnTheScreen) 
     EXPECT_GE(form->frameGeometry().left(), available.left());
 }
 
-}  // namespace
+}   // namespace

@@ -49,8 +49,7 @@ TEST_F(WindowTest, AStartUpMessageComesInFrontOfTheWindowWhichKeepsItsSize) {
             WaitFor([&] { return !sizeBehindTheBox.isEmpty(); });
         },
         [&](QMessageBox& box) {
-            windowShownFirst = form->isVisible() && form->windowHandle() &&
-                               form->windowHandle()->isVisible();
+            windowShownFirst = form->isVisible() && form->windowHandle() && form->windowHandle()->isVisible();
             sizeBehindTheBox = form->size();
             box.button(QMessageBox::Ok)->click();
         });
@@ -135,15 +134,13 @@ TEST_F(WindowTest, QtsOwnButtonsSpeakJapaneseOnceTheTranslationsAreLoaded) {
     {
         const QtTranslations translations;
         ASSERT_TRUE(translations.Loaded());
-        const QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
-                                   QDialogButtonBox::Abort);
+        const QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Abort);
         EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().toStdString(), "キャンセル");
         EXPECT_EQ(box.button(QDialogButtonBox::Abort)->text().toStdString(), "中止");
         QColorDialog colours;
         const QList<QPushButton*> buttons = colours.findChildren<QPushButton*>();
-        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* b) {
-            return b->text().contains("キャンセル");
-        }));
+        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(),
+                                [](const QPushButton* b) { return b->text().contains("キャンセル"); }));
     }
     const QDialogButtonBox after(QDialogButtonBox::Cancel);
     EXPECT_EQ(after.button(QDialogButtonBox::Cancel)->text().toStdString(), "Cancel");
@@ -155,10 +152,11 @@ TEST_F(WindowTest, EachColourCommandTitlesTheDialogWithItsColour) {
     for (const auto& [name, title] : commands) {
         SCOPED_TRACE(name);
         QString shown;
-        AnswerModal<QColorDialog>([&] { Action(name)->trigger(); }, [&](QColorDialog& dialog) {
-            shown = dialog.windowTitle();
-            dialog.reject();
-        });
+        AnswerModal<QColorDialog>([&] { Action(name)->trigger(); },
+                                  [&](QColorDialog& dialog) {
+                                      shown = dialog.windowTitle();
+                                      dialog.reject();
+                                  });
         EXPECT_EQ(shown.toStdString(), title);
     }
 }
@@ -178,28 +176,30 @@ TEST_F(WindowTest, TheProgramsYearAndOffsetCommandsOpenTheirDialogs) {
     for (const int typed : {2031, 2045}) {
         SCOPED_TRACE(typed);
         const int shown = calendar.ThisYear;
-        AnswerModal<TFormYear>([&] { main.MMEY->trigger(); }, [&](TFormYear& d) {
-            EXPECT_EQ(d.SpinEditYear->value(), shown);
-            if (firstYear == nullptr) firstYear = &d;
-            EXPECT_EQ(&d, firstYear);
-            d.SpinEditYear->setValue(typed);
-            d.ButtonOK->click();
-        });
+        AnswerModal<TFormYear>([&] { main.MMEY->trigger(); },
+                               [&](TFormYear& d) {
+                                   EXPECT_EQ(d.SpinEditYear->value(), shown);
+                                   if (firstYear == nullptr) firstYear = &d;
+                                   EXPECT_EQ(&d, firstYear);
+                                   d.SpinEditYear->setValue(typed);
+                                   d.ButtonOK->click();
+                               });
         EXPECT_EQ(calendar.ThisYear, typed);
         EXPECT_EQ(main.pParams->block().ThisYear, typed);
     }
     for (const int typed : {7, -4}) {
         SCOPED_TRACE(typed);
         const int shown = settings.pageOffsetY;
-        AnswerModal<TFormOffset>([&] { main.MMEO->trigger(); }, [&](TFormOffset& d) {
-            EXPECT_EQ(d.SpinEditOffsetY->value(), shown);
-            d.SpinEditOffsetY->setValue(typed);
-            d.ButtonOK->click();
-        });
+        AnswerModal<TFormOffset>([&] { main.MMEO->trigger(); },
+                                 [&](TFormOffset& d) {
+                                     EXPECT_EQ(d.SpinEditOffsetY->value(), shown);
+                                     d.SpinEditOffsetY->setValue(typed);
+                                     d.ButtonOK->click();
+                                 });
         EXPECT_EQ(settings.pageOffsetY, typed);
     }
     main.close();
     EXPECT_TRUE(boxes.empty());
 }
 
-}  // namespace
+}   // namespace

@@ -54,8 +54,10 @@ inline testing::AssertionResult Missing(const RecordingCanvas& canvas, const std
                                         const std::vector<const DrawOp*>& candidates) {
     testing::AssertionResult result = testing::AssertionFailure();
     result << "expected " << wanted << "\n";
+    // clang-format off
     if (candidates.empty()) result << "  nothing of the kind was drawn\n";
     for (const DrawOp* op : candidates) result << "  found: " << canvas.Describe(*op) << "\n";
+    // clang-format on
     result << "the recorded drawing:\n" << canvas.Dump();
     return result;
 }
@@ -84,9 +86,8 @@ inline std::string Described(const Ink& ink) {
 // A text whose anchor point, as `anchor` computes it from the operation,
 // lies at (xMm, yMm), drawn in `ink`.
 template <typename Anchor>
-testing::AssertionResult TextWithAnchor(const RecordingCanvas& canvas, std::string_view text,
-                                        MmPoint at, int slackPx, const char* how, Anchor anchor,
-                                        const Ink& ink = {}) {
+testing::AssertionResult TextWithAnchor(const RecordingCanvas& canvas, std::string_view text, MmPoint at,
+                                        int slackPx, const char* how, Anchor anchor, const Ink& ink = {}) {
     const std::vector<const DrawOp*> found = canvas.FindTexts(text);
     const int x = PxX(canvas, at.x);
     const int y = PxY(canvas, at.y);
@@ -95,25 +96,27 @@ testing::AssertionResult TextWithAnchor(const RecordingCanvas& canvas, std::stri
         if (std::abs(ax - x) <= slackPx && std::abs(ay - y) <= slackPx && Matches(*op, ink))
             return testing::AssertionSuccess() << canvas.Describe(*op);
     }
-    return Missing(canvas,
-                   "text \"" + std::string(text) + "\" " + how + " " + Mm(at.x, at.y) + Described(ink),
-                   found);
+    return Missing(
+        canvas, "text \"" + std::string(text) + "\" " + how + " " + Mm(at.x, at.y) + Described(ink), found);
 }
 
 inline int Width(const DrawOp& op) { return CodePoints(op.text) * op.font.Size; }
 inline int Height(const DrawOp& op) { return 2 * op.font.Size; }
 
-}  // namespace drawing_expect
+}   // namespace drawing_expect
 
 // The text with its top-left corner at `at` (in `ink`).
-inline testing::AssertionResult TextAt(const RecordingCanvas& canvas, std::string_view text,
-                                       MmPoint at, Ink ink, int slackPx = 0) {
+inline testing::AssertionResult TextAt(const RecordingCanvas& canvas, std::string_view text, MmPoint at,
+                                       Ink ink, int slackPx = 0) {
     return drawing_expect::TextWithAnchor(
         canvas, text, at, slackPx, "with its top-left at",
-        [](const DrawOp& op) { return std::pair{op.x, op.y}; }, ink);
+        [](const DrawOp& op) {
+            return std::pair{op.x, op.y};
+        },
+        ink);
 }
-inline testing::AssertionResult TextAt(const RecordingCanvas& canvas, std::string_view text,
-                                       MmPoint at, int slackPx = 0) {
+inline testing::AssertionResult TextAt(const RecordingCanvas& canvas, std::string_view text, MmPoint at,
+                                       int slackPx = 0) {
     return TextAt(canvas, text, at, Ink{}, slackPx);
 }
 
@@ -123,7 +126,10 @@ inline testing::AssertionResult TextCentredOn(const RecordingCanvas& canvas, std
     using namespace drawing_expect;
     return TextWithAnchor(
         canvas, text, at, slackPx, "centred on",
-        [](const DrawOp& op) { return std::pair{op.x + Width(op) / 2, op.y + Height(op) / 2}; }, ink);
+        [](const DrawOp& op) {
+            return std::pair{op.x + Width(op) / 2, op.y + Height(op) / 2};
+        },
+        ink);
 }
 inline testing::AssertionResult TextCentredOn(const RecordingCanvas& canvas, std::string_view text,
                                               MmPoint at, int slackPx = 0) {
@@ -131,30 +137,34 @@ inline testing::AssertionResult TextCentredOn(const RecordingCanvas& canvas, std
 }
 
 // The text centred horizontally on at.x with its top at at.y.
-inline testing::AssertionResult TextCentredXAt(const RecordingCanvas& canvas,
-                                               std::string_view text, MmPoint at, Ink ink,
-                                               int slackPx = 0) {
+inline testing::AssertionResult TextCentredXAt(const RecordingCanvas& canvas, std::string_view text,
+                                               MmPoint at, Ink ink, int slackPx = 0) {
     using namespace drawing_expect;
     return TextWithAnchor(
         canvas, text, at, slackPx, "centred across, top at",
-        [](const DrawOp& op) { return std::pair{op.x + Width(op) / 2, op.y}; }, ink);
+        [](const DrawOp& op) {
+            return std::pair{op.x + Width(op) / 2, op.y};
+        },
+        ink);
 }
-inline testing::AssertionResult TextCentredXAt(const RecordingCanvas& canvas,
-                                               std::string_view text, MmPoint at,
-                                               int slackPx = 0) {
+inline testing::AssertionResult TextCentredXAt(const RecordingCanvas& canvas, std::string_view text,
+                                               MmPoint at, int slackPx = 0) {
     return TextCentredXAt(canvas, text, at, Ink{}, slackPx);
 }
 
 // The text ending at at.x with its top at at.y.
-inline testing::AssertionResult TextRightAt(const RecordingCanvas& canvas, std::string_view text,
-                                            MmPoint at, Ink ink, int slackPx = 0) {
+inline testing::AssertionResult TextRightAt(const RecordingCanvas& canvas, std::string_view text, MmPoint at,
+                                            Ink ink, int slackPx = 0) {
     using namespace drawing_expect;
     return TextWithAnchor(
         canvas, text, at, slackPx, "ending, top at",
-        [](const DrawOp& op) { return std::pair{op.x + Width(op), op.y}; }, ink);
+        [](const DrawOp& op) {
+            return std::pair{op.x + Width(op), op.y};
+        },
+        ink);
 }
-inline testing::AssertionResult TextRightAt(const RecordingCanvas& canvas, std::string_view text,
-                                            MmPoint at, int slackPx = 0) {
+inline testing::AssertionResult TextRightAt(const RecordingCanvas& canvas, std::string_view text, MmPoint at,
+                                            int slackPx = 0) {
     return TextRightAt(canvas, text, at, Ink{}, slackPx);
 }
 
@@ -167,10 +177,9 @@ inline testing::AssertionResult LineBetween(const RecordingCanvas& canvas, MmPoi
     for (const DrawOp& op : canvas.ops) {
         if (op.kind != DrawOp::Line) continue;
         const auto close = [&](int a, int b) { return std::abs(a - b) <= slackPx; };
-        const bool forward = close(op.fromX, x1) && close(op.fromY, y1) && close(op.x, x2) &&
-                             close(op.y, y2);
-        const bool backward = close(op.fromX, x2) && close(op.fromY, y2) && close(op.x, x1) &&
-                              close(op.y, y1);
+        const bool forward = close(op.fromX, x1) && close(op.fromY, y1) && close(op.x, x2) && close(op.y, y2);
+        const bool backward =
+            close(op.fromX, x2) && close(op.fromY, y2) && close(op.x, x1) && close(op.y, y1);
         if (!forward && !backward) continue;
         const bool tools = (!pen.width || op.pen.Width == *pen.width) &&
                            (!pen.style || op.pen.Style == *pen.style) &&
@@ -178,8 +187,8 @@ inline testing::AssertionResult LineBetween(const RecordingCanvas& canvas, MmPoi
         if (tools) return testing::AssertionSuccess() << canvas.Describe(op);
         near.push_back(&op);
     }
-    std::string wanted = "line " + drawing_expect::Mm(from.x, from.y) + " to " +
-                         drawing_expect::Mm(to.x, to.y);
+    std::string wanted =
+        "line " + drawing_expect::Mm(from.x, from.y) + " to " + drawing_expect::Mm(to.x, to.y);
     if (pen.width) wanted += ", pen width " + std::to_string(*pen.width);
     if (pen.style) wanted += *pen.style == PenStyle::Dot ? ", dotted" : ", solid";
     if (pen.color) wanted += ", colour " + std::to_string(*pen.color);
@@ -197,8 +206,8 @@ inline std::vector<const DrawOp*> OpsOfKind(const RecordingCanvas& canvas, DrawO
 // How a layout places a text, for tables of cases that mix them.
 enum class Place { TopLeft, CentredX, Right, Centred };
 
-inline testing::AssertionResult TextPlaced(const RecordingCanvas& canvas, Place place,
-                                           std::string_view text, MmPoint at, Ink ink = {}) {
+inline testing::AssertionResult TextPlaced(const RecordingCanvas& canvas, Place place, std::string_view text,
+                                           MmPoint at, Ink ink = {}) {
     switch (place) {
     case Place::TopLeft: return TextAt(canvas, text, at, ink);
     case Place::CentredX: return TextCentredXAt(canvas, text, at, ink);
@@ -210,23 +219,23 @@ inline testing::AssertionResult TextPlaced(const RecordingCanvas& canvas, Place 
 
 // The same drawing as `left`, every operation `dx` pixels further right:
 // a right page against a left one.
-inline testing::AssertionResult ShiftedRight(const RecordingCanvas& left,
-                                             const RecordingCanvas& right, int dx) {
+inline testing::AssertionResult ShiftedRight(const RecordingCanvas& left, const RecordingCanvas& right,
+                                             int dx) {
     if (left.ops.size() != right.ops.size())
-        return testing::AssertionFailure() << left.ops.size() << " operations against "
-                                           << right.ops.size() << "\n" << right.Dump();
+        return testing::AssertionFailure()
+               << left.ops.size() << " operations against " << right.ops.size() << "\n"
+               << right.Dump();
     for (std::size_t i = 0; i < left.ops.size(); ++i) {
         const DrawOp& a = left.ops[i];
         const DrawOp& b = right.ops[i];
         const int lineDx = a.kind == DrawOp::Line ? dx : 0;
         const int fillDx = a.kind == DrawOp::Fill ? dx : 0;
-        const bool shifted = b.kind == a.kind && b.text == a.text && b.x - a.x == dx - fillDx &&
-                             b.y == a.y && b.fromX - a.fromX == lineDx && b.fromY == a.fromY &&
-                             b.rect.Left - a.rect.Left == fillDx &&
-                             b.rect.Right - a.rect.Right == fillDx;
+        const bool shifted = b.kind == a.kind && b.text == a.text && b.x - a.x == dx - fillDx && b.y == a.y &&
+                             b.fromX - a.fromX == lineDx && b.fromY == a.fromY &&
+                             b.rect.Left - a.rect.Left == fillDx && b.rect.Right - a.rect.Right == fillDx;
         if (!shifted)
-            return testing::AssertionFailure() << "operation " << i << ": " << right.Describe(b)
-                                               << "\n  against " << left.Describe(a);
+            return testing::AssertionFailure()
+                   << "operation " << i << ": " << right.Describe(b) << "\n  against " << left.Describe(a);
     }
     return testing::AssertionSuccess();
 }

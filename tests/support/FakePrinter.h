@@ -84,8 +84,7 @@ private:
 class ScriptedPrompter : public Prompter {
 public:
     // Confirmations take these answers in order (true is OK), then OK.
-    explicit ScriptedPrompter(std::vector<bool> answers = {})
-        : answers_(answers.begin(), answers.end()) {}
+    explicit ScriptedPrompter(std::vector<bool> answers = {}) : answers_(answers.begin(), answers.end()) {}
 
     // Every box in order: confirmations as their text, information boxes
     // as "(i) " + text.
@@ -115,6 +114,7 @@ struct PrintRig {
     std::vector<int> pauses;
 
     PrintContext Context() {
-        return PrintContext{printer, prompter, [this](int ms) { pauses.push_back(ms); }, settings, calendar, printEvents};
+        return PrintContext{printer,  prompter, [this](int ms) { pauses.push_back(ms); },
+                            settings, calendar, printEvents};
     }
 };

@@ -32,19 +32,17 @@ struct PagePixels {
 
 // Page `page` (from 1) of the file at `dpi`, or only its band from `topMm`
 // to `bottomMm` below the top edge; empty when poppler cannot read it.
-inline PagePixels RenderPage(const QString& file, int page, int dpi, double topMm = 0,
-                             double bottomMm = 0) {
+inline PagePixels RenderPage(const QString& file, int page, int dpi, double topMm = 0, double bottomMm = 0) {
     std::string band;
     if (bottomMm > topMm)
         band = " -x 0 -W 100000 -y " + std::to_string(static_cast<int>(topMm * dpi / 25.4)) + " -H " +
                std::to_string(static_cast<int>((bottomMm - topMm) * dpi / 25.4));
-    const std::string ppm = CommandOutput("pdftoppm -aa no -aaVector no -r " + std::to_string(dpi) +
-                                          band + " -f " + std::to_string(page) + " -l " +
-                                          std::to_string(page) + " " + Quoted(file) + " 2>/dev/null");
+    const std::string ppm = CommandOutput("pdftoppm -aa no -aaVector no -r " + std::to_string(dpi) + band +
+                                          " -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                          " " + Quoted(file) + " 2>/dev/null");
     PagePixels out;
     int max = 0, header = 0;
-    if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &out.width, &out.height, &max, &header) != 3)
-        return {};
+    if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &out.width, &out.height, &max, &header) != 3) return {};
     const std::size_t start = static_cast<std::size_t>(header) + 1;
     const std::size_t count = static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height);
     if (max != 255 || ppm.size() < start + 3 * count) return {};
@@ -110,8 +108,8 @@ inline Alignment AlignInk(const PagePixels& a, const PagePixels& b, int reach, i
         for (int dx = -reach; dx <= reach; ++dx) {
             int hits = 0;
             for (const auto& [x, y] : inkA) hits += ink(b, x + dx, y + dy);
-            if (hits > bestHits || (hits == bestHits && std::abs(dx) + std::abs(dy) <
-                                                            std::abs(best.dx) + std::abs(best.dy))) {
+            if (hits > bestHits ||
+                (hits == bestHits && std::abs(dx) + std::abs(dy) < std::abs(best.dx) + std::abs(best.dy))) {
                 bestHits = hits;
                 best.dx = dx;
                 best.dy = dy;
@@ -121,8 +119,7 @@ inline Alignment AlignInk(const PagePixels& a, const PagePixels& b, int reach, i
     for (const auto& [x, y] : inkA) {
         bool found = false;
         for (int ny = -1; ny <= 1 && !found; ++ny)
-            for (int nx = -1; nx <= 1 && !found; ++nx)
-                found = ink(b, x + best.dx + nx, y + best.dy + ny);
+            for (int nx = -1; nx <= 1 && !found; ++nx) found = ink(b, x + best.dx + nx, y + best.dy + ny);
         near += found;
     }
     best.matched = static_cast<double>(near) / static_cast<double>(inkA.size());
@@ -163,8 +160,7 @@ inline std::vector<PdfWord> PdfWords(const QString& file) {
 // files correct: such a character matches any other.
 inline std::string WordsDiffer(const std::vector<PdfWord>& a, const std::vector<PdfWord>& b,
                                double tolerance) {
-    if (a.size() != b.size())
-        return std::to_string(a.size()) + " words against " + std::to_string(b.size());
+    if (a.size() != b.size()) return std::to_string(a.size()) + " words against " + std::to_string(b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
         const PdfWord& x = a[i];
         const PdfWord& y = b[i];
@@ -181,8 +177,9 @@ inline std::string WordsDiffer(const std::vector<PdfWord>& a, const std::vector<
         };
         if (!same(x.text, y.text) || x.page != y.page || off > tolerance) {
             char where[160];
-            std::snprintf(where, sizeof where, " page %d at (%.2f, %.2f) mm against page %d at (%.2f, %.2f) mm",
-                          x.page, x.left, x.top, y.page, y.left, y.top);
+            std::snprintf(where, sizeof where,
+                          " page %d at (%.2f, %.2f) mm against page %d at (%.2f, %.2f) mm", x.page, x.left,
+                          x.top, y.page, y.left, y.top);
             return "word " + std::to_string(i) + " '" + x.text + "' / '" + y.text + "'" + where;
         }
     }

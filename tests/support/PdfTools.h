@@ -65,8 +65,7 @@ inline bool AllFontsEmbedded(const std::string& pdffonts) {
 // The share of the first page's pixels that are darker than mid-grey, from
 // a small greyscale rendering; 0 for a blank page.
 inline double InkShare(const QString& file) {
-    const std::string pgm =
-        CommandOutput("pdftoppm -f 1 -l 1 -r 30 -gray " + Quoted(file) + " 2>/dev/null");
+    const std::string pgm = CommandOutput("pdftoppm -f 1 -l 1 -r 30 -gray " + Quoted(file) + " 2>/dev/null");
     int width = 0, height = 0, max = 0, header = 0;
     if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &max, &header) != 3) return 0;
     const std::size_t start = static_cast<std::size_t>(header) + 1;

@@ -115,27 +115,24 @@ std::string RecordingCanvas::Describe(const DrawOp& op) const {
     switch (op.kind) {
     case DrawOp::Text:
         std::snprintf(buffer, sizeof buffer,
-                      "text \"%s\" at (%d, %d) px = (%.2f, %.2f) mm, size %d, colour %06X",
-                      op.text.c_str(), op.x, op.y, MmX(op.x), MmY(op.y), op.font.Size,
-                      colour(op.font.Color));
+                      "text \"%s\" at (%d, %d) px = (%.2f, %.2f) mm, size %d, colour %06X", op.text.c_str(),
+                      op.x, op.y, MmX(op.x), MmY(op.y), op.font.Size, colour(op.font.Color));
         break;
     case DrawOp::Move:
-        std::snprintf(buffer, sizeof buffer, "move to (%d, %d) px = (%.2f, %.2f) mm", op.x, op.y,
-                      MmX(op.x), MmY(op.y));
+        std::snprintf(buffer, sizeof buffer, "move to (%d, %d) px = (%.2f, %.2f) mm", op.x, op.y, MmX(op.x),
+                      MmY(op.y));
         break;
     case DrawOp::Line:
         std::snprintf(buffer, sizeof buffer,
-                      "line (%d, %d)-(%d, %d) px = (%.2f, %.2f)-(%.2f, %.2f) mm, pen %d %s %06X",
-                      op.fromX, op.fromY, op.x, op.y, MmX(op.fromX), MmY(op.fromY), MmX(op.x),
-                      MmY(op.y), op.pen.Width, op.pen.Style == PenStyle::Dot ? "dotted" : "solid",
-                      colour(op.pen.Color));
+                      "line (%d, %d)-(%d, %d) px = (%.2f, %.2f)-(%.2f, %.2f) mm, pen %d %s %06X", op.fromX,
+                      op.fromY, op.x, op.y, MmX(op.fromX), MmY(op.fromY), MmX(op.x), MmY(op.y), op.pen.Width,
+                      op.pen.Style == PenStyle::Dot ? "dotted" : "solid", colour(op.pen.Color));
         break;
     case DrawOp::Fill:
         std::snprintf(buffer, sizeof buffer,
-                      "fill (%d, %d)-(%d, %d) px = (%.2f, %.2f)-(%.2f, %.2f) mm, brush %06X",
-                      op.rect.Left, op.rect.Top, op.rect.Right, op.rect.Bottom, MmX(op.rect.Left),
-                      MmY(op.rect.Top), MmX(op.rect.Right), MmY(op.rect.Bottom),
-                      colour(op.brush.Color));
+                      "fill (%d, %d)-(%d, %d) px = (%.2f, %.2f)-(%.2f, %.2f) mm, brush %06X", op.rect.Left,
+                      op.rect.Top, op.rect.Right, op.rect.Bottom, MmX(op.rect.Left), MmY(op.rect.Top),
+                      MmX(op.rect.Right), MmY(op.rect.Bottom), colour(op.brush.Color));
         break;
     }
     return buffer;
@@ -143,7 +140,6 @@ std::string RecordingCanvas::Describe(const DrawOp& op) const {
 
 std::string RecordingCanvas::Dump() const {
     std::string dump;
-    for (std::size_t i = 0; i < ops.size(); ++i)
-        dump += std::to_string(i) + ": " + Describe(ops[i]) + "\n";
+    for (std::size_t i = 0; i < ops.size(); ++i) dump += std::to_string(i) + ": " + Describe(ops[i]) + "\n";
     return dump;
 }

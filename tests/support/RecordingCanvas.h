@@ -12,12 +12,12 @@
 struct DrawOp {
     enum Kind { Text, Move, Line, Fill };
     Kind kind = Text;
-    int x = 0;             // Text: top-left; Move/Line: target point
+    int x = 0;   // Text: top-left; Move/Line: target point
     int y = 0;
-    int fromX = 0;         // Line: the point the line starts at
+    int fromX = 0;   // Line: the point the line starts at
     int fromY = 0;
-    TRect rect;            // Fill
-    std::string text;      // Text
+    TRect rect;         // Fill
+    std::string text;   // Text
     CanvasFont font;
     CanvasPen pen;
     CanvasBrush brush;

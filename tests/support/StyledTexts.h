@@ -9,8 +9,7 @@
 
 #include "DrawingExpect.h"
 
-using TextFinder = testing::AssertionResult (*)(const RecordingCanvas&, std::string_view, MmPoint,
-                                                int);
+using TextFinder = testing::AssertionResult (*)(const RecordingCanvas&, std::string_view, MmPoint, int);
 
 // The drawing with its texts of this colour and size only.
 inline RecordingCanvas TextsStyled(const RecordingCanvas& canvas, TColor colour, int size) {
@@ -22,14 +21,12 @@ inline RecordingCanvas TextsStyled(const RecordingCanvas& canvas, TColor colour,
 }
 
 inline testing::AssertionResult StyledText(TextFinder find, const RecordingCanvas& canvas,
-                                           std::string_view text, MmPoint at, TColor colour,
-                                           int size, int slackPx = 0) {
+                                           std::string_view text, MmPoint at, TColor colour, int size,
+                                           int slackPx = 0) {
     if (testing::AssertionResult placed = find(canvas, text, at, slackPx); !placed) return placed;
-    const testing::AssertionResult styled =
-        find(TextsStyled(canvas, colour, size), text, at, slackPx);
+    const testing::AssertionResult styled = find(TextsStyled(canvas, colour, size), text, at, slackPx);
     if (styled) return styled;
     char style[64];
-    std::snprintf(style, sizeof style, "in colour %06X, size %d, ", static_cast<unsigned>(colour),
-                  size);
+    std::snprintf(style, sizeof style, "in colour %06X, size %d, ", static_cast<unsigned>(colour), size);
     return testing::AssertionFailure() << style << styled.message();
 }

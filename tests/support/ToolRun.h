@@ -37,9 +37,10 @@ inline ToolRun RunTool(const std::string& tool, const std::filesystem::path& fol
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
     const std::string place = ShellWord(folder.string());
     const fs::path errFile = folder / "stderr.txt";
-    const std::string command = "cd " + place + " && (" + before + " QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
-                                place + " XDG_CONFIG_HOME=" + ShellWord((folder / "config").string()) + " exec " +
-                                tool + " " + words + ") 2>" + ShellWord(errFile.string()) + "; echo \"exit=$?\"";
+    const std::string command =
+        "cd " + place + " && (" + before + " QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + place +
+        " XDG_CONFIG_HOME=" + ShellWord((folder / "config").string()) + " exec " + tool + " " + words +
+        ") 2>" + ShellWord(errFile.string()) + "; echo \"exit=$?\"";
     ToolRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];

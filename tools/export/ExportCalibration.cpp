@@ -28,11 +28,11 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int ExportCalibration(Args args, std::ostream&) {
-    const ParsedOptions parsed = ParseOptions(
-        args, OptionList({CalibrationOwnOptions, SessionOptionNames, SettingOptionNames}));
+    const ParsedOptions parsed =
+        ParseOptions(args, OptionList({CalibrationOwnOptions, SessionOptionNames, SettingOptionNames}));
     if (!parsed.positional.empty()) throw UsageError("calibration takes no page type");
     const auto out = parsed.Value("--out");
     if (!out || out->empty()) throw UsageError("calibration needs --out FILE.pdf or FILE.png");

@@ -20,12 +20,11 @@ std::string IsoDate(TDateTime day) {
     return text;
 }
 
-}  // namespace
+}   // namespace
 
 int ExportDays(Args args, std::ostream& out) {
     const ParsedOptions parsed = ParseOptions(args, DaysOptions);
-    if (!parsed.positional.empty())
-        throw UsageError("unexpected word '" + Shown(parsed.positional[0]) + "'");
+    if (!parsed.positional.empty()) throw UsageError("unexpected word '" + Shown(parsed.positional[0]) + "'");
     const auto year = parsed.Value("--year");
     const auto rules = parsed.Value("--calendar-rules");
     calendar.ThisYear = year ? ParseYear(*year) : DefaultYear();
@@ -33,9 +32,8 @@ int ExportDays(Args args, std::ostream& out) {
     MakeCalendar();
     out << "date,weekday,holiday,is_holiday,lunisolar,rokuyo\n";
     for (const RECDAY& r : calendar.ARDAYS) {
-        out << IsoDate(r.Day) << ',' << r.DoW << ',' << r.Holiday << ','
-            << (r.IsHoliday ? 1 : 0) << ',' << GetOldDate(r.Day) << ',' << GetRokuyo(r.Day)
-            << '\n';
+        out << IsoDate(r.Day) << ',' << r.DoW << ',' << r.Holiday << ',' << (r.IsHoliday ? 1 : 0) << ','
+            << GetOldDate(r.Day) << ',' << GetRokuyo(r.Day) << '\n';
     }
     DestroyCalendar();
     FlushOutput(out, "the day list");

@@ -30,8 +30,8 @@ struct JobOptions {
 };
 
 JobOptions ParseJobOptions(Args args) {
-    const ParsedOptions parsed =
-        ParseOptions(args, OptionList({JobOwnOptions, SessionOptionNames, SettingOptionNames, LayoutOptionNames}));
+    const ParsedOptions parsed = ParseOptions(
+        args, OptionList({JobOwnOptions, SessionOptionNames, SettingOptionNames, LayoutOptionNames}));
     JobOptions options;
     options.continuous = parsed.Flag("--continuous");
     if (parsed.positional.size() != 1)
@@ -45,7 +45,7 @@ JobOptions ParseJobOptions(Args args) {
     return options;
 }
 
-}  // namespace
+}   // namespace
 
 int ExportJob(Args args, std::ostream& out) {
     CatchInterruptions();   // the files are cleaned up before the signal ends the tool
@@ -56,14 +56,13 @@ int ExportJob(Args args, std::ostream& out) {
     const CalendarOfYear calendarOfYear;
 
     // Two sheets on A4 print the runs, where the page type has them.
-    const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark ||
-                                                            settings.printLayout.a4TwoUp);
+    const PrintJob job =
+        FindPrintJob(options.pageType, options.continuous || continuousMark || settings.printLayout.a4TwoUp);
     MakeFolder(options.dir);
     JobFileOptions files;
     files.replacing = JobsOfPageType(options.pageType);
     files.checkpoint = StopIfInterrupted;
-    for (const QString& file : WriteJobDocuments(job, options.dir, files))
-        out << PathText(file) << '\n';
+    for (const QString& file : WriteJobDocuments(job, options.dir, files)) out << PathText(file) << '\n';
     FlushOutput(out, "the list of the files written");
     return 0;
 }

@@ -27,14 +27,13 @@
 namespace {
 
 UsageError NoSuchSheet(const PageOptions& options, int sheets) {
-    return UsageError("page type " + std::to_string(options.pageType) + " has " +
-                      std::to_string(sheets) + " sheet" + (sheets == 1 ? "" : "s") +
-                      ", not " + std::to_string(options.sheet));
+    return UsageError("page type " + std::to_string(options.pageType) + " has " + std::to_string(sheets) +
+                      " sheet" + (sheets == 1 ? "" : "s") + ", not " + std::to_string(options.sheet));
 }
 
 void WritePdf(const PageOptions& options) {
-    const int sheets =
-        WriteSheetPdf(FindPrintJob(options.pageType, false), options.sheet, PathOption(options.out), StopIfInterrupted);
+    const int sheets = WriteSheetPdf(FindPrintJob(options.pageType, false), options.sheet,
+                                     PathOption(options.out), StopIfInterrupted);
     if (options.sheet > sheets) throw NoSuchSheet(options, sheets);
 }
 
@@ -53,7 +52,7 @@ void DrawPng(const PageOptions& options, PreviewSurface& surface) {
     if (options.sheet > picker.SheetsSeen()) throw NoSuchSheet(options, picker.SheetsSeen());
 }
 
-}  // namespace
+}   // namespace
 
 int ExportPage(Args args, std::ostream& out) {
     CatchInterruptions();   // the files are cleaned up before the signal ends the tool

@@ -25,13 +25,15 @@ std::vector<int> ParseTypes(std::string_view list) {
     std::size_t at = 0;
     while (true) {
         const std::size_t comma = list.find(',', at);
-        const std::string_view word = list.substr(at, comma == std::string_view::npos ? list.npos : comma - at);
+        const std::string_view word =
+            list.substr(at, comma == std::string_view::npos ? list.npos : comma - at);
         if (word.empty()) throw UsageError("--types needs page type numbers separated by commas");
         const int type = ParseNumber(word, 1, 25, "page type");
         if (!IsPlannerType(type))
             throw UsageError("page type " + std::to_string(type) + " has no sheets to put in a planner");
         for (const int earlier : types)
-            if (earlier == type) throw UsageError("page type " + std::to_string(type) + " given twice in --types");
+            if (earlier == type)
+                throw UsageError("page type " + std::to_string(type) + " given twice in --types");
         types.push_back(type);
         if (comma == std::string_view::npos) break;
         at = comma + 1;
@@ -46,14 +48,13 @@ bool EndsWithPdf(std::string_view path) {
     return end == ".pdf";
 }
 
-}  // namespace
+}   // namespace
 
 int ExportPlanner(Args args, std::ostream&) {
     CatchInterruptions();   // the file is cleaned up before the signal ends the tool
     const ParsedOptions parsed =
         ParseOptions(args, OptionList({PlannerOwnOptions, SessionOptionNames, SettingOptionNames}));
-    if (!parsed.positional.empty())
-        throw UsageError("planner takes no page type; name them with --types");
+    if (!parsed.positional.empty()) throw UsageError("planner takes no page type; name them with --types");
     const auto out = parsed.Value("--out");
     if (!out || out->empty() || !EndsWithPdf(*out)) throw UsageError("planner needs --out FILE.pdf");
     PlannerOptions options;

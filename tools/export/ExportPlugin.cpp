@@ -50,8 +50,8 @@ ItemDocuments DocumentsOf(const PageOptions& options) {
     if (options.dir) {
         const QString dir = QString::fromStdString(*options.dir);
         if (!QDir().mkpath(dir))
-            throw FileError({FileFailure::Kind::Folder, QDir(dir).absolutePath(),
-                             QStringLiteral("cannot be created")});
+            throw FileError(
+                {FileFailure::Kind::Folder, QDir(dir).absolutePath(), QStringLiteral("cannot be created")});
         documents.folder = QDir(dir).absolutePath();
         return documents;
     }
@@ -61,11 +61,11 @@ ItemDocuments DocumentsOf(const PageOptions& options) {
     return documents;
 }
 
-}  // namespace
+}   // namespace
 
 void ExportPluginItem(const PageOptions& options, bool continuous, std::ostream& list) {
-    const QString folder = options.plugins ? QString::fromStdString(*options.plugins)
-                                           : QCoreApplication::applicationDirPath();
+    const QString folder =
+        options.plugins ? QString::fromStdString(*options.plugins) : QCoreApplication::applicationDirPath();
     if (options.plugins && !QFileInfo(folder).isDir())
         throw UsageError("--plugins: there is no folder '" + *options.plugins + "'");
     const QString wanted = QString::fromStdString(options.pluginItem);

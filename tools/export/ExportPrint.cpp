@@ -23,8 +23,7 @@
 
 namespace {
 
-constexpr AcceptedOption PrintOwnOptions[] = {
-    {"--printer", true}, {"--continuous", false}, {"--yes", false}};
+constexpr AcceptedOption PrintOwnOptions[] = {{"--printer", true}, {"--continuous", false}, {"--yes", false}};
 
 struct PrintOptions {
     int pageType = 0;
@@ -36,8 +35,8 @@ struct PrintOptions {
 };
 
 PrintOptions ParsePrintOptions(Args args) {
-    const ParsedOptions parsed =
-        ParseOptions(args, OptionList({PrintOwnOptions, SessionOptionNames, SettingOptionNames, LayoutOptionNames}));
+    const ParsedOptions parsed = ParseOptions(
+        args, OptionList({PrintOwnOptions, SessionOptionNames, SettingOptionNames, LayoutOptionNames}));
     PrintOptions options;
     if (parsed.positional.size() != 1)
         throw UsageError("print needs exactly one page type (" + PageTypeRange() + ")");
@@ -76,8 +75,9 @@ public:
                  << std::flush;
             std::string answer;
             if (!std::getline(in_, answer))
-                throw std::runtime_error("no answer on standard input: the job stops here "
-                                         "(--yes prints without asking)");
+                throw std::runtime_error(
+                    "no answer on standard input: the job stops here "
+                    "(--yes prints without asking)");
             if (answer.empty() || answer == "y" || answer == "yes") return true;
             if (answer == "s" || answer == "n" || answer == "no") return false;
         }
@@ -109,15 +109,15 @@ private:
     std::ostream& out_;
 };
 
-}  // namespace
+}   // namespace
 
 int ExportPrint(Args args, std::ostream& out) {
     const PrintOptions options = ParsePrintOptions(args);
     const bool continuousMark = ApplySession(options.session);
     ApplyLayoutOptions(options.parsed);
     // Two sheets on A4 print the runs, where the page type has them.
-    const PrintJob job = FindPrintJob(options.pageType, options.continuous || continuousMark ||
-                                                            settings.printLayout.a4TwoUp);
+    const PrintJob job =
+        FindPrintJob(options.pageType, options.continuous || continuousMark || settings.printLayout.a4TwoUp);
     std::unique_ptr<Spooler> queue;
     try {
         queue = OpenCupsSpooler(options.printer);

@@ -43,7 +43,9 @@ std::string RefusalWords(const SettingsRead& read) {
 void LoadPrintEvents() {
     printEvents.clear();
     if (settings.eventFile.empty()) return;
-    EventFileResult read = ReadEventFile(settings.eventFile, FirstPrintedDay(calendar.ThisYear, calendar.StartMonth), LastPrintedDay(calendar.ThisYear, calendar.StartMonth));
+    EventFileResult read =
+        ReadEventFile(settings.eventFile, FirstPrintedDay(calendar.ThisYear, calendar.StartMonth),
+                      LastPrintedDay(calendar.ThisYear, calendar.StartMonth));
     const std::string named = "'" + settings.eventFile + "'";
     if (read.state == EventFileState::Unreadable)
         throw UsageError("the calendar file " + named + " cannot be read: " + read.problem);
@@ -53,7 +55,7 @@ void LoadPrintEvents() {
     printEvents = std::move(read.days);
 }
 
-}  // namespace
+}   // namespace
 
 std::unique_ptr<QGuiApplication> StartGui() {
     // The tool shows no window and runs no event loop: the off-screen
@@ -88,8 +90,7 @@ bool ApplySession(const SessionOptions& session) {
     const SettingsRead read = ReadSettingsFile(path);
     const std::string named = "'" + Shown(PathText(path), 300) + "'";
     if (session.settings) {
-        if (read.state == SettingsRead::State::Missing)
-            throw UsageError("--settings: no such file " + named);
+        if (read.state == SettingsRead::State::Missing) throw UsageError("--settings: no such file " + named);
         if (read.state == SettingsRead::State::Refused)
             throw UsageError("--settings: cannot read " + named + ": " + RefusalWords(read));
         if (read.empty) throw UsageError("--settings: the file " + named + " is empty");
@@ -97,8 +98,8 @@ bool ApplySession(const SessionOptions& session) {
             throw UsageError("--settings: " + named +
                              " is not a settings file (it has no [CONFIG] or [CALENDAR] section)");
     } else if (read.state == SettingsRead::State::Refused) {
-        std::cerr << "shiorigo-export: the settings file " << named << " is not read ("
-                  << RefusalWords(read) << "); using the default settings\n";
+        std::cerr << "shiorigo-export: the settings file " << named << " is not read (" << RefusalWords(read)
+                  << "); using the default settings\n";
     }
     ApplySettingOverrides(session.overrides);
     if (session.side) settings.pageLR = *session.side;
@@ -146,15 +147,13 @@ void MakeFolder(const QString& folder) {
     std::error_code error;
     std::filesystem::create_directories(NativePath(folder), error);
     if (error)
-        throw FileError({FileFailure::Kind::Folder, AbsolutePathOf(folder),
-                         QString::fromLocal8Bit(error.message())});
+        throw FileError(
+            {FileFailure::Kind::Folder, AbsolutePathOf(folder), QString::fromLocal8Bit(error.message())});
 }
 
 std::string PageTypeRange() { return "1 to " + std::to_string(PageTypeCount); }
 
-int ParsePageTypeNumber(std::string_view text) {
-    return ParseNumber(text, 1, PageTypeCount, "page type");
-}
+int ParsePageTypeNumber(std::string_view text) { return ParseNumber(text, 1, PageTypeCount, "page type"); }
 
 std::vector<PrintJob> JobsOfPageType(int pageType) {
     std::vector<PrintJob> jobs;
@@ -165,10 +164,6 @@ std::vector<PrintJob> JobsOfPageType(int pageType) {
     return jobs;
 }
 
-CalendarOfYear::CalendarOfYear() {
-    MakeCalendar();
-}
+CalendarOfYear::CalendarOfYear() { MakeCalendar(); }
 
-CalendarOfYear::~CalendarOfYear() {
-    DestroyCalendar();
-}
+CalendarOfYear::~CalendarOfYear() { DestroyCalendar(); }

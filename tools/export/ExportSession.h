@@ -23,10 +23,10 @@ inline constexpr AcceptedOption SessionOptionNames[] = {
     {"--year", true}, {"--side", true}, {"--settings", true}};
 
 struct SessionOptions {
-    std::int32_t year = 0;                // --year Y, else the year after the current one
-    std::optional<std::string> side;      // --side L|R, else the settings' side
-    std::optional<std::string> settings;  // --settings FILE, else the program's own file
-    SettingOverrides overrides;           // the setting options
+    std::int32_t year = 0;                 // --year Y, else the year after the current one
+    std::optional<std::string> side;       // --side L|R, else the settings' side
+    std::optional<std::string> settings;   // --settings FILE, else the program's own file
+    SettingOverrides overrides;            // the setting options
 };
 
 // Reads the session's and the setting options (which the command must have

@@ -56,8 +56,8 @@ struct YearOptions {
 constexpr AcceptedOption YearOwnOptions[] = {{"--continuous", false}, {"--dir", true}};
 
 YearOptions ParseYearOptions(Args args) {
-    const ParsedOptions parsed =
-        ParseOptions(args, OptionList({YearOwnOptions, SessionOptionNames, SettingOptionNames, LayoutOptionNames}));
+    const ParsedOptions parsed = ParseOptions(
+        args, OptionList({YearOwnOptions, SessionOptionNames, SettingOptionNames, LayoutOptionNames}));
     YearOptions options;
     options.continuous = parsed.Flag("--continuous");
     if (!parsed.positional.empty())
@@ -120,7 +120,8 @@ void StageSideBySide(std::vector<TypeRun>& runs, std::size_t count, const PrintI
             } catch (...) {
                 run.failure = std::current_exception();
                 std::size_t first = firstFailure;
-                while (i < first && !firstFailure.compare_exchange_weak(first, i)) {}
+                while (i < first && !firstFailure.compare_exchange_weak(first, i)) {
+                }
             }
             run.nanoseconds = timer.nsecsElapsed();
         }
@@ -157,7 +158,7 @@ std::vector<std::jthread> RemoveHoldingFolders(std::vector<TypeRun>& runs, std::
     return removers;
 }
 
-}  // namespace
+}   // namespace
 
 int ExportYear(Args args, std::ostream& out) {
     CatchInterruptions();   // the files are cleaned up before the signal ends the tool
@@ -243,8 +244,8 @@ int ExportYear(Args args, std::ostream& out) {
     for (std::size_t i = 0; i < count; ++i) {
         const TypeRun& run = runs[i];
         const int number = run.type->number;
-        std::cerr << "[" << number << "/" << PageTypeCount << "] " << run.type->caption << " ("
-                  << number << "): ";
+        std::cerr << "[" << number << "/" << PageTypeCount << "] " << run.type->caption << " (" << number
+                  << "): ";
         if (i == failed) {
             // The error follows on a line of its own.
             std::cerr << "failed" << std::endl;
@@ -256,13 +257,11 @@ int ExportYear(Args args, std::ostream& out) {
         filesWritten += static_cast<int>(written.size());
         sheets += run.sheets;
         ++types;
-        std::cerr << Plural(static_cast<int>(written.size()), "file") << ", "
-                  << Plural(run.sheets, "sheet") << ", " << Seconds(run.nanoseconds)
-                  << std::endl;
+        std::cerr << Plural(static_cast<int>(written.size()), "file") << ", " << Plural(run.sheets, "sheet")
+                  << ", " << Seconds(run.nanoseconds) << std::endl;
     }
     std::cerr << "year " << options.session.year << ": " << Plural(types, "page type") << ", "
               << Plural(filesWritten, "file") << ", " << Plural(sheets, "sheet") << " in "
-              << PathText(AbsolutePathOf(options.dir)) << ", " << Seconds(whole.nsecsElapsed())
-              << std::endl;
+              << PathText(AbsolutePathOf(options.dir)) << ", " << Seconds(whole.nsecsElapsed()) << std::endl;
     return 0;
 }

@@ -9,7 +9,7 @@ volatile std::sig_atomic_t caught = 0;
 
 extern "C" void MarkInterrupted(int signal) { caught = signal; }
 
-}  // namespace
+}   // namespace
 
 Interrupted::Interrupted(int s) : std::runtime_error("interrupted"), signal(s) {}
 

@@ -26,10 +26,9 @@ ParsedOptions ParseOptions(Args args, std::span<const AcceptedOption> accepted) 
             continue;
         }
         const auto option = std::find_if(accepted.begin(), accepted.end(),
-                                       [&](const AcceptedOption& s) { return s.name == word; });
+                                         [&](const AcceptedOption& s) { return s.name == word; });
         if (option == accepted.end()) throw UsageError("unknown option '" + Shown(word) + "'");
-        if (parsed.Flag(word) || parsed.Value(word))
-            throw UsageError(Shown(word) + " given twice");
+        if (parsed.Flag(word) || parsed.Value(word)) throw UsageError(Shown(word) + " given twice");
         if (!option->takesValue) {
             parsed.flags.emplace(word);
             continue;
@@ -46,8 +45,8 @@ int ParseNumber(std::string_view text, int low, int high, std::string_view what)
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(text.data(), last, number);
     if (text.empty() || ec != std::errc{} || end != last || number < low || number > high)
-        throw UsageError(std::string(what) + " must be a number from " + std::to_string(low) +
-                         " to " + std::to_string(high) + ", not '" + Shown(text) + "'");
+        throw UsageError(std::string(what) + " must be a number from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ", not '" + Shown(text) + "'");
     return number;
 }
 

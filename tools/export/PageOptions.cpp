@@ -25,14 +25,13 @@ bool IsLibraryItem(std::string_view word) {
            word[0] != '+';
 }
 
-}  // namespace
+}   // namespace
 
 PageOptions ParsePageOptions(Args args) {
     const ParsedOptions parsed =
         ParseOptions(args, OptionList({PageOwnOptions, SessionOptionNames, SettingOptionNames}));
     if (parsed.positional.size() != 1)
-        throw UsageError("page needs exactly one page type (" + PageTypeRange() +
-                         ") or library item");
+        throw UsageError("page needs exactly one page type (" + PageTypeRange() + ") or library item");
     PageOptions options;
     const std::string_view page = parsed.positional[0];
     if (IsLibraryItem(page))
@@ -54,8 +53,7 @@ PageOptions ParsePageOptions(Args args) {
     const auto out = parsed.Value("--out");
     if (!out || out->empty()) throw UsageError("page needs --out FILE.png or FILE.pdf");
     const std::string extension = Lower(out->substr(out->size() < 4 ? 0 : out->size() - 4));
-    if (extension != ".png" && extension != ".pdf")
-        throw UsageError("--out must name a .png or .pdf file");
+    if (extension != ".png" && extension != ".pdf") throw UsageError("--out must name a .png or .pdf file");
     options.pdf = extension == ".pdf";
     if (const auto sheet = parsed.Value("--sheet")) options.sheet = ParseNumber(*sheet, 1, 999, "--sheet");
     if (const auto plugins = parsed.Value("--plugins")) options.plugins = std::string(*plugins);
@@ -63,7 +61,8 @@ PageOptions ParsePageOptions(Args args) {
     if (!options.pluginItem.empty()) {
         if (parsed.Value("--sheet")) throw UsageError("--sheet is for built-in page types");
         if (options.pluginItem.back() != (options.pdf ? 'P' : 'V'))
-            throw UsageError("a library's preview item (...V) writes a .png file, its print item (...P) a .pdf file");
+            throw UsageError(
+                "a library's preview item (...V) writes a .png file, its print item (...P) a .pdf file");
     }
     options.out = std::string(*out);
     options.session = ParseSessionOptions(parsed);

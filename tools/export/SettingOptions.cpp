@@ -14,8 +14,8 @@ SettingOverrides SettingOverridesFrom(const ParsedOptions& parsed) {
     if (const auto font = parsed.Value("--font")) {
         if (font->empty()) throw UsageError("--font needs a typeface name");
         if (font->size() > static_cast<std::size_t>(MaxSettingValueSize))
-            throw UsageError("--font: a typeface name of more than " +
-                             std::to_string(MaxSettingValueSize) + " bytes is none");
+            throw UsageError("--font: a typeface name of more than " + std::to_string(MaxSettingValueSize) +
+                             " bytes is none");
         overrides.font = std::string(*font);
     }
     if (const auto offsets = parsed.Value("--offsets")) overrides.offsets = ParseOffsets(*offsets);
@@ -60,8 +60,7 @@ TColor ParseColor(std::string_view text) {
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(text.data(), last, rgb, 16);
     if (text.size() != 6 || ec != std::errc{} || end != last)
-        throw UsageError("a colour must be six hexadecimal digits RRGGBB, not '" +
-                         Shown(text) + "'");
+        throw UsageError("a colour must be six hexadecimal digits RRGGBB, not '" + Shown(text) + "'");
     const unsigned red = rgb >> 16, green = (rgb >> 8) & 0xFF, blue = rgb & 0xFF;
     return blue << 16 | green << 8 | red;
 }

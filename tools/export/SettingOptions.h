@@ -38,10 +38,12 @@ inline constexpr std::string_view SettingOptionsUsage =
 
 // The setting options, for the parser.
 inline constexpr AcceptedOption SettingOptionNames[] = {
+    // clang-format off
     {"--monday", false},     {"--english-months", false}, {"--english-days", false},
     {"--rokuyo", false},     {"--font", true},            {"--offsets", true},
     {"--ruled-color", true}, {"--record-color", true},   {"--calendar-rules", true},
     {"--events", true},      {"--start-month", true},
+    // clang-format on
 };
 
 // The print layout of job, year and print: --layout a5|a4-2up (A5 sheets

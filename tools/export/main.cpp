@@ -25,19 +25,21 @@ constexpr ExportCommand Commands[] = {
      "[--settings FILE] [setting options]",
      ExportPage},
     {"job",
-     "job N [--continuous] [--layout a5|a4-2up] [--duplex] --dir DIR [--year Y] [--side L|R] [--settings FILE] "
+     "job N [--continuous] [--layout a5|a4-2up] [--duplex] --dir DIR [--year Y] [--side L|R] [--settings "
+     "FILE] "
      "[setting options]",
      ExportJob},
     {"year",
-     "year --dir DIR [--continuous] [--layout a5|a4-2up] [--duplex] [--year Y] [--side L|R] [--settings FILE] "
+     "year --dir DIR [--continuous] [--layout a5|a4-2up] [--duplex] [--year Y] [--side L|R] [--settings "
+     "FILE] "
      "[setting options]",
      ExportYear},
     {"print",
-     "print N --printer QUEUE [--continuous] [--layout a5|a4-2up] [--duplex] [--yes] [--year Y] [--side L|R] [--settings FILE] "
+     "print N --printer QUEUE [--continuous] [--layout a5|a4-2up] [--duplex] [--yes] [--year Y] [--side L|R] "
+     "[--settings FILE] "
      "[setting options]",
      ExportPrint},
-    {"calibration",
-     "calibration --out FILE.pdf|FILE.png [--side L|R] [--settings FILE] [setting options]",
+    {"calibration", "calibration --out FILE.pdf|FILE.png [--side L|R] [--settings FILE] [setting options]",
      ExportCalibration},
     {"planner",
      "planner --out FILE.pdf [--types LIST] [--year Y] [--side L|R] [--settings FILE] "
@@ -51,7 +53,7 @@ void PrintUsage(std::ostream& out) {
     out << "setting options: " << SettingOptionsUsage << '\n';
 }
 
-}  // namespace
+}   // namespace
 
 std::span<const ExportCommand> ExportCommands() { return Commands; }
 
