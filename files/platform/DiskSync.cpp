@@ -37,6 +37,18 @@ int OpenForSync(const QString& path) {
     while (fd < 0 && errno == EINTR);
     return fd;
 }
+
+// Syncs one file or folder (its entries) to disk; FileError naming it.
+void SyncPath(const QString& path) {
+    const int fd = OpenForSync(path);
+    if (fd < 0) Fail(path, qt_error_string(errno));
+    int result;
+    do result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0) Fail(path, qt_error_string(error));
+}
 #endif
 
 }   // namespace
@@ -71,14 +83,7 @@ void SyncToDisk(const QStringList& paths) {
     }
 #else
     for (const QString& path : paths) {
-        const int fd = OpenForSync(path);
-        if (fd < 0) Fail(path, qt_error_string(errno));
-        int result;
-        do result = ::fsync(fd);
-        while (result != 0 && errno == EINTR);
-        const int error = errno;
-        ::close(fd);
-        if (result != 0) Fail(path, qt_error_string(error));
+        SyncPath(path);
     }
 #endif
 #endif
@@ -88,13 +93,6 @@ void SyncFolder(const QString& folder) {
 #if defined(Q_OS_WIN)
     Q_UNUSED(folder);
 #else
-    const int fd = OpenForSync(folder);
-    if (fd < 0) Fail(folder, qt_error_string(errno));
-    int result;
-    do result = ::fsync(fd);
-    while (result != 0 && errno == EINTR);
-    const int error = errno;
-    ::close(fd);
-    if (result != 0) Fail(folder, qt_error_string(error));
+    SyncPath(folder);
 #endif
 }
