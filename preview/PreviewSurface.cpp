@@ -4,12 +4,26 @@
 
 PreviewSurface::PreviewSurface() : image_(PreviewWidth, PreviewHeight, QImage::Format_RGB32) {
     image_.fill(Qt::white);
-    painter_.begin(&image_);
-    canvas_ =
-        std::make_unique<QtCanvas>(painter_, ScreenDpi, DeviceCaps{A5X, A5Y, PreviewWidth, PreviewHeight});
 }
 
 PreviewSurface::~PreviewSurface() {
-    canvas_.reset();
-    painter_.end();
+    real_.reset();
+    if (painter_.isActive()) painter_.end();
+}
+
+QtCanvas& PreviewSurface::Real() {
+    if (!real_) {
+        painter_.begin(&image_);
+        real_ = std::make_unique<QtCanvas>(painter_, ScreenDpi,
+                                           DeviceCaps{A5X, A5Y, PreviewWidth, PreviewHeight});
+    }
+    return *real_;
+}
+
+QtCanvas& PreviewSurface::Deferred::Real() {
+    QtCanvas& real = surface_.Real();
+    real.Font = Font;
+    real.Pen = Pen;
+    real.Brush = Brush;
+    return real;
 }

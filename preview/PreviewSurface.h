@@ -1,6 +1,11 @@
 // The preview picture: a 524 x 744 image with a canvas on it.  The preview
 // routines draw on canvas(); image() is the picture, kept until the next
 // preview draws over it.
+//
+// The painter and the canvas over it are made at the first drawing
+// operation, not with the picture: a canvas's first start prepares the
+// stand-ins for missing typefaces, which a window showing a blank picture
+// does not need before its first frame.
 #pragma once
 
 #include <QImage>
@@ -20,12 +25,39 @@ public:
     PreviewSurface(const PreviewSurface&) = delete;
     PreviewSurface& operator=(const PreviewSurface&) = delete;
 
-    Canvas& canvas() { return *canvas_; }
+    // One canvas for the life of the surface (its address may be handed
+    // out before anything is drawn).
+    Canvas& canvas() { return canvas_; }
     // The surface itself: later drawing changes it, so copy it to keep it.
     const QImage& image() const { return image_; }
+    // Whether anything has reached the painter yet.
+    bool Started() const { return real_ != nullptr; }
 
 private:
+    // The canvas the routines see: its tools are handed to the painter's
+    // canvas before every operation, which starts that canvas at the first.
+    class Deferred : public Canvas {
+    public:
+        explicit Deferred(PreviewSurface& surface) : surface_(surface) {}
+        void TextOut(int x, int y, std::string_view utf8) override { Real().TextOut(x, y, utf8); }
+        int TextWidth(std::string_view utf8) override { return Real().TextWidth(utf8); }
+        int TextHeight(std::string_view utf8) override { return Real().TextHeight(utf8); }
+        void MoveTo(int x, int y) override { Real().MoveTo(x, y); }
+        void LineTo(int x, int y) override { Real().LineTo(x, y); }
+        void FillRect(const TRect& rect) override { Real().FillRect(rect); }
+        TRect ClipRect() const override { return surface_.Real().ClipRect(); }
+        int GetDeviceCaps(DeviceCap cap) const override { return surface_.Real().GetDeviceCaps(cap); }
+
+    private:
+        QtCanvas& Real();
+        PreviewSurface& surface_;
+    };
+
+    // The painter's canvas, begun at the first call.
+    QtCanvas& Real();
+
     QImage image_;
     QPainter painter_;
-    std::unique_ptr<QtCanvas> canvas_;
+    std::unique_ptr<QtCanvas> real_;
+    Deferred canvas_{*this};
 };

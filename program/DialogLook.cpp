@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "Typefaces.h"
+
 QFont FormFont() {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
@@ -16,6 +18,8 @@ QFont FormFont() {
 }
 
 void SetDialogLook(QDialog& dialog, int clientWidth, int clientHeight) {
+    // The dialog shows text in the form's typeface: its stand-ins first.
+    PrepareTypefaces();
     dialog.setFont(FormFont());
     dialog.setFixedSize(clientWidth, clientHeight);
     dialog.setModal(true);

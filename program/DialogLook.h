@@ -14,9 +14,12 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// Tahoma at 11 pixels (8 points at 96 dots per inch).
+// Tahoma at 11 pixels (8 points at 96 dots per inch).  Whatever shows text
+// in it prepares the typefaces' stand-ins first (PrepareTypefaces), as the
+// settings dialogs do.
 QFont FormFont();
 
+// The dialog's font, fixed size and modality.
 void SetDialogLook(QDialog& dialog, int clientWidth, int clientHeight);
 // Moves a top-level window to the centre of its screen's available area,
 // or to its top-left corner where the window is larger.

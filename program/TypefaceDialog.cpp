@@ -4,8 +4,12 @@
 #include <QFontComboBox>
 #include <QVBoxLayout>
 
+#include "Typefaces.h"
+
 TypefaceDialog::TypefaceDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("フォント"));
+    // The list holds, and shows for a missing typeface, what the pages draw with.
+    PrepareTypefaces();
     ComboTypeface = new QFontComboBox(this);
     ComboTypeface->setObjectName(QStringLiteral("ComboTypeface"));
     ComboTypeface->setEditable(false);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+
+#include <QPainter>
 
 #include "DrawingTestState.h"
 #include "PageTypes.h"
 #include "PreviewSurface.h"
+#include "QtCanvas.h"
 #include "RecordingCanvas.h"
 #include "UnitPreview.h"
 
@@ -86,6 +90,48 @@ TEST(Preview, PreviewingTwiceGivesTheIdenticalPicture) {
         surface.canvas().Brush.Color = clGray;
         PreviewPage(type, surface.canvas());
         EXPECT_EQ(surface.image(), first);
+    }
+}
+
+// The surface's painter starts at the first drawing: what the routines set
+// on the canvas before it, and the sheet drawn, come out as on a canvas
+// made with its picture.
+TEST(Preview, AFreshSurfaceDrawsAsACanvasMadeWithItsPicture) {
+    UseDrawingTestState();
+    struct Case {
+        const char* what;
+        std::function<void(Canvas&)> draw;
+    };
+    const Case cases[] = {
+        {"tools set before the first operation",
+         [](Canvas& canvas) {
+             canvas.Brush.Color = 0x000000FF;
+             canvas.Pen = CanvasPen{3, PenStyle::Dot, 0x00FF0000};
+             canvas.Font = CanvasFont{"DejaVu Sans", 14, fsBold, 0x0000FF00};
+             canvas.FillRect(TRect{10, 10, 60, 40});
+             canvas.MoveTo(5, 100);
+             canvas.LineTo(300, 100);
+             canvas.TextOut(20, 200, "栞暦 2027");
+         }},
+        {"a measurement first", [](Canvas& canvas) { canvas.TextOut(canvas.TextWidth("Mon"), 50, "Mon"); }},
+        {"page type 1", [](Canvas& canvas) { PreviewPage(1, canvas); }},
+        {"page type 4", [](Canvas& canvas) { PreviewPage(4, canvas); }},
+    };
+    QImage white(524, 744, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PreviewSurface surface;
+        c.draw(surface.canvas());
+        QImage direct(524, 744, QImage::Format_RGB32);
+        direct.fill(Qt::white);
+        {
+            QPainter painter(&direct);
+            QtCanvas canvas(painter, PreviewSurface::ScreenDpi, DeviceCaps{A5X, A5Y, 524, 744});
+            c.draw(canvas);
+        }
+        EXPECT_EQ(surface.image(), direct);
+        EXPECT_NE(surface.image(), white) << "nothing drawn";
     }
 }
 

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QFileInfo>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +22,8 @@
 #include "ProgramWindows.h"
 #include "QtTranslations.h"
 #include "SpinEdit.h"
+#include "TypefaceDialog.h"
+#include "Typefaces.h"
 #include "UnitCalendar.h"
 #include "WindowFixture.h"
 
@@ -124,6 +129,46 @@ TEST_F(WindowTest, DialogControlsShowWholeAndApartWithAnyFontSize) {
             }
         }
     }
+}
+
+// The window starts without preparing the stand-ins for missing typefaces
+// (its first frame shows no text in them); a dialog opened before any
+// preview still shows the form's typeface as the pages draw it.
+TEST_F(WindowTest, DialogsOpenedBeforeAnyPreviewShowTheFormsTypefaceAsThePagesDrawIt) {
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive))
+        GTEST_SKIP() << "Tahoma is installed: no stand-in to prepare";
+    settings.fontName = "Tahoma";
+    ProgramWindows windows;
+    TFormMain& main = windows.Main();
+    main.SetMessageBoxes(std::make_unique<RecordedBoxes>(boxes));
+    main.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive))
+        << "the start prepared the stand-ins";
+    QString yearFace, offsetFace, listed;
+    AnswerModal<TFormYear>([&] { main.MMEY->trigger(); },
+                           [&](TFormYear& d) {
+                               yearFace = QFontInfo(d.font()).family();
+                               d.reject();
+                           });
+    AnswerModal<TFormOffset>([&] { main.MMEO->trigger(); },
+                             [&](TFormOffset& d) {
+                                 offsetFace = QFontInfo(d.font()).family();
+                                 d.reject();
+                             });
+    AnswerModal<TypefaceDialog>([&] { main.MMEF->trigger(); },
+                                [&](TypefaceDialog& d) {
+                                    listed = d.ComboTypeface->currentFont().family();
+                                    d.reject();
+                                });
+    // What the same font and list give once a page has been drawn.
+    PrepareTypefaces();
+    const QString drawn = QFontInfo(FormFont()).family();
+    TypefaceDialog after;
+    after.SetTypeface(QStringLiteral("Tahoma"));
+    EXPECT_EQ(yearFace.toStdString(), drawn.toStdString());
+    EXPECT_EQ(offsetFace.toStdString(), drawn.toStdString());
+    EXPECT_EQ(listed.toStdString(), after.ComboTypeface->currentFont().family().toStdString());
 }
 
 // --- Qt's dialogs in Japanese ---------------------------------------------------
