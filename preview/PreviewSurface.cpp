@@ -2,8 +2,14 @@
 
 #include "UnitPreview.h"
 
-PreviewSurface::PreviewSurface() : image_(PreviewWidth, PreviewHeight, QImage::Format_RGB32) {
-    image_.fill(Qt::white);
+PreviewSurface::PreviewSurface() = default;
+
+const QImage& PreviewSurface::image() const {
+    if (image_.isNull()) {
+        image_ = QImage(PreviewWidth, PreviewHeight, QImage::Format_RGB32);
+        image_.fill(Qt::white);
+    }
+    return image_;
 }
 
 PreviewSurface::~PreviewSurface() {
@@ -13,6 +19,7 @@ PreviewSurface::~PreviewSurface() {
 
 QtCanvas& PreviewSurface::Real() {
     if (!real_) {
+        image();
         painter_.begin(&image_);
         real_ = std::make_unique<QtCanvas>(painter_, ScreenDpi,
                                            DeviceCaps{A5X, A5Y, PreviewWidth, PreviewHeight});

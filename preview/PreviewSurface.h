@@ -2,10 +2,11 @@
 // routines draw on canvas(); image() is the picture, kept until the next
 // preview draws over it.
 //
-// The painter and the canvas over it are made at the first drawing
-// operation, not with the picture: a canvas's first start prepares the
-// stand-ins for missing typefaces, which a window showing a blank picture
-// does not need before its first frame.
+// The picture, the painter and the canvas over it are made at the first
+// drawing operation (the picture also when first asked for): a canvas's
+// first start prepares the stand-ins for missing typefaces, and a blank
+// picture is a white page, both of which a window can show before its first
+// frame without them.
 #pragma once
 
 #include <QImage>
@@ -29,8 +30,9 @@ public:
     // out before anything is drawn).
     Canvas& canvas() { return canvas_; }
     // The surface itself: later drawing changes it, so copy it to keep it.
-    const QImage& image() const { return image_; }
-    // Whether anything has reached the painter yet.
+    const QImage& image() const;
+    // Whether anything has been drawn yet: before, the picture is a white
+    // page of PreviewWidth x PreviewHeight.
     bool Started() const { return real_ != nullptr; }
 
 private:
@@ -56,7 +58,7 @@ private:
     // The painter's canvas, begun at the first call.
     QtCanvas& Real();
 
-    QImage image_;
+    mutable QImage image_;   // null until made
     QPainter painter_;
     std::unique_ptr<QtCanvas> real_;
     Deferred canvas_{*this};

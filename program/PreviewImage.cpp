@@ -8,7 +8,8 @@
 #include "UnitPreview.h"
 #include "PreviewSurface.h"
 
-PreviewImage::PreviewImage(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+PreviewImage::PreviewImage(const PreviewSurface& surface, QWidget* parent)
+    : QWidget(parent), surface_(surface) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -27,7 +28,7 @@ void PreviewImage::SetRedraw(Redraw redraw) {
 // The sheet at `pixels`: drawn again with text at the preview's size
 // relative to the page, or the picture smoothly scaled.
 QImage PreviewImage::Render(QSize pixels) const {
-    if (!redraw_) return picture_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!redraw_) return surface_.image().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -41,7 +42,12 @@ QImage PreviewImage::Render(QSize pixels) const {
 void PreviewImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!fitted_) {
-        painter.drawImage(0, 0, picture_);
+        // A page nothing was drawn on yet is white; its picture is made
+        // with the first drawing.
+        if (surface_.Started())
+            painter.drawImage(0, 0, surface_.image());
+        else
+            painter.fillRect(QRect(0, 0, PreviewWidth, PreviewHeight), Qt::white);
         return;
     }
     const qreal ratio = devicePixelRatioF();

@@ -11,12 +11,16 @@
 
 #include "Canvas.h"
 
+class PreviewSurface;
+
 class PreviewImage : public QWidget {
 public:
     // Draws the sheet shown on a blank canvas of any size.
     using Redraw = std::function<void(Canvas& canvas)>;
 
-    PreviewImage(const QImage& picture, QWidget* parent);
+    // Shows the picture of `surface`: a white page while nothing is drawn
+    // on it.
+    PreviewImage(const PreviewSurface& surface, QWidget* parent);
 
     void SetFitted(bool fitted);
     bool Fitted() const { return fitted_; }
@@ -32,7 +36,7 @@ protected:
 private:
     QImage Render(QSize pixels) const;
 
-    const QImage& picture_;
+    const PreviewSurface& surface_;
     bool fitted_ = false;
     Redraw redraw_;
     QImage drawn_;

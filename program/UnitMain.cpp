@@ -110,7 +110,7 @@ void TFormMain::CreatePreviewArea() {
     client->setBackgroundRole(QPalette::Dark);   // the button-shadow grey
     client->setFont(FormFont());
 
-    Image1 = new PreviewImage(surface_.image(), client);
+    Image1 = new PreviewImage(surface_, client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(ImageLeft, ImageTop, PreviewWidth, PreviewHeight);
     client->setFixedSize(PreviewWidth + ClientMargin, PreviewHeight + ClientMargin);

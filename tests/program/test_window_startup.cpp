@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "DialogLook.h"
+#include "PreviewImage.h"
 #include "PrintSettings.h"
 #include "ProgramWindows.h"
 #include "QtTranslations.h"
@@ -64,6 +65,19 @@ TEST_F(WindowTest, AStartUpMessageComesInFrontOfTheWindowWhichKeepsItsSize) {
     EXPECT_EQ(sizeBehindTheBox, form->size());
     EXPECT_EQ(form->size(), form->sizeHint()) << "the window fits its client area";
     EXPECT_GE(form->height(), 768);
+}
+
+// Before any preview the picture is a white page, drawn without a picture
+// behind it; once a sheet is previewed the widget shows its picture.
+TEST_F(WindowTest, ThePictureIsAWhitePageUntilASheetIsPreviewed) {
+    Start();
+    QImage white(524, 744, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), white);
+    Action("MMV4")->trigger();
+    const QImage sheet = form->PreviewPicture().copy();
+    ASSERT_NE(sheet, white);
+    EXPECT_EQ(form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), sheet);
 }
 
 // --- A home without a configuration folder -----------------------------------
