@@ -147,19 +147,21 @@ TEST_F(WindowTest, DialogControlsShowWholeAndApartWithAnyFontSize) {
 
 // The window starts without preparing the stand-ins for missing typefaces
 // (its first frame shows no text in them); a dialog opened before any
-// preview still shows the form's typeface as the pages draw it.
-TEST_F(WindowTest, DialogsOpenedBeforeAnyPreviewShowTheFormsTypefaceAsThePagesDrawIt) {
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive))
-        GTEST_SKIP() << "Tahoma is installed: no stand-in to prepare";
-    settings.fontName = "Tahoma";
+// preview still shows the form's typeface as the pages draw it.  Each test
+// runs in a process of its own, so each dialog is the first to need them.
+bool TahomaInstalled() {
+    return QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
+}
+
+TEST_F(WindowTest, SettingsDialogsOpenedBeforeAnyPreviewShowTheFormsTypefaceAsThePagesDrawIt) {
+    if (TahomaInstalled()) GTEST_SKIP() << "Tahoma is installed: no stand-in to prepare";
     ProgramWindows windows;
     TFormMain& main = windows.Main();
     main.SetMessageBoxes(std::make_unique<RecordedBoxes>(boxes));
     main.show();
     QCoreApplication::processEvents();
-    ASSERT_FALSE(QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive))
-        << "the start prepared the stand-ins";
-    QString yearFace, offsetFace, listed;
+    ASSERT_FALSE(TahomaInstalled()) << "the start prepared the stand-ins";
+    QString yearFace, offsetFace;
     AnswerModal<TFormYear>([&] { main.MMEY->trigger(); },
                            [&](TFormYear& d) {
                                yearFace = QFontInfo(d.font()).family();
@@ -170,18 +172,32 @@ TEST_F(WindowTest, DialogsOpenedBeforeAnyPreviewShowTheFormsTypefaceAsThePagesDr
                                  offsetFace = QFontInfo(d.font()).family();
                                  d.reject();
                              });
+    // What the same font gives once a page has been drawn.
+    PrepareTypefaces();
+    const QString drawn = QFontInfo(FormFont()).family();
+    EXPECT_EQ(yearFace.toStdString(), drawn.toStdString());
+    EXPECT_EQ(offsetFace.toStdString(), drawn.toStdString());
+}
+
+TEST_F(WindowTest, TheTypefaceListOpenedBeforeAnyPreviewShowsWhatThePagesDrawWith) {
+    if (TahomaInstalled()) GTEST_SKIP() << "Tahoma is installed: no stand-in to prepare";
+    settings.fontName = "Tahoma";
+    ProgramWindows windows;
+    TFormMain& main = windows.Main();
+    main.SetMessageBoxes(std::make_unique<RecordedBoxes>(boxes));
+    main.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TahomaInstalled()) << "the start prepared the stand-ins";
+    QString listed;
     AnswerModal<TypefaceDialog>([&] { main.MMEF->trigger(); },
                                 [&](TypefaceDialog& d) {
                                     listed = d.ComboTypeface->currentFont().family();
                                     d.reject();
                                 });
-    // What the same font and list give once a page has been drawn.
+    // What a list made once a page has been drawn shows.
     PrepareTypefaces();
-    const QString drawn = QFontInfo(FormFont()).family();
     TypefaceDialog after;
     after.SetTypeface(QStringLiteral("Tahoma"));
-    EXPECT_EQ(yearFace.toStdString(), drawn.toStdString());
-    EXPECT_EQ(offsetFace.toStdString(), drawn.toStdString());
     EXPECT_EQ(listed.toStdString(), after.ComboTypeface->currentFont().family().toStdString());
 }
 
