@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -53,6 +55,8 @@ QtCanvas::QtCanvas(QPainter& painter, int dpi, DeviceCaps caps) : painter_(paint
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
+QtCanvas::~QtCanvas() = default;
+
 int QtCanvas::PixelSize(int points) const { return static_cast<int>(std::lround(points * dpi_ / 72.0)); }
 
 QFont QtCanvas::CurrentFont() const {
@@ -82,13 +86,35 @@ const QFontMetrics& QtCanvas::SelectFont() {
     return *metrics_;
 }
 
+const QTextLayout& QtCanvas::Shaped(const std::string& key, std::string_view utf8) {
+    if (const auto known = shaped_.find(key); known != shaped_.end()) return *known->second;
+    // Forgotten as a whole past a job's worth of texts, so that a long run
+    // keeps a few megabytes at most.
+    constexpr std::size_t Most = 1 << 12;
+    if (shaped_.size() >= Most) shaped_.clear();
+    auto layout = std::make_unique<QTextLayout>(ToQString(utf8), painter_.font(), painter_.device());
+    QTextOption option = layout->textOption();
+    option.setTextDirection(painter_.layoutDirection());
+    layout->setTextOption(option);
+    // The shaped glyphs are kept with the layout for every later drawing.
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return *shaped_.emplace(key, std::move(layout)).first->second;
+}
+
 void QtCanvas::TextOut(int x, int y, std::string_view utf8) {
     const int ascent = SelectFont().ascent();
+    if (utf8.empty()) return;
     painter_.setPen(ToQColor(Font.Color));
-    // drawText places the baseline; the canvas places the top-left corner.
-    const QString text = ToQString(utf8);
-    painter_.drawText(QPoint(x, y + ascent), text);
-    if (glyphs_) glyphs_->Note(painter_.font(), text, widthKey_ + std::string(utf8));
+    std::string key = widthKey_;
+    key += utf8;
+    const QTextLayout& layout = Shaped(key, utf8);
+    // The canvas places the top-left corner, the font's ascent above the
+    // baseline; the line's own ascent may be a fallback font's, taller.
+    layout.draw(&painter_, QPointF(x, y + ascent - layout.lineAt(0).ascent()));
+    if (glyphs_) glyphs_->Note(layout, key);
 }
 
 int QtCanvas::TextWidth(std::string_view utf8) {
