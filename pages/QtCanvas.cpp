@@ -123,7 +123,17 @@ int QtCanvas::TextWidth(std::string_view utf8) {
     std::string key = widthKey_;
     key += utf8;
     if (const auto known = widths.find(key); known != widths.end()) return known->second;
-    const int width = metrics.horizontalAdvance(ToQString(utf8));
+    // A text measured is mostly a text about to be drawn: its width is read
+    // off the line laid out for drawing, which then needs no shaping of its
+    // own.  Texts with control characters (a tab, a line separator, a soft
+    // hyphen) are measured as the font's metrics measure them.
+    const bool plain = !utf8.empty() && std::none_of(utf8.begin(), utf8.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    }) && utf8.find("\xC2") == std::string_view::npos && utf8.find("\xE2\x80\xA8") == std::string_view::npos &&
+                       utf8.find("\xE2\x80\xA9") == std::string_view::npos;
+    const int width = plain ? qRound(Shaped(key, utf8).lineAt(0).horizontalAdvance())
+                            : metrics.horizontalAdvance(ToQString(utf8));
     widths.emplace(std::move(key), width);
     return width;
 }

@@ -312,6 +312,31 @@ TEST(QtCanvasText, EnginesGetTheItemsDrawTextGivesThem) {
     }
 }
 
+// A width read off the line laid out for drawing is the width the font's
+// metrics give, trailing spaces, fallback glyphs and control characters
+// included, at the preview's and the PDF's resolutions.
+TEST_F(QtCanvasTest, WidthsAreThoseOfTheFontMetrics) {
+    const char* texts[] = {
+        "睦月 2018", "8:30 定例会議（第3会議室）…", "Meeting 会議 ⽉ ✓", "trailing  ", "  leading",
+        "a\tb", "soft\u00ADhyphen", "¥1,000", "iiiii", "WAVE AV.", "+12",
+    };
+    for (const int dpi : {96, 1200}) {
+        QtCanvas dense(painter, dpi, DeviceCaps{148, 210, 524, 744});
+        for (const char* family : {"IPAexGothic", "DejaVu Sans", "Nimbus Roman"}) {
+            dense.Font.Name = family;
+            dense.Font.Size = 9;
+            QFont font(QString::fromUtf8(family));
+            font.setPixelSize(dense.PixelSize(9));
+            painter.setFont(font);
+            const QFontMetrics metrics = painter.fontMetrics();
+            for (const char* text : texts) {
+                EXPECT_EQ(dense.TextWidth(text), metrics.horizontalAdvance(QString::fromUtf8(text)))
+                    << family << " at " << dpi << " dpi: " << text;
+            }
+        }
+    }
+}
+
 TEST_F(QtCanvasTest, ClipRectAndDeviceCaps) {
     const TRect clip = canvas->ClipRect();
     EXPECT_EQ(clip.Left, 0);
