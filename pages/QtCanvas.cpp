@@ -37,6 +37,19 @@ std::unordered_map<std::string, int>& KnownWidths() {
     return widths;
 }
 
+// Whether a text is nothing but characters set one after the other: no
+// controls (a tab, the C1 block, the soft hyphen and the no-break space
+// share its lead byte) and no line or paragraph separator, which a layout
+// places otherwise than the font's metrics measure them.
+bool OneLineOfGlyphs(std::string_view utf8) {
+    if (utf8.empty()) return false;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || byte == 0xC2) return false;
+    }
+    return utf8.find("\u2028") == std::string_view::npos && utf8.find("\u2029") == std::string_view::npos;
+}
+
 }   // namespace
 
 QtCanvas::QtCanvas(QPainter& painter, int dpi, DeviceCaps caps) : painter_(painter), dpi_(dpi), caps_(caps) {
@@ -125,15 +138,9 @@ int QtCanvas::TextWidth(std::string_view utf8) {
     if (const auto known = widths.find(key); known != widths.end()) return known->second;
     // A text measured is mostly a text about to be drawn: its width is read
     // off the line laid out for drawing, which then needs no shaping of its
-    // own.  Texts with control characters (a tab, a line separator, a soft
-    // hyphen) are measured as the font's metrics measure them.
-    const bool plain = !utf8.empty() && std::none_of(utf8.begin(), utf8.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F;
-    }) && utf8.find("\xC2") == std::string_view::npos && utf8.find("\xE2\x80\xA8") == std::string_view::npos &&
-                       utf8.find("\xE2\x80\xA9") == std::string_view::npos;
-    const int width = plain ? qRound(Shaped(key, utf8).lineAt(0).horizontalAdvance())
-                            : metrics.horizontalAdvance(ToQString(utf8));
+    // own.
+    const int width = OneLineOfGlyphs(utf8) ? qRound(Shaped(key, utf8).lineAt(0).horizontalAdvance())
+                                            : metrics.horizontalAdvance(ToQString(utf8));
     widths.emplace(std::move(key), width);
     return width;
 }

@@ -206,11 +206,16 @@ public:
         for (std::size_t at = 0; at < utf8.size(); ++at) {
             const auto byte = static_cast<unsigned char>(utf8[at]);
             if ((byte & 0xC0) == 0x80) continue;   // inside a character
-            if (utf8.substr(at, 2) == "\u0301") width -= 8;
-            else if (byte >= 'a' && byte <= 'z') width += 6;
-            else if (byte >= 'A' && byte <= 'Z') width += 9;
-            else if (byte == ' ') width += 3;
-            else width += 12;
+            if (utf8.substr(at, 2) == "\u0301")
+                width -= 8;
+            else if (byte >= 'a' && byte <= 'z')
+                width += 6;
+            else if (byte >= 'A' && byte <= 'Z')
+                width += 9;
+            else if (byte == ' ')
+                width += 3;
+            else
+                width += 12;
         }
         return width;
     }

@@ -304,8 +304,8 @@ TEST(QtCanvasText, EnginesGetTheItemsDrawTextGivesThem) {
         for (std::size_t i = 0; i < drawn.items.size(); ++i) {
             const auto& [at, text, family, width] = drawn.items[i];
             EXPECT_EQ(drawn.items[i], expected.items[i])
-                << "item " << i << " drawn " << text.toStdString() << " in " << family.toStdString()
-                << " at " << at.x() << "," << at.y() << " width " << width << "; drawText gave "
+                << "item " << i << " drawn " << text.toStdString() << " in " << family.toStdString() << " at "
+                << at.x() << "," << at.y() << " width " << width << "; drawText gave "
                 << expected.items[i].text.toStdString() << " at " << expected.items[i].at.x() << ","
                 << expected.items[i].at.y();
         }
@@ -317,8 +317,17 @@ TEST(QtCanvasText, EnginesGetTheItemsDrawTextGivesThem) {
 // included, at the preview's and the PDF's resolutions.
 TEST_F(QtCanvasTest, WidthsAreThoseOfTheFontMetrics) {
     const char* texts[] = {
-        "睦月 2018", "8:30 定例会議（第3会議室）…", "Meeting 会議 ⽉ ✓", "trailing  ", "  leading",
-        "a\tb", "soft\u00ADhyphen", "¥1,000", "iiiii", "WAVE AV.", "+12",
+        "睦月 2018",
+        "8:30 定例会議（第3会議室）…",
+        "Meeting 会議 ⽉ ✓",
+        "trailing  ",
+        "  leading",
+        "a\tb",
+        "soft\u00ADhyphen",
+        "¥1,000",
+        "iiiii",
+        "WAVE AV.",
+        "+12",
     };
     for (const int dpi : {96, 1200}) {
         QtCanvas dense(painter, dpi, DeviceCaps{148, 210, 524, 744});
