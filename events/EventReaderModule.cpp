@@ -966,9 +966,7 @@ EventFileResult ReadText(std::string_view text, int firstDay, int lastDay, int p
 // The parts a calendar file is read in: two where the computer has a second
 // core.  The file is read before any sheet is drawn, while that core waits;
 // a file too small to gain by it is read whole all the same (CalendarParts).
-int PartsOfAFile() {
-    return std::thread::hardware_concurrency() >= 2 ? 2 : 1;
-}
+int PartsOfAFile() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
 
 EventFileResult ReadFile(const std::string& path, int firstDay, int lastDay) {
     EventFileResult result;
