@@ -4,11 +4,13 @@
 #include <QScopeGuard>
 
 #include "FontSystemStart.h"
+#include "ProcessMemory.h"
 #include "ProgramWindows.h"
 #include "QtTranslations.h"
 #include "UnitMain.h"
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();
     FontSystemStart fonts;
     QApplication application(argc, argv);
     fonts.ApplicationMade();
