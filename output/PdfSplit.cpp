@@ -112,23 +112,25 @@ qsizetype EndOfValue(const QByteArray& text, qsizetype at, qsizetype to) {
 }
 
 // The data of a /FlateDecode stream, unpacked; none when it is damaged.
+// Unpacked straight into the array, grown as it fills.
 std::optional<QByteArray> Inflated(QByteArrayView packed) {
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return std::nullopt;
-    QByteArray out;
-    char buffer[16384];
+    QByteArray out(std::max<qsizetype>(4 * packed.size(), 4096), Qt::Uninitialized);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
     z.avail_in = static_cast<uInt>(packed.size());
     int status = Z_OK;
     while (status == Z_OK) {
-        z.next_out = reinterpret_cast<Bytef*>(buffer);
-        z.avail_out = sizeof buffer;
+        if (static_cast<qsizetype>(z.total_out) == out.size()) out.resize(2 * out.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data()) + z.total_out;
+        z.avail_out = static_cast<uInt>(out.size() - static_cast<qsizetype>(z.total_out));
         status = inflate(&z, Z_NO_FLUSH);
-        out.append(buffer, static_cast<qsizetype>(sizeof buffer - z.avail_out));
         if (status == Z_BUF_ERROR && z.avail_in == 0) break;
     }
+    const uLong size = z.total_out;
     inflateEnd(&z);
     if (status != Z_STREAM_END) return std::nullopt;
+    out.resize(static_cast<qsizetype>(size));
     return out;
 }
 
@@ -291,32 +293,35 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
     QByteArray font;
     std::vector<QByteArray> savedFonts;
     const qsizetype size = content.size();
-    const char* const text = content.constData();
+    const char* const text = content.constData();   // read byte by byte
     for (qsizetype at = 0; at < size;) {
         const char c = text[at];
         if (IsSpace(c)) {
             ++at;
+        } else if (IsDigit(c) || c == '-' || c == '.' || c == '+') {
+            // A number, an operand of no interest here: most of a page.
+            for (++at; at < size && !IsDelimiter(text[at]);) ++at;
         } else if (c == '%') {
-            while (at < size && content[at] != '\n' && content[at] != '\r') ++at;
+            while (at < size && text[at] != '\n' && text[at] != '\r') ++at;
         } else if (c == '(') {
             QByteArray bytes;
             int depth = 1;
             for (++at; at < size && depth > 0; ++at) {
-                char b = content[at];
+                char b = text[at];
                 if (b == '\\' && at + 1 < size) {
-                    b = content[++at];
+                    b = text[++at];
                     if (b >= '0' && b <= '7') {
                         int value = 0;
                         for (int digits = 0;
-                             digits < 3 && at < size && content[at] >= '0' && content[at] <= '7';
+                             digits < 3 && at < size && text[at] >= '0' && text[at] <= '7';
                              ++digits, ++at)
-                            value = value * 8 + (content[at] - '0');
+                            value = value * 8 + (text[at] - '0');
                         --at;
                         bytes += static_cast<char>(value & 0xFF);
                         continue;
                     }
                     if (b == '\r' || b == '\n') {
-                        if (b == '\r' && at + 1 < size && content[at + 1] == '\n') ++at;
+                        if (b == '\r' && at + 1 < size && text[at + 1] == '\n') ++at;
                         continue;
                     }
                     const char* escapes = "n\nr\rt\tb\bf\f";
@@ -331,9 +336,9 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
             }
             ++at;
             strings.push_back(bytes);
-        } else if (c == '<' && at + 1 < size && content[at + 1] == '<') {
+        } else if (c == '<' && at + 1 < size && text[at + 1] == '<') {
             at += 2;
-        } else if (c == '>' && at + 1 < size && content[at + 1] == '>') {
+        } else if (c == '>' && at + 1 < size && text[at + 1] == '>') {
             at += 2;
         } else if (c == '<') {
             const qsizetype close = content.indexOf('>', at);
@@ -344,7 +349,7 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
             bytes.reserve((close - at) / 2);
             int high = -1;
             for (qsizetype i = at + 1; i < close; ++i) {
-                const int digit = HexValue(content[i]);
+                const int digit = HexValue(text[i]);
                 if (digit < 0) continue;
                 if (high < 0) {
                     high = digit;
@@ -358,25 +363,19 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
             at = close + 1;
         } else if (c == '/') {
             qsizetype end = at + 1;
-            while (end < size && !IsDelimiter(content[end])) ++end;
+            while (end < size && !IsDelimiter(text[end])) ++end;
             names.push_back(QByteArrayView(content).sliced(at + 1, end - at - 1));
             at = end;
         } else if (Closers(c)) {
             ++at;
         } else {
-            qsizetype end = at + 1;
+            qsizetype end = at;
             while (end < size && !IsDelimiter(text[end])) ++end;
-            const QByteArrayView word(text + at, end - at);
+            const QByteArrayView word = QByteArrayView(content).sliced(at, end - at);
             at = end;
-            if (IsDigit(c) || c == '-' || c == '+' || c == '.') continue;   // a number
-            if (word.size() > 2) {
-                // No operator this reading follows is longer than two.
-                if (!(Is(word, "true") || Is(word, "false") || Is(word, "null"))) {
-                    strings.clear();
-                    names.clear();
-                }
-                continue;
-            }
+            if (IsDigit(word[0]) || word[0] == '-' || word[0] == '+' || word[0] == '.' || Is(word, "true") ||
+                Is(word, "false") || Is(word, "null"))
+                continue;   // an operand
             if (Is(word, "Tf")) {
                 if (names.empty()) return false;
                 font = names.back().toByteArray();
