@@ -26,10 +26,11 @@ struct EventFileResult {
 
 // The events from day count `firstDay` to `lastDay` (both included).
 // A caller may have a large text cut into `parts` read side by side (0: one
-// for each core the computer has, up to four); the result is the same.  It
-// is quicker only on idle cores: in a process that then draws hundreds of
-// sheets, the allocator's work after the threads was seen to cost more than
-// they saved, so the program reads in one part.
+// for each core the computer has, up to four); the result is the same.  A
+// file is read in two parts where the computer has two cores or more, and
+// whole when it is too small to gain by it (under 128 KB); the events the
+// second part read are copied into the result on the calling thread, so
+// that the heap of the thread that read them is left empty for the next.
 EventFileResult ReadEventFile(const std::string& path, int firstDay, int lastDay);
 EventFileResult ReadEventText(std::string_view text, int firstDay, int lastDay, int parts = 1);
 

@@ -929,14 +929,18 @@ EventFileResult ReadInParts(const std::vector<std::string>& texts, int firstDay,
         for (const auto& [uid, keys] : reader->Changed()) changed[uid].insert(keys.begin(), keys.end());
     }
     SideBySide(texts.size(), [&](std::size_t i) { readers[i]->Expand(changed); });
+    // The other parts' events are copied here, not moved: what their threads
+    // allocated is then all freed with their readers.  glibc hands a thread's
+    // emptied heap to the next thread begun, and the threads that draw the
+    // sheets would otherwise grow their pictures and files among the events'
+    // texts, scattered through it (a year's run took a fifth more time so).
     std::vector<std::vector<DayEvent>>& byDay = readers[0]->ByDay();
     for (std::size_t i = 1; i < readers.size(); ++i) {
-        std::vector<std::vector<DayEvent>>& more = readers[i]->ByDay();
+        const std::vector<std::vector<DayEvent>>& more = readers[i]->ByDay();
         for (std::size_t d = 0; d < byDay.size(); ++d) {
             if (more[d].empty()) continue;
             const auto middle = static_cast<std::ptrdiff_t>(byDay[d].size());
-            byDay[d].insert(byDay[d].end(), std::make_move_iterator(more[d].begin()),
-                            std::make_move_iterator(more[d].end()));
+            byDay[d].insert(byDay[d].end(), more[d].begin(), more[d].end());
             std::inplace_merge(byDay[d].begin(), byDay[d].begin() + middle, byDay[d].end(), EarlierEvent);
         }
     }
@@ -958,6 +962,11 @@ EventFileResult ReadText(std::string_view text, int firstDay, int lastDay, int p
     const std::vector<std::string> texts = CalendarParts(text, parts);
     return texts.empty() ? ReadWhole(text, firstDay, lastDay) : ReadInParts(texts, firstDay, lastDay);
 }
+
+// The parts a calendar file is read in: two where the computer has a second
+// core.  The file is read before any sheet is drawn, while that core waits;
+// a file too small to gain by it is read whole all the same (CalendarParts).
+int PartsOfAFile() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
 
 EventFileResult ReadFile(const std::string& path, int firstDay, int lastDay) {
     EventFileResult result;
@@ -993,7 +1002,7 @@ EventFileResult ReadFile(const std::string& path, int firstDay, int lastDay) {
         result.problem = "the file cannot be read";
         return result;
     }
-    return ReadText(text, firstDay, lastDay, 1);
+    return ReadText(text, firstDay, lastDay, PartsOfAFile());
 }
 
 // Failures come back as text: no exception crosses the edge of a library

@@ -60,7 +60,16 @@ void DrawnGlyphs::Note(const QFont& font, const QString& text, const std::string
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    const QList<uint> chars = text.toUcs4();
+    NoteRuns(layout);
+}
+
+void DrawnGlyphs::Note(const QTextLayout& layout, const std::string& key) {
+    if (!noted_.insert(key).second) return;
+    NoteRuns(layout);
+}
+
+void DrawnGlyphs::NoteRuns(const QTextLayout& layout) {
+    const QList<uint> chars = layout.text().toUcs4();
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
         const QByteArray name = NameOf(raw);

@@ -18,6 +18,8 @@
 #include <QRawFont>
 #include <QString>
 
+class QTextLayout;
+
 class DrawnGlyphs {
 public:
     struct FontUse {
@@ -28,6 +30,8 @@ public:
     // Notes `text` drawn in `font`.  `key` identifies the font and text
     // together: a text noted once under a key is not laid out again.
     void Note(const QFont& font, const QString& text, const std::string& key);
+    // The same for a text its drawer has laid out already, on one line.
+    void Note(const QTextLayout& layout, const std::string& key);
 
     // The use of the font of this PostScript name, null when nothing was
     // drawn with it.
@@ -37,6 +41,7 @@ public:
     static quint32 GlyphOf(const QRawFont& font, char32_t c);
 
 private:
+    void NoteRuns(const QTextLayout& layout);
     // The PostScript name of a font drawn with, read from its naming table once.
     QByteArray NameOf(const QRawFont& font);
 

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -35,6 +37,19 @@ std::unordered_map<std::string, int>& KnownWidths() {
     return widths;
 }
 
+// Whether a text is nothing but characters set one after the other: no
+// controls (a tab, the C1 block, the soft hyphen and the no-break space
+// share its lead byte) and no line or paragraph separator, which a layout
+// places otherwise than the font's metrics measure them.
+bool OneLineOfGlyphs(std::string_view utf8) {
+    if (utf8.empty()) return false;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || byte == 0xC2) return false;
+    }
+    return utf8.find("\u2028") == std::string_view::npos && utf8.find("\u2029") == std::string_view::npos;
+}
+
 }   // namespace
 
 QtCanvas::QtCanvas(QPainter& painter, int dpi, DeviceCaps caps) : painter_(painter), dpi_(dpi), caps_(caps) {
@@ -52,6 +67,8 @@ QtCanvas::QtCanvas(QPainter& painter, int dpi, DeviceCaps caps) : painter_(paint
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
+
+QtCanvas::~QtCanvas() = default;
 
 int QtCanvas::PixelSize(int points) const { return static_cast<int>(std::lround(points * dpi_ / 72.0)); }
 
@@ -82,13 +99,35 @@ const QFontMetrics& QtCanvas::SelectFont() {
     return *metrics_;
 }
 
+const QTextLayout& QtCanvas::Shaped(const std::string& key, std::string_view utf8) {
+    if (const auto known = shaped_.find(key); known != shaped_.end()) return *known->second;
+    // Forgotten as a whole past a job's worth of texts, so that a long run
+    // keeps a few megabytes at most.
+    constexpr std::size_t Most = 1 << 12;
+    if (shaped_.size() >= Most) shaped_.clear();
+    auto layout = std::make_unique<QTextLayout>(ToQString(utf8), painter_.font(), painter_.device());
+    QTextOption option = layout->textOption();
+    option.setTextDirection(painter_.layoutDirection());
+    layout->setTextOption(option);
+    // The shaped glyphs are kept with the layout for every later drawing.
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return *shaped_.emplace(key, std::move(layout)).first->second;
+}
+
 void QtCanvas::TextOut(int x, int y, std::string_view utf8) {
     const int ascent = SelectFont().ascent();
+    if (utf8.empty()) return;
     painter_.setPen(ToQColor(Font.Color));
-    // drawText places the baseline; the canvas places the top-left corner.
-    const QString text = ToQString(utf8);
-    painter_.drawText(QPoint(x, y + ascent), text);
-    if (glyphs_) glyphs_->Note(painter_.font(), text, widthKey_ + std::string(utf8));
+    std::string key = widthKey_;
+    key += utf8;
+    const QTextLayout& layout = Shaped(key, utf8);
+    // The canvas places the top-left corner, the font's ascent above the
+    // baseline; the line's own ascent may be a fallback font's, taller.
+    layout.draw(&painter_, QPointF(x, y + ascent - layout.lineAt(0).ascent()));
+    if (glyphs_) glyphs_->Note(layout, key);
 }
 
 int QtCanvas::TextWidth(std::string_view utf8) {
@@ -97,7 +136,11 @@ int QtCanvas::TextWidth(std::string_view utf8) {
     std::string key = widthKey_;
     key += utf8;
     if (const auto known = widths.find(key); known != widths.end()) return known->second;
-    const int width = metrics.horizontalAdvance(ToQString(utf8));
+    // A text measured is mostly a text about to be drawn: its width is read
+    // off the line laid out for drawing, which then needs no shaping of its
+    // own.
+    const int width = OneLineOfGlyphs(utf8) ? qRound(Shaped(key, utf8).lineAt(0).horizontalAdvance())
+                                            : metrics.horizontalAdvance(ToQString(utf8));
     widths.emplace(std::move(key), width);
     return width;
 }

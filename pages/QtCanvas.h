@@ -6,12 +6,16 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "Canvas.h"
 
 class DrawnGlyphs;
 class QPainter;
+class QTextLayout;
 
 // Colour of a 0x00BBGGRR value.
 QColor ToQColor(TColor color);
@@ -29,6 +33,7 @@ public:
     // The painter must be active for as long as the canvas draws; `dpi` is
     // the resolution at which points become pixels on its device.
     QtCanvas(QPainter& painter, int dpi, DeviceCaps caps);
+    ~QtCanvas() override;
 
     void TextOut(int x, int y, std::string_view utf8) override;
     int TextWidth(std::string_view utf8) override;
@@ -58,6 +63,9 @@ private:
     // is resolved only when Font's typeface, size or style changed since the
     // last call: resolving a font costs more than drawing a short text.
     const QFontMetrics& SelectFont();
+    // The text laid out on one line in the painter's font, `key` being the
+    // font's and the text's key as for a width.
+    const QTextLayout& Shaped(const std::string& key, std::string_view utf8);
 
     QPainter& painter_;
     int dpi_;
@@ -69,4 +77,8 @@ private:
     CanvasFont selected_;                   // what the painter's font was made from
     std::optional<QFontMetrics> metrics_;   // of the painter's font; empty before the first text
     std::string widthKey_;                  // the font's part of a key of KnownWidths
+    // Texts laid out by this canvas, by the key of their width: a job's
+    // sheets draw the same day numbers, weekday names and events' texts
+    // again and again, and shaping a text costs more than drawing it.
+    std::unordered_map<std::string, std::unique_ptr<QTextLayout>> shaped_;
 };

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -312,6 +313,17 @@ TEST(EventFile, AFileReadInPartsGivesWhatOneReadingGives) {
         EXPECT_EQ(read.problem, whole.problem) << parts << " parts";
         EXPECT_EQ(Everything(read), Everything(whole)) << parts << " parts";
     }
+    // A file is read in two parts on a computer of two cores or more.
+    const auto file = std::filesystem::temp_directory_path() / "shiorigo-events-in-parts.ics";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << text;
+    }
+    const EventFileResult read = ReadEventFile(file.string(), FirstPrintedDay(2026), LastPrintedDay(2026));
+    std::filesystem::remove(file);
+    EXPECT_EQ(read.state, whole.state);
+    EXPECT_EQ(read.problem, whole.problem);
+    EXPECT_EQ(Everything(read), Everything(whole));
 }
 
 }   // namespace

@@ -13,6 +13,7 @@
 #include "EventFile.h"
 #include "MonthlySchedules.h"
 #include "PrintSettings.h"
+#include "RecordingCanvas.h"
 #include "ScheduleSheetTest.h"
 #include "TwoPageWeek.h"
 #include "WeeklySchedules.h"
@@ -190,6 +191,91 @@ TEST_F(DayEventsTest, NothingIsDrawnWithoutEvents) {
             EXPECT_NE(op.brush.Color, EventInk);
         }
     }
+}
+
+// A canvas whose characters have widths of their own and which counts the
+// texts it measures: a letter 6 pixels, a capital 9, a space 3, any other
+// character 12, and the combining acute accent -8 (as a font may draw "é"
+// narrower than "e" and a loose accent).
+class MeasuringCanvas : public RecordingCanvas {
+public:
+    int measured = 0;
+    int TextWidth(std::string_view utf8) override {
+        ++measured;
+        int width = 0;
+        for (std::size_t at = 0; at < utf8.size(); ++at) {
+            const auto byte = static_cast<unsigned char>(utf8[at]);
+            if ((byte & 0xC0) == 0x80) continue;   // inside a character
+            if (utf8.substr(at, 2) == "\u0301")
+                width -= 8;
+            else if (byte >= 'a' && byte <= 'z')
+                width += 6;
+            else if (byte >= 'A' && byte <= 'Z')
+                width += 9;
+            else if (byte == ' ')
+                width += 3;
+            else
+                width += 12;
+        }
+        return width;
+    }
+};
+
+// Whole characters from the start while they and the ellipsis fit, the
+// first prefix too wide ending the walk: the cut every width must give.
+std::string WalkedCut(Canvas& canvas, std::string_view text, int width) {
+    if (canvas.TextWidth(text) <= width) return std::string(text);
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t next = at + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        if (canvas.TextWidth(std::string(text.substr(0, next)) + "…") > width) break;
+        kept = at = next;
+    }
+    return std::string(text.substr(0, kept)) + "…";
+}
+
+TEST(EllipsizedText, CutsWhereTheTextAndTheEllipsisFit) {
+    const struct {
+        const char* text;
+        int width;
+        const char* cut;
+    } cases[] = {
+        {"定例会議", 48, "定例会議"},
+        {"定例会議（第3会議室）", 60, "定例会議…"},
+        {"定例会議（第3会議室）", 83, "定例会議（…"},
+        {"定例会議（第3会議室）", 96, "定例会議（第3…"},
+        {"Weekly sync", 40, "Week…"},
+        {"長い", 5, "…"},   // not even the ellipsis fits
+        {"", 0, ""},
+    };
+    MeasuringCanvas canvas;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        EXPECT_EQ(EllipsizedText(canvas, c.text, c.width), c.cut);
+    }
+}
+
+// Every width from nothing to the whole text gives the walk's cut, also for
+// a text a longer prefix of which is narrower than a shorter one.
+TEST(EllipsizedText, EveryWidthGivesTheCutOfTheWalk) {
+    MeasuringCanvas canvas;
+    for (const std::string text : {"予定がとても長い名前の会議0123456789", "8:30 Board meeting in Room B",
+                                   "Cafe\u0301 cre\u0300me Ole\u0301\u0301\u0301\u0301 brule\u0301e"}) {
+        const int whole = canvas.TextWidth(text);
+        for (int width = 0; width <= whole + 12; ++width)
+            EXPECT_EQ(EllipsizedText(canvas, text, width), WalkedCut(canvas, text, width))
+                << text << " in " << width;
+    }
+}
+
+TEST(EllipsizedText, MeasuresAFewPrefixesOfALongSummary) {
+    MeasuringCanvas canvas;
+    std::string text;
+    for (int i = 0; i < 6; ++i) text += "予定がとても長い名前の会議";   // 78 characters
+    EXPECT_EQ(EllipsizedText(canvas, text, 300), text.substr(0, 24 * 3) + "…");
+    // The whole text, then halving 79 possible cuts.
+    EXPECT_LE(canvas.measured, 1 + 7);
 }
 
 }   // namespace

@@ -2,12 +2,67 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QTextItem>
+#include <vector>
 
 #include "PageFrame.h"
 #include "QtCanvas.h"
 
 namespace {
+
+// A device whose engine records every text item it is given, where, and in
+// which font: what a PDF or printer engine receives, before it writes any
+// glyph.
+class TextItemRecorder : public QPaintDevice {
+public:
+    struct Item {
+        QPointF at;
+        QString text;
+        QString family;
+        qreal width;
+        bool operator==(const Item&) const = default;
+    };
+    std::vector<Item> items;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return 2000;
+        case PdmHeight: return 2000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 1200;
+        case PdmDepth: return 32;
+        case PdmWidthMM:
+        case PdmHeightMM: return 42;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextItemRecorder& device) : device_(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            device_.items.push_back({at, item.text(), item.font().family(), item.width()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextItemRecorder& device_;
+    };
+    mutable Engine engine_{*this};
+};
 
 class QtCanvasTest : public testing::Test {
 protected:
@@ -155,6 +210,140 @@ TEST_F(QtCanvasTest, JapaneseGlyphsAreDistinctNotPlaceholderBoxes) {
     canvas->TextOut(0, 0, "師");
     EXPECT_FALSE(Ink().isNull());
     EXPECT_NE(first, image);
+}
+
+// The canvas keeps what it laid out and draws a text again from that: the
+// pixels must be those QPainter::drawText leaves with the baseline at the
+// font's ascent below the top, the first time and every later time, for
+// fallback glyphs of another height, styles and a tab as well.
+TEST_F(QtCanvasTest, TextDrawnAgainLeavesThePixelsOfDrawText) {
+    struct Case {
+        const char* font;
+        int size;
+        unsigned style;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"IPAexGothic", 14, 0, "睦月 2018"},
+        {"IPAexGothic", 7, 0, "8:30 定例会議（第3会議室）…"},
+        {"DejaVu Sans", 12, 0, "Meeting 会議 ⽉ ✓"},   // glyphs from fallback fonts
+        {"Nimbus Roman", 13, fsBold | fsItalic, "Sunday 日"},
+        {"IPAexMincho", 12, fsUnderline, "下線 under"},
+        {"IPAexGothic", 12, fsStrikeOut, "取消 struck"},
+        {"DejaVu Sans", 11, 0, "a\tb  trailing  "},
+        {"IPAexGothic", 10, 0, "+12"},
+    };
+    QImage expected(image.size(), image.format());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.font) + " " + c.text);
+        QFont font(QString::fromUtf8(c.font));
+        font.setPixelSize(canvas->PixelSize(c.size));
+        font.setBold(c.style & fsBold);
+        font.setItalic(c.style & fsItalic);
+        font.setUnderline(c.style & fsUnderline);
+        font.setStrikeOut(c.style & fsStrikeOut);
+        expected.fill(Qt::white);
+        {
+            QPainter reference(&expected);
+            reference.setRenderHint(QPainter::TextAntialiasing, true);
+            reference.setFont(font);
+            reference.setPen(ToQColor(HolidayColor));
+            const int ascent = reference.fontMetrics().ascent();
+            for (const QPoint at : {QPoint(3, 5), QPoint(20, 50)})
+                reference.drawText(QPoint(at.x(), at.y() + ascent), QString::fromUtf8(c.text));
+        }
+        image.fill(Qt::white);
+        canvas->Font.Name = c.font;
+        canvas->Font.Size = c.size;
+        canvas->Font.Style = c.style;
+        canvas->Font.Color = HolidayColor;
+        canvas->TextOut(3, 5, c.text);
+        canvas->TextOut(20, 50, c.text);
+        EXPECT_FALSE(Ink().isNull());
+        EXPECT_TRUE(image == expected);
+    }
+}
+
+// What a PDF or printer engine is given for a text drawn again from what the
+// canvas kept: the same items at the same fractional positions as
+// QPainter::drawText gives it, one item for each run of a fallback font.
+TEST(QtCanvasText, EnginesGetTheItemsDrawTextGivesThem) {
+    struct Case {
+        const char* font;
+        int size;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"IPAexGothic", 7, "8:30 定例会議（第3会議室）…"},
+        {"DejaVu Sans", 9, "Meeting 会議 ⽉ ✓"},
+        {"Nimbus Roman", 11, "Sunday 日 a\tb "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.font) + " " + c.text);
+        TextItemRecorder expected;
+        {
+            QPainter reference(&expected);
+            QFont font(QString::fromUtf8(c.font));
+            font.setPixelSize(static_cast<int>(std::lround(c.size * 1200 / 72.0)));
+            reference.setFont(font);
+            const int ascent = reference.fontMetrics().ascent();
+            for (const QPoint at : {QPoint(31, 57), QPoint(1003, 777)})
+                reference.drawText(QPoint(at.x(), at.y() + ascent), QString::fromUtf8(c.text));
+        }
+        TextItemRecorder drawn;
+        {
+            QPainter painter(&drawn);
+            QtCanvas canvas(painter, 1200, DeviceCaps{42, 42, 2000, 2000});
+            canvas.Font.Name = c.font;
+            canvas.Font.Size = c.size;
+            canvas.TextOut(31, 57, c.text);
+            canvas.TextOut(1003, 777, c.text);
+        }
+        ASSERT_GE(drawn.items.size(), 2u);
+        ASSERT_EQ(drawn.items.size(), expected.items.size());
+        for (std::size_t i = 0; i < drawn.items.size(); ++i) {
+            const auto& [at, text, family, width] = drawn.items[i];
+            EXPECT_EQ(drawn.items[i], expected.items[i])
+                << "item " << i << " drawn " << text.toStdString() << " in " << family.toStdString() << " at "
+                << at.x() << "," << at.y() << " width " << width << "; drawText gave "
+                << expected.items[i].text.toStdString() << " at " << expected.items[i].at.x() << ","
+                << expected.items[i].at.y();
+        }
+    }
+}
+
+// A width read off the line laid out for drawing is the width the font's
+// metrics give, trailing spaces, fallback glyphs and control characters
+// included, at the preview's and the PDF's resolutions.
+TEST_F(QtCanvasTest, WidthsAreThoseOfTheFontMetrics) {
+    const char* texts[] = {
+        "睦月 2018",
+        "8:30 定例会議（第3会議室）…",
+        "Meeting 会議 ⽉ ✓",
+        "trailing  ",
+        "  leading",
+        "a\tb",
+        "soft\u00ADhyphen",
+        "¥1,000",
+        "iiiii",
+        "WAVE AV.",
+        "+12",
+    };
+    for (const int dpi : {96, 1200}) {
+        QtCanvas dense(painter, dpi, DeviceCaps{148, 210, 524, 744});
+        for (const char* family : {"IPAexGothic", "DejaVu Sans", "Nimbus Roman"}) {
+            dense.Font.Name = family;
+            dense.Font.Size = 9;
+            QFont font(QString::fromUtf8(family));
+            font.setPixelSize(dense.PixelSize(9));
+            painter.setFont(font);
+            const QFontMetrics metrics = painter.fontMetrics();
+            for (const char* text : texts) {
+                EXPECT_EQ(dense.TextWidth(text), metrics.horizontalAdvance(QString::fromUtf8(text)))
+                    << family << " at " << dpi << " dpi: " << text;
+            }
+        }
+    }
 }
 
 TEST_F(QtCanvasTest, ClipRectAndDeviceCaps) {

@@ -13,10 +13,11 @@
 // and a summary.
 //
 // The page types' jobs are drawn and written side by side, one thread a
-// core, each into its own holding folder, from a copy of the settings, the
-// calendar and the events.  Then the whole set is synced to disk at once,
-// put in place page type by page type, and the folders synced again: a
-// file is listed only once it is on disk under its name.
+// core, the page types with the most sheets begun first, each into its own
+// holding folder, from a copy of the settings, the calendar and the events.
+// Then the whole set is synced to disk at once, put in place page type by
+// page type, and the folders synced again: a file is listed only once it
+// is on disk under its name.
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -30,6 +31,8 @@
 #include <system_error>
 #include <thread>
 
+#include "AnswerOk.h"
+#include "BlankCanvas.h"
 #include "DiskSync.h"
 #include "DocumentNames.h"
 #include "ExportCommand.h"
@@ -40,6 +43,7 @@
 #include "OutputFile.h"
 #include "PageTypes.h"
 #include "PdfFiles.h"
+#include "PrintContext.h"
 #include "PrintSettings.h"
 #include "SettingOptions.h"
 #include "Typefaces.h"
@@ -97,16 +101,69 @@ struct TypeRun {
     qint64 nanoseconds = 0;
 };
 
+// A printer that draws nothing and counts the sheets a job begins.
+class SheetTally : public Printer {
+public:
+    void SetA5Portrait() override {}
+    void SetPaper(Paper) override {}
+    void SetTitle(const std::string&) override {}
+    void BeginDoc() override { ++sheets; }
+    void NewPage() override { ++sheets; }
+    void EndDoc() override {}
+    Canvas& PageCanvas() override { return canvas_; }
+
+    int sheets = 0;
+
+private:
+    BlankCanvas canvas_;
+};
+
+// The sheets `job` prints, run through on a canvas that keeps nothing: a
+// measure of the work of drawing and writing them.  A job that fails here
+// counts none; it fails again when it is drawn, and is reported then.
+int SheetsOf(PrintJob job, const PrintInputs& inputs) {
+    SheetTally tally;
+    AnswerOk answers;
+    PrintContext context{tally, answers, [](int) {}, inputs.settings, inputs.calendar, inputs.events};
+    try {
+        job(context);
+    } catch (...) {
+        return 0;
+    }
+    return tally.sheets;
+}
+
+// The order the runs [0, count) are begun in: the most sheets first, so that
+// the largest page types (the weeks of the year, a hundred sheets and more)
+// do not start last and leave the other cores idle while they finish.
+// Equal ones keep the page types' order.
+std::vector<std::size_t> LargestFirst(const std::vector<TypeRun>& runs, std::size_t count,
+                                      const PrintInputs& inputs) {
+    std::vector<std::size_t> order(count);
+    std::vector<int> sheets(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        order[i] = i;
+        sheets[i] = runs[i].failure ? 0 : SheetsOf(runs[i].job, inputs);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sheets[a] > sheets[b]; });
+    return order;
+}
+
 // Stages the runs [0, count) that have no failure yet on the calling
 // thread and up to `threads - 1` others, each taking the next page type in
-// order; the page types after one that failed are left undone.
-void StageSideBySide(std::vector<TypeRun>& runs, std::size_t count, const PrintInputs& inputs,
-                     unsigned threads) {
+// `order`.  A page type after one that failed (in the page types' order) is
+// left undone if not yet begun; those before it are all staged, so that
+// the first failure in the page types' order is the one found.
+void StageSideBySide(std::vector<TypeRun>& runs, const std::vector<std::size_t>& order,
+                     const PrintInputs& inputs, unsigned threads) {
+    const std::size_t count = order.size();
     std::atomic<std::size_t> next = 0, firstFailure = count;
     for (std::size_t i = 0; i < count; ++i)
         if (runs[i].failure) firstFailure = std::min(firstFailure.load(), i);
     const auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) {
+        for (std::size_t k = next++; k < count; k = next++) {
+            const std::size_t i = order[k];
             TypeRun& run = runs[i];
             if (run.failure || i > firstFailure) continue;
             QElapsedTimer timer;
@@ -202,7 +259,7 @@ int ExportYear(Args args, std::ostream& out) {
         }
     }
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    StageSideBySide(runs, count, inputs, threads);
+    StageSideBySide(runs, LargestFirst(runs, count, inputs), inputs, threads);
 
     // The sets before the first failure go in: on disk first, then in
     // place one after the other, then their folders' new names on disk.

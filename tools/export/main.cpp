@@ -7,6 +7,7 @@
 #include "ExportCommand.h"
 #include "Interruption.h"
 #include "OutputFile.h"
+#include "ProcessMemory.h"
 #include "SettingOptions.h"
 
 namespace {
@@ -58,6 +59,7 @@ void PrintUsage(std::ostream& out) {
 std::span<const ExportCommand> ExportCommands() { return Commands; }
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();
     const std::vector<std::string_view> words(argv + 1, argv + argc);
     if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
         PrintUsage(std::cout);
