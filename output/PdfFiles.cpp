@@ -102,7 +102,8 @@ std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& fol
     }
     auto files = std::make_unique<DocumentFiles>(folder);
     AnswerOk answers;
-    PdfJobPrinter pdf(*files, PdfJobPrinter::Writing::Held);
+    // One file at a time: the year's page types already run side by side.
+    PdfJobPrinter pdf(*files, PdfJobPrinter::Writing::Held, 1);
     CheckedPrinter checked(pdf, options.checkpoint);
     SheetCounter counter(checked);
     PrintContext context{counter, answers, [](int) {}, inputs.settings, inputs.calendar, inputs.events};
