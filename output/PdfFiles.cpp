@@ -1,5 +1,6 @@
 #include "PdfFiles.h"
 
+#include "DiskSync.h"
 #include "FilePaths.h"
 
 #include "AnswerOk.h"
@@ -101,7 +102,8 @@ std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& fol
     }
     auto files = std::make_unique<DocumentFiles>(folder);
     AnswerOk answers;
-    PdfJobPrinter pdf(*files, PdfJobPrinter::Writing::Held);
+    // One file at a time: the year's page types already run side by side.
+    PdfJobPrinter pdf(*files, PdfJobPrinter::Writing::Held, 1);
     CheckedPrinter checked(pdf, options.checkpoint);
     SheetCounter counter(checked);
     PrintContext context{counter, answers, [](int) {}, inputs.settings, inputs.calendar, inputs.events};
@@ -122,9 +124,11 @@ QStringList WriteJobDocuments(PrintJob job, const QString& folder, const JobFile
     }
     // A failure anywhere leaves the holding folder to be removed with every
     // document in it: nothing reaches the folder.
+    // The files are written unsynced and brought to disk together, once:
+    // one wait for the disk instead of one a file.
     DocumentFiles files(folder);
     AnswerOk answers;
-    PdfJobPrinter pdf(files);
+    PdfJobPrinter pdf(files, PdfJobPrinter::Writing::Held);
     CheckedPrinter checked(pdf, options.checkpoint);
     SheetCounter counter(checked);
     PrintContext context{counter, answers, [](int) {}, settings, calendar, printEvents};
@@ -132,6 +136,7 @@ QStringList WriteJobDocuments(PrintJob job, const QString& folder, const JobFile
     pdf.Finish();
     if (options.sheets) *options.sheets = counter.Sheets();
     if (options.checkpoint) options.checkpoint();
+    SyncToDisk(files.Written());
     ownTitles.insert(ownTitles.end(), files.Titles().begin(), files.Titles().end());
     return files.DeliverSet(
         [&](const QString& name) { return IsDocumentFileOf(name.toStdString(), ownTitles); });

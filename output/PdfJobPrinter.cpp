@@ -18,14 +18,9 @@
 #include "PdfSplit.h"
 #include "PdfTextLayer.h"
 
-namespace {
 
-// Files written at once at most.
-constexpr std::size_t MaxWriters = 4;
-
-}   // namespace
-
-PdfJobPrinter::PdfJobPrinter(DocumentFiles& files, Writing writing) : files_(files), writing_(writing) {}
+PdfJobPrinter::PdfJobPrinter(DocumentFiles& files, Writing writing, std::size_t writers)
+    : files_(files), writing_(writing), writers_(writers) {}
 
 PdfJobPrinter::~PdfJobPrinter() {
     canvas_.reset();
@@ -93,24 +88,10 @@ void PdfJobPrinter::Finish() {
         return FileError(failure);
     };
 
-    if (writing_ == Writing::Held) {
-        for (std::size_t i = 0; i < documents_.size(); ++i) {
-            const Document& document = documents_[i];
-            if (!document.ended) continue;
-            try {
-                WriteHeldFile(document.file, source.Extract(document.firstPage, document.pages,
-                                                            QString::fromStdString(document.title), cmaps));
-            } catch (const FileError& e) {
-                throw named(i, e);
-            }
-        }
-        return;
-    }
-
-    // The files are cut out and written side by side: each is synced to
-    // disk before it counts as written, and the disk takes several syncs at
-    // once about as quickly as one.  The first failure in the order of the
-    // documents is the one reported.
+    // The files are cut out and written side by side: each synced to disk
+    // before it counts as written (the disk takes several syncs at once
+    // about as quickly as one), or held unsynced for the caller's one sync.
+    // The first failure in the order of the documents is the one reported.
     std::vector<std::exception_ptr> failures(documents_.size());
     std::atomic<std::size_t> next = 0;
     const auto writeFiles = [&] {
@@ -118,8 +99,12 @@ void PdfJobPrinter::Finish() {
             const Document& document = documents_[i];
             if (!document.ended) continue;
             try {
-                ReplaceFile(document.file, source.Extract(document.firstPage, document.pages,
-                                                          QString::fromStdString(document.title), cmaps));
+                QByteArray pdf = source.Extract(document.firstPage, document.pages,
+                                                QString::fromStdString(document.title), cmaps);
+                if (writing_ == Writing::Held)
+                    WriteHeldFile(document.file, pdf);
+                else
+                    ReplaceFile(document.file, pdf);
             } catch (...) {
                 failures[i] = std::current_exception();
             }
@@ -129,7 +114,7 @@ void PdfJobPrinter::Finish() {
         // Helper threads beside this one, one a file at most: none for one
         // file (or none).  Where the system gives fewer threads than asked
         // for, this thread writes what the others leave.
-        const std::size_t files = std::min(documents_.size(), MaxWriters);
+        const std::size_t files = std::min(documents_.size(), std::max<std::size_t>(1, writers_));
         const std::size_t helpers = files > 1 ? files - 1 : 0;
         std::vector<std::jthread> writers;
         writers.reserve(helpers);

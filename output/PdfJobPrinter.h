@@ -24,13 +24,15 @@ class DocumentFiles;
 class PdfJobPrinter : public Printer {
 public:
     // How Finish() writes the files: each synced to disk before it counts
-    // as written, several side by side (the disk takes several syncs at
-    // once about as quickly as one); or one after the other on the calling
-    // thread, unsynced, for a caller that syncs them with others in one go
-    // (SyncToDisk) before putting them in place.
+    // as written; or unsynced, for a caller that syncs them with others in
+    // one go (SyncToDisk) before putting them in place.  `writers` files are
+    // cut and written side by side at most (4 by default; 1 for a caller
+    // already running several jobs side by side).
     enum class Writing { Synced, Held };
+    static constexpr std::size_t DefaultWriters = 4;
 
-    explicit PdfJobPrinter(DocumentFiles& files, Writing writing = Writing::Synced);
+    explicit PdfJobPrinter(DocumentFiles& files, Writing writing = Writing::Synced,
+                           std::size_t writers = DefaultWriters);
     ~PdfJobPrinter() override;
 
     // The pages are A5 portrait whatever is asked.
@@ -60,6 +62,7 @@ private:
 
     DocumentFiles& files_;
     Writing writing_;
+    std::size_t writers_;
     std::string title_;
     Paper paper_ = Paper::A5Portrait;
     Paper writerPaper_ = Paper::A5Portrait;   // of the writer's next page

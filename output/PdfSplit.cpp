@@ -112,34 +112,55 @@ qsizetype EndOfValue(const QByteArray& text, qsizetype at, qsizetype to) {
 }
 
 // The data of a /FlateDecode stream, unpacked; none when it is damaged.
+// Unpacked straight into the array, grown as it fills.
 std::optional<QByteArray> Inflated(QByteArrayView packed) {
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return std::nullopt;
-    QByteArray out;
-    char buffer[16384];
+    QByteArray out(std::max<qsizetype>(4 * packed.size(), 4096), Qt::Uninitialized);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
     z.avail_in = static_cast<uInt>(packed.size());
     int status = Z_OK;
     while (status == Z_OK) {
-        z.next_out = reinterpret_cast<Bytef*>(buffer);
-        z.avail_out = sizeof buffer;
+        if (static_cast<qsizetype>(z.total_out) == out.size()) out.resize(2 * out.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data()) + z.total_out;
+        z.avail_out = static_cast<uInt>(out.size() - static_cast<qsizetype>(z.total_out));
         status = inflate(&z, Z_NO_FLUSH);
-        out.append(buffer, static_cast<qsizetype>(sizeof buffer - z.avail_out));
         if (status == Z_BUF_ERROR && z.avail_in == 0) break;
     }
+    const uLong size = z.total_out;
     inflateEnd(&z);
     if (status != Z_STREAM_END) return std::nullopt;
+    out.resize(static_cast<qsizetype>(size));
     return out;
 }
 
-QByteArray Deflated(const QByteArray& data) {
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                  reinterpret_cast<const Bytef*>(data.constData()), static_cast<uLong>(data.size()),
-                  Z_DEFAULT_COMPRESSION) != Z_OK)
+// How hard the streams written anew are packed.  The fastest setting: the
+// streams are small (object lists, text maps, cut fonts), and the files
+// come out only a few per cent larger than at zlib's default.
+constexpr int PackingLevel = Z_BEST_SPEED;
+
+QByteArray Deflated(QByteArrayView data) {
+    // A window and a match table no larger than the data needs: most of
+    // these streams are a few kilobytes at most, and zlib's full-size
+    // tables (a quarter of a megabyte, cleared at every start) would cost
+    // more than packing the data itself.
+    int windowBits = 9;
+    while (windowBits < MAX_WBITS && (qsizetype{1} << windowBits) < data.size()) ++windowBits;
+    const int memoryLevel = std::clamp(windowBits - 6, 1, 8);
+    z_stream z{};
+    if (deflateInit2(&z, PackingLevel, Z_DEFLATED, windowBits, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("PDF not split: a stream it cannot pack");
-    out.resize(static_cast<qsizetype>(size));
+    const uLong bound = deflateBound(&z, static_cast<uLong>(data.size()));
+    QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(bound);
+    const int status = deflate(&z, Z_FINISH);
+    const uLong packed = z.total_out;
+    deflateEnd(&z);
+    if (status != Z_STREAM_END) throw std::runtime_error("PDF not split: a stream it cannot pack");
+    out.resize(static_cast<qsizetype>(packed));
     return out;
 }
 
@@ -201,7 +222,7 @@ QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
             if (length > data && body[length - 1] == '\n') --length;
             if (length > data && body[length - 1] == '\r') --length;
             out += QByteArray::number(number) + " 0 obj\n" +
-                   StreamBody("/Filter /FlateDecode ", Deflated(body.mid(data, length - data))) + "endobj\n";
+                   StreamBody("/Filter /FlateDecode ", Deflated(QByteArrayView(body).sliced(data, length - data))) + "endobj\n";
             continue;
         }
         out += QByteArray::number(number) + " 0 obj\n" + body + "endobj\n";
@@ -272,31 +293,35 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
     QByteArray font;
     std::vector<QByteArray> savedFonts;
     const qsizetype size = content.size();
+    const char* const text = content.constData();   // read byte by byte
     for (qsizetype at = 0; at < size;) {
-        const char c = content[at];
+        const char c = text[at];
         if (IsSpace(c)) {
             ++at;
+        } else if (IsDigit(c) || c == '-' || c == '.' || c == '+') {
+            // A number, an operand of no interest here: most of a page.
+            for (++at; at < size && !IsDelimiter(text[at]);) ++at;
         } else if (c == '%') {
-            while (at < size && content[at] != '\n' && content[at] != '\r') ++at;
+            while (at < size && text[at] != '\n' && text[at] != '\r') ++at;
         } else if (c == '(') {
             QByteArray bytes;
             int depth = 1;
             for (++at; at < size && depth > 0; ++at) {
-                char b = content[at];
+                char b = text[at];
                 if (b == '\\' && at + 1 < size) {
-                    b = content[++at];
+                    b = text[++at];
                     if (b >= '0' && b <= '7') {
                         int value = 0;
                         for (int digits = 0;
-                             digits < 3 && at < size && content[at] >= '0' && content[at] <= '7';
+                             digits < 3 && at < size && text[at] >= '0' && text[at] <= '7';
                              ++digits, ++at)
-                            value = value * 8 + (content[at] - '0');
+                            value = value * 8 + (text[at] - '0');
                         --at;
                         bytes += static_cast<char>(value & 0xFF);
                         continue;
                     }
                     if (b == '\r' || b == '\n') {
-                        if (b == '\r' && at + 1 < size && content[at + 1] == '\n') ++at;
+                        if (b == '\r' && at + 1 < size && text[at + 1] == '\n') ++at;
                         continue;
                     }
                     const char* escapes = "n\nr\rt\tb\bf\f";
@@ -311,9 +336,9 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
             }
             ++at;
             strings.push_back(bytes);
-        } else if (c == '<' && at + 1 < size && content[at + 1] == '<') {
+        } else if (c == '<' && at + 1 < size && text[at + 1] == '<') {
             at += 2;
-        } else if (c == '>' && at + 1 < size && content[at + 1] == '>') {
+        } else if (c == '>' && at + 1 < size && text[at + 1] == '>') {
             at += 2;
         } else if (c == '<') {
             const qsizetype close = content.indexOf('>', at);
@@ -324,7 +349,7 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
             bytes.reserve((close - at) / 2);
             int high = -1;
             for (qsizetype i = at + 1; i < close; ++i) {
-                const int digit = HexValue(content[i]);
+                const int digit = HexValue(text[i]);
                 if (digit < 0) continue;
                 if (high < 0) {
                     high = digit;
@@ -338,14 +363,14 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
             at = close + 1;
         } else if (c == '/') {
             qsizetype end = at + 1;
-            while (end < size && !IsDelimiter(content[end])) ++end;
+            while (end < size && !IsDelimiter(text[end])) ++end;
             names.push_back(QByteArrayView(content).sliced(at + 1, end - at - 1));
             at = end;
         } else if (Closers(c)) {
             ++at;
         } else {
             qsizetype end = at;
-            while (end < size && !IsDelimiter(content[end])) ++end;
+            while (end < size && !IsDelimiter(text[end])) ++end;
             const QByteArrayView word = QByteArrayView(content).sliced(at, end - at);
             at = end;
             if (IsDigit(word[0]) || word[0] == '-' || word[0] == '+' || word[0] == '.' || Is(word, "true") ||
@@ -684,50 +709,63 @@ std::map<int, QByteArray> PdfPageSource::FontsOfPages(const std::vector<int>& pa
         }
     }
 
+    // The files of a job mostly draw the same glyphs of a font (its
+    // digits, the names of the days): what is cut for one file is kept for
+    // the next, and what every cut starts from is read once.
     std::map<int, QByteArray> replaced;
     for (const auto& [file, entry] : files) {
-        const std::pair<int, std::set<quint32>> key{file, entry.glyphs};
-        std::unique_lock lock(cutFontsLock_);
-        auto cached = cutFonts_.find(key);
-        if (cached == cutFonts_.end()) {
-            lock.unlock();
+        const CutFont& cutFont = Cached(cutFonts_, {file, entry.glyphs}, [&] {
             CutFont made;
-            if (const std::optional<QByteArray> font = StreamData(file)) {
+            const std::optional<QByteArray>& font =
+                Cached(fontPrograms_, file, [&] { return StreamData(file); });
+            if (font) {
                 const QByteArray cut = TrueTypeKeeping(*font, entry.glyphs, &made.kept);
                 if (!cut.isEmpty() && cut != *font)
                     made.body =
                         StreamBody("/Length1 " + QByteArray::number(cut.size()) + " /Filter /FlateDecode ",
                                    Deflated(cut));
             }
-            lock.lock();
-            cached = cutFonts_.try_emplace(key, std::move(made)).first;
-        }
-        const CutFont& cutFont = cached->second;
-        lock.unlock();
+            return made;
+        });
         if (cutFont.body.isEmpty()) continue;   // kept whole
         const std::set<quint32>& kept = cutFont.kept;
         replaced[file] = cutFont.body;
         for (const int glyphSet : entry.glyphSets) {
-            std::optional<QByteArray> bits = StreamData(glyphSet);
-            if (!bits) continue;
-            for (qsizetype i = 0; i < bits->size(); ++i) {
-                char mask = 0;
-                for (int bit = 0; bit < 8; ++bit)
-                    if (kept.count(static_cast<quint32>(i * 8 + bit))) mask |= static_cast<char>(0x80 >> bit);
-                (*bits)[i] = static_cast<char>((*bits)[i] & mask);
-            }
-            replaced[glyphSet] = StreamBody({}, *bits);
+            const QByteArray& body = Cached(glyphSets_, {glyphSet, kept}, [&] {
+                std::optional<QByteArray> bits = StreamData(glyphSet);
+                if (!bits) return QByteArray();
+                for (qsizetype i = 0; i < bits->size(); ++i) {
+                    char mask = 0;
+                    for (int bit = 0; bit < 8; ++bit)
+                        if (kept.count(static_cast<quint32>(i * 8 + bit)))
+                            mask |= static_cast<char>(0x80 >> bit);
+                    (*bits)[i] = static_cast<char>((*bits)[i] & mask);
+                }
+                return StreamBody({}, *bits);
+            });
+            if (!body.isEmpty()) replaced[glyphSet] = body;
         }
         for (const int textMap : entry.textMaps) {
+            // Text maps are written packed here already, as Packed would
+            // write them, so that each is packed once for the whole job.
             const auto given = streams.find(textMap);
-            const std::optional<QByteArray> cmap =
-                given != streams.end() ? std::optional<QByteArray>(given->second) : StreamData(textMap);
-            if (!cmap) continue;
-            std::map<quint32, std::u16string> entries = ReadCMap(*cmap);
+            const QByteArray givenData = given != streams.end() ? given->second : QByteArray();
             const std::set<quint32>& codes = textMapCodes[textMap];
-            const std::size_t before = entries.size();
-            std::erase_if(entries, [&](const auto& e) { return !codes.count(e.first); });
-            if (entries.size() != before) replaced[textMap] = StreamBody({}, WriteCMap(entries));
+            const QByteArray& body = Cached(textMaps_, {textMap, codes, givenData}, [&] {
+                const std::optional<std::map<quint32, std::u16string>>& read =
+                    Cached(readTextMaps_, {textMap, givenData}, [&] {
+                        const std::optional<QByteArray> cmap =
+                            given != streams.end() ? std::optional<QByteArray>(givenData) : StreamData(textMap);
+                        return cmap ? std::optional(ReadCMap(*cmap)) : std::nullopt;
+                    });
+                if (!read) return QByteArray();
+                std::map<quint32, std::u16string> entries = *read;
+                const std::size_t before = entries.size();
+                std::erase_if(entries, [&](const auto& e) { return !codes.count(e.first); });
+                if (entries.size() == before) return QByteArray();
+                return StreamBody("/Filter /FlateDecode ", Deflated(WriteCMap(entries)));
+            });
+            if (!body.isEmpty()) replaced[textMap] = body;
         }
     }
     return replaced;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QByteArray>
@@ -79,6 +80,21 @@ private:
     // renumbered through `numbers`.
     QByteArray Renumbered(const Object& object, const std::map<int, int>& numbers) const;
 
+    // The value `make()` gives for `key`, made once for the whole source
+    // and kept in `cache`: files cut on several threads at once share it.
+    template <typename Map, typename Make>
+    const typename Map::mapped_type& Cached(Map& cache, const typename Map::key_type& key, Make make) const {
+        std::unique_lock lock(cacheLock_);
+        auto found = cache.find(key);
+        if (found == cache.end()) {
+            lock.unlock();
+            typename Map::mapped_type made = make();
+            lock.lock();
+            found = cache.try_emplace(key, std::move(made)).first;
+        }
+        return found->second;
+    }
+
     const QByteArray& pdf_;
     // Fonts cut down already, packed, by font file and glyphs asked for:
     // the files of a job often draw the same glyphs of a font (its digits).
@@ -86,8 +102,17 @@ private:
         QByteArray body;
         std::set<quint32> kept;
     };
-    mutable std::mutex cutFontsLock_;
+    mutable std::mutex cacheLock_;
     mutable std::map<std::pair<int, std::set<quint32>>, CutFont> cutFonts_;
+    // The font programs unpacked, by font file.
+    mutable std::map<int, std::optional<QByteArray>> fontPrograms_;
+    // Glyph sets cut down to the glyphs kept, by glyph set and glyphs kept.
+    mutable std::map<std::pair<int, std::set<quint32>>, QByteArray> glyphSets_;
+    // Text maps as read, by text map and the data given for it; and cut
+    // down to the codes drawn, packed (empty where nothing is left out).
+    mutable std::map<std::pair<int, QByteArray>, std::optional<std::map<quint32, std::u16string>>>
+        readTextMaps_;
+    mutable std::map<std::tuple<int, std::set<quint32>, QByteArray>, QByteArray> textMaps_;
     qsizetype header_ = 0;   // bytes before the first object
     std::map<int, Object> objects_;
     int info_ = 0;

@@ -139,7 +139,8 @@ void DrawDayEvents(const PageContext& page, const TRect& area, const EventLines&
         const int y = area.Top + page.geometry.StepY(lines.pitch, i);
         if (i == shown - 1 && rest > 0) {
             // The last line gives its right end to the count of the rest.
-            const std::string more = "+" + std::to_string(rest);
+            std::string more = std::to_string(rest);
+            more.insert(more.begin(), '+');
             const int moreWidth = canvas.TextWidth(more);
             const int space = canvas.TextWidth(" ");
             if (width - moreWidth - space > 0) {

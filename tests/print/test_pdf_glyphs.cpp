@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QBuffer>
@@ -30,6 +31,7 @@
 #include "PdfFiles.h"
 #include "PdfPixels.h"
 #include "PdfSplit.h"
+#include "PdfTextLayer.h"
 #include "PdfTools.h"
 #include "PrintJobs.h"
 #include "TrueTypeGlyphs.h"
@@ -212,6 +214,57 @@ TEST_F(PdfGlyphsTest, ACutFileEmbedsTheGlyphsOfItsOwnPagesOnly) {
             EXPECT_EQ(DifferentPixels(RenderPage(cut, page, 60), RenderPage(alone, page, 60)), 0);
         }
     }
+}
+
+// The files of a job are cut from one source, one after the other or on
+// several threads at once: a file comes out byte for byte the same
+// whatever was cut before it, with or without a text map given anew for
+// a font (which then names the characters the file reads as).
+TEST_F(PdfGlyphsTest, AFileComesOutTheSameWhateverWasCutBeforeIt) {
+    const QByteArray whole = PagesDrawing({
+        {{"IPAexGothic", "こよみ 1 2 3"}},
+        {{"IPAexGothic", "しおり 1 2 3"}},
+        {{"IPAexGothic", "こよみ 4 5 6"}},
+    });
+    // A text map given anew: every character of the font read as 'X'.
+    const PdfPageSource reader(whole);
+    std::map<int, QByteArray> given;
+    for (const PdfPageSource::UnicodeMap& map : reader.UnicodeMaps()) {
+        std::map<quint32, std::u16string> entries = ReadCMap(reader.PlainStream(map.cmap));
+        for (auto& [code, text] : entries) text = u"X";
+        given[map.cmap] = WriteCMap(entries);
+    }
+    ASSERT_FALSE(given.empty());
+
+    struct Case {
+        int first, count;
+        bool given;
+    };
+    const std::vector<Case> cases = {{0, 1, false}, {1, 1, false}, {0, 1, true},
+                                     {2, 1, true},  {0, 3, false}, {2, 1, false}};
+    const auto cutAll = [&](const std::vector<Case>& order) {
+        const PdfPageSource source(whole);
+        std::map<std::tuple<int, int, bool>, QByteArray> cut;
+        for (const Case& c : order)
+            cut[{c.first, c.count, c.given}] =
+                source.Extract(c.first, c.count, "cut", c.given ? given : std::map<int, QByteArray>{});
+        return cut;
+    };
+    const auto forward = cutAll(cases);
+    const auto backward = cutAll({cases.rbegin(), cases.rend()});
+    for (const auto& [key, bytes] : forward) {
+        SCOPED_TRACE("pages from " + std::to_string(std::get<0>(key) + 1) + ", " +
+                     std::to_string(std::get<1>(key)) + (std::get<2>(key) ? ", text map given" : ""));
+        EXPECT_EQ(bytes, backward.at(key));
+    }
+
+    // The text map given is the one the file reads with; without it, the
+    // font's own.
+    Write(Path("given.pdf"), forward.at({0, 1, true}));
+    Write(Path("own.pdf"), forward.at({0, 1, false}));
+    EXPECT_EQ(PageText(Path("given.pdf"), 1).find("こよみ"), std::string::npos) << PageText(Path("given.pdf"), 1);
+    EXPECT_NE(PageText(Path("given.pdf"), 1).find("XX"), std::string::npos) << PageText(Path("given.pdf"), 1);
+    EXPECT_NE(PageText(Path("own.pdf"), 1).find("こよみ"), std::string::npos) << PageText(Path("own.pdf"), 1);
 }
 
 // Each file of a job holds the outlines its sheets draw: those of the
