@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ g++-multilib pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins libgl-dev
   qt6-translations-l10n
-  fonts-ipaexfont fonts-ipafont-gothic fonts-wine fontconfig
+  fonts-ipaexfont fonts-ipafont-gothic fonts-wine fontconfig libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libical-dev
   libqpdf-dev libpoppler-qt6-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
