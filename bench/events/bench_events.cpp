@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EventFile.h"
+#include "ProcessMemory.h"
 
 namespace {
 
@@ -42,8 +43,9 @@ std::string GeneratedCalendar(int events) {
     return text + "END:VCALENDAR\r\n";
 }
 
-// The argument is the parts the file is cut into and read side by side: 1
-// as the program reads it, 2 on two threads.  The CPU time is the whole
+// The argument is the parts the file is cut into and read side by side: 1,
+// or 2 on two threads as the program reads a file this large where the
+// computer has a second core.  The CPU time is the whole
 // process's, every thread's together.
 void BM_ReadTenThousandEventsForAYear(benchmark::State& state) {
     const std::string text = GeneratedCalendar(10'000);
@@ -65,3 +67,14 @@ BENCHMARK(BM_ReadTenThousandEventsForAYear)
     ->Unit(benchmark::kMillisecond);
 
 }   // namespace
+
+// The allocator set as the program and the export tool set it: what a
+// reading frees stays in the process for the next one.
+int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
