@@ -16,6 +16,7 @@
 
 #include "FirstFrame.h"
 #include "FontSystemStart.h"
+#include "ProcessMemory.h"
 #include "ProgramWindows.h"
 #include "QtTranslations.h"
 #include "UnitMain.h"
@@ -26,6 +27,7 @@ using bench::MsSince;
 int main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     const double startCpu = bench::CpuMs();
+    KeepFreedMemoryForReuse();
     FontSystemStart fontStart;
     QApplication application(argc, argv);
     fontStart.ApplicationMade();
