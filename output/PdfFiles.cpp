@@ -73,6 +73,15 @@ std::vector<std::string> TitlesOf(PrintJob job, const PrintInputs& inputs) {
 
 }   // namespace
 
+int JobSheets(PrintJob job, const PrintInputs& inputs) {
+    TitlePrinter blank;
+    SheetCounter counter(blank);
+    AnswerOk answers;
+    PrintContext context{counter, answers, [](int) {}, inputs.settings, inputs.calendar, inputs.events};
+    job(context);
+    return counter.Sheets();
+}
+
 std::vector<std::string> JobDocumentTitles(PrintJob job) {
     return TitlesOf(job, {settings, calendar, printEvents});
 }
@@ -103,7 +112,7 @@ std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& fol
     auto files = std::make_unique<DocumentFiles>(folder);
     AnswerOk answers;
     // One file at a time: the year's page types already run side by side.
-    PdfJobPrinter pdf(*files, PdfJobPrinter::Writing::Held, 1);
+    PdfJobPrinter pdf(*files, 1);
     CheckedPrinter checked(pdf, options.checkpoint);
     SheetCounter counter(checked);
     PrintContext context{counter, answers, [](int) {}, inputs.settings, inputs.calendar, inputs.events};
@@ -128,7 +137,7 @@ QStringList WriteJobDocuments(PrintJob job, const QString& folder, const JobFile
     // one wait for the disk instead of one a file.
     DocumentFiles files(folder);
     AnswerOk answers;
-    PdfJobPrinter pdf(files, PdfJobPrinter::Writing::Held);
+    PdfJobPrinter pdf(files);
     CheckedPrinter checked(pdf, options.checkpoint);
     SheetCounter counter(checked);
     PrintContext context{counter, answers, [](int) {}, settings, calendar, printEvents};

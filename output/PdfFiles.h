@@ -87,6 +87,10 @@ std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& fol
 // anything.
 std::vector<std::string> JobDocumentTitles(PrintJob job);
 
+// The sheets `job` prints, run through without drawing anything; the job's
+// own error passes on.
+int JobSheets(PrintJob job, const PrintInputs& inputs);
+
 // Sheet `sheet` (from 1) of what `job` prints, as a one-page PDF file
 // titled as the sheet was.  Returns the number of sheets the job printed;
 // no file is written when that is fewer than `sheet`, nor when the job

@@ -18,9 +18,7 @@
 #include "PdfSplit.h"
 #include "PdfTextLayer.h"
 
-
-PdfJobPrinter::PdfJobPrinter(DocumentFiles& files, Writing writing, std::size_t writers)
-    : files_(files), writing_(writing), writers_(writers) {}
+PdfJobPrinter::PdfJobPrinter(DocumentFiles& files, std::size_t writers) : files_(files), writers_(writers) {}
 
 PdfJobPrinter::~PdfJobPrinter() {
     canvas_.reset();
@@ -88,10 +86,9 @@ void PdfJobPrinter::Finish() {
         return FileError(failure);
     };
 
-    // The files are cut out and written side by side: each synced to disk
-    // before it counts as written (the disk takes several syncs at once
-    // about as quickly as one), or held unsynced for the caller's one sync.
-    // The first failure in the order of the documents is the one reported.
+    // The files are cut out and written side by side, unsynced for the
+    // caller's one sync.  The first failure in the order of the documents
+    // is the one reported.
     std::vector<std::exception_ptr> failures(documents_.size());
     std::atomic<std::size_t> next = 0;
     const auto writeFiles = [&] {
@@ -99,12 +96,8 @@ void PdfJobPrinter::Finish() {
             const Document& document = documents_[i];
             if (!document.ended) continue;
             try {
-                QByteArray pdf = source.Extract(document.firstPage, document.pages,
-                                                QString::fromStdString(document.title), cmaps);
-                if (writing_ == Writing::Held)
-                    WriteHeldFile(document.file, pdf);
-                else
-                    ReplaceFile(document.file, pdf);
+                WriteHeldFile(document.file, source.Extract(document.firstPage, document.pages,
+                                                            QString::fromStdString(document.title), cmaps));
             } catch (...) {
                 failures[i] = std::current_exception();
             }

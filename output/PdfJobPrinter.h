@@ -23,16 +23,13 @@ class DocumentFiles;
 
 class PdfJobPrinter : public Printer {
 public:
-    // How Finish() writes the files: each synced to disk before it counts
-    // as written; or unsynced, for a caller that syncs them with others in
-    // one go (SyncToDisk) before putting them in place.  `writers` files are
-    // cut and written side by side at most (4 by default; 1 for a caller
+    // Finish() writes the files unsynced: the caller syncs them in one go
+    // (SyncToDisk) before putting them in place.  `writers` files are cut
+    // and written side by side at most (4 by default; 1 for a caller
     // already running several jobs side by side).
-    enum class Writing { Synced, Held };
     static constexpr std::size_t DefaultWriters = 4;
 
-    explicit PdfJobPrinter(DocumentFiles& files, Writing writing = Writing::Synced,
-                           std::size_t writers = DefaultWriters);
+    explicit PdfJobPrinter(DocumentFiles& files, std::size_t writers = DefaultWriters);
     ~PdfJobPrinter() override;
 
     // The pages are A5 portrait whatever is asked.
@@ -61,7 +58,6 @@ private:
     };
 
     DocumentFiles& files_;
-    Writing writing_;
     std::size_t writers_;
     std::string title_;
     Paper paper_ = Paper::A5Portrait;

@@ -222,7 +222,9 @@ QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
             if (length > data && body[length - 1] == '\n') --length;
             if (length > data && body[length - 1] == '\r') --length;
             out += QByteArray::number(number) + " 0 obj\n" +
-                   StreamBody("/Filter /FlateDecode ", Deflated(QByteArrayView(body).sliced(data, length - data))) + "endobj\n";
+                   StreamBody("/Filter /FlateDecode ",
+                              Deflated(QByteArrayView(body).sliced(data, length - data))) +
+                   "endobj\n";
             continue;
         }
         out += QByteArray::number(number) + " 0 obj\n" + body + "endobj\n";
@@ -312,8 +314,7 @@ bool CodesByFontName(const QByteArray& content, std::map<QByteArray, std::set<qu
                     b = text[++at];
                     if (b >= '0' && b <= '7') {
                         int value = 0;
-                        for (int digits = 0;
-                             digits < 3 && at < size && text[at] >= '0' && text[at] <= '7';
+                        for (int digits = 0; digits < 3 && at < size && text[at] >= '0' && text[at] <= '7';
                              ++digits, ++at)
                             value = value * 8 + (text[at] - '0');
                         --at;
@@ -754,8 +755,9 @@ std::map<int, QByteArray> PdfPageSource::FontsOfPages(const std::vector<int>& pa
             const QByteArray& body = Cached(textMaps_, {textMap, codes, givenData}, [&] {
                 const std::optional<std::map<quint32, std::u16string>>& read =
                     Cached(readTextMaps_, {textMap, givenData}, [&] {
-                        const std::optional<QByteArray> cmap =
-                            given != streams.end() ? std::optional<QByteArray>(givenData) : StreamData(textMap);
+                        const std::optional<QByteArray> cmap = given != streams.end()
+                                                                   ? std::optional<QByteArray>(givenData)
+                                                                   : StreamData(textMap);
                         return cmap ? std::optional(ReadCMap(*cmap)) : std::nullopt;
                     });
                 if (!read) return QByteArray();

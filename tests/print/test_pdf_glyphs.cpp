@@ -262,7 +262,8 @@ TEST_F(PdfGlyphsTest, AFileComesOutTheSameWhateverWasCutBeforeIt) {
     // font's own.
     Write(Path("given.pdf"), forward.at({0, 1, true}));
     Write(Path("own.pdf"), forward.at({0, 1, false}));
-    EXPECT_EQ(PageText(Path("given.pdf"), 1).find("こよみ"), std::string::npos) << PageText(Path("given.pdf"), 1);
+    EXPECT_EQ(PageText(Path("given.pdf"), 1).find("こよみ"), std::string::npos)
+        << PageText(Path("given.pdf"), 1);
     EXPECT_NE(PageText(Path("given.pdf"), 1).find("XX"), std::string::npos) << PageText(Path("given.pdf"), 1);
     EXPECT_NE(PageText(Path("own.pdf"), 1).find("こよみ"), std::string::npos) << PageText(Path("own.pdf"), 1);
 }

@@ -31,8 +31,6 @@
 #include <system_error>
 #include <thread>
 
-#include "AnswerOk.h"
-#include "BlankCanvas.h"
 #include "DiskSync.h"
 #include "DocumentNames.h"
 #include "ExportCommand.h"
@@ -43,7 +41,6 @@
 #include "OutputFile.h"
 #include "PageTypes.h"
 #include "PdfFiles.h"
-#include "PrintContext.h"
 #include "PrintSettings.h"
 #include "SettingOptions.h"
 #include "Typefaces.h"
@@ -101,36 +98,15 @@ struct TypeRun {
     qint64 nanoseconds = 0;
 };
 
-// A printer that draws nothing and counts the sheets a job begins.
-class SheetTally : public Printer {
-public:
-    void SetA5Portrait() override {}
-    void SetPaper(Paper) override {}
-    void SetTitle(const std::string&) override {}
-    void BeginDoc() override { ++sheets; }
-    void NewPage() override { ++sheets; }
-    void EndDoc() override {}
-    Canvas& PageCanvas() override { return canvas_; }
-
-    int sheets = 0;
-
-private:
-    BlankCanvas canvas_;
-};
-
-// The sheets `job` prints, run through on a canvas that keeps nothing: a
-// measure of the work of drawing and writing them.  A job that fails here
-// counts none; it fails again when it is drawn, and is reported then.
+// The sheets `job` prints: a measure of the work of drawing and writing
+// them.  A job that fails here counts none; it fails again when it is
+// drawn, and is reported then.
 int SheetsOf(PrintJob job, const PrintInputs& inputs) {
-    SheetTally tally;
-    AnswerOk answers;
-    PrintContext context{tally, answers, [](int) {}, inputs.settings, inputs.calendar, inputs.events};
     try {
-        job(context);
+        return JobSheets(job, inputs);
     } catch (...) {
         return 0;
     }
-    return tally.sheets;
 }
 
 // The order the runs [0, count) are begun in: the most sheets first, so that
