@@ -1,23 +1,20 @@
-// The documents of a whole print job as PDF files, drawn into one PDF and
-// cut into a file per document once the job is done.  Each typeface is
-// embedded once for the job instead of once for every document: embedding
-// is most of the work of a short document.  A document's file holds its
-// own pages, text and positions exactly as a PdfPrinter would write them,
-// and of the job's typefaces the glyphs its own pages draw (PdfSplit.h).
-// The text layer names the characters the job drew (PdfTextLayer.h).
+// The documents of a whole print job as PDF files, one a document, their
+// pages written by a canvas of our own (PdfCanvas): the texts, lines and
+// fills a PdfPrinter draws on Qt's PDF writer, at the same places, each
+// file embedding of its typefaces the glyphs its own pages draw.  The text
+// layer names each glyph by the character the job drew with it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <QBuffer>
-#include <QPainter>
 #include <QPdfWriter>
 
 #include "DrawnGlyphs.h"
+#include "PdfCanvas.h"
 #include "Printer.h"
-#include "QtCanvas.h"
 
 class DocumentFiles;
 
@@ -52,23 +49,26 @@ private:
     struct Document {
         QString file;   // where DocumentFiles wants it
         std::string title;
-        int firstPage = 0;
-        int pages = 0;
+        Paper paper = Paper::A5Portrait;
+        std::unique_ptr<PdfCanvas> canvas;
+        std::vector<QByteArray> pages;   // their contents
         bool ended = false;
     };
+
+    // The file of a document, its glyphs named by `names` (by typeface).
+    QByteArray FileOf(const Document& document,
+                      const std::map<const PdfTypeface*, std::map<quint32, char32_t>>& names) const;
+    // A PDF writer never begun on `paper`, whose resolution and page the
+    // canvases lay out on.
+    QPdfWriter& Device(Paper paper);
 
     DocumentFiles& files_;
     std::size_t writers_;
     std::string title_;
     Paper paper_ = Paper::A5Portrait;
-    Paper writerPaper_ = Paper::A5Portrait;   // of the writer's next page
-    QBuffer pdf_;
-    std::unique_ptr<QPdfWriter> writer_;
-    QPainter painter_;
-    std::unique_ptr<QtCanvas> canvas_;
+    std::map<Paper, std::unique_ptr<QPdfWriter>> devices_;
     DrawnGlyphs glyphs_;   // what the text layer should say
     std::vector<Document> documents_;
-    int pages_ = 0;
     bool open_ = false;
     bool finished_ = false;
 };

@@ -129,6 +129,68 @@ QByteArray UnicodeNames(const QByteArray& name) {
     return out + records + strings;
 }
 
+// A font file of `tables` after `header` (its first twelve bytes): the
+// directory, then each table on a four-byte boundary, with the checksums
+// made anew and the whole file's adjustment in 'head'.
+QByteArray FontFile(QByteArray header, std::vector<Table>& tables) {
+    const auto head =
+        std::find_if(tables.begin(), tables.end(), [](const Table& t) { return t.tag == Tag("head"); });
+    if (head != tables.end()) PutU32(head->data, 8, 0);
+    const quint32 tableCount = static_cast<quint32>(tables.size());
+    QByteArray out = std::move(header);
+    const qsizetype directory = out.size();
+    out.resize(directory + 16 * static_cast<qsizetype>(tableCount), '\0');
+    std::map<quint32, qsizetype> tableAt;
+    for (quint32 i = 0; i < tableCount; ++i) {
+        const Table& table = tables[i];
+        const qsizetype record = directory + 16 * static_cast<qsizetype>(i);
+        PutU32(out, record, table.tag);
+        PutU32(out, record + 4, CheckSum(table.data));
+        PutU32(out, record + 8, static_cast<quint32>(out.size()));
+        PutU32(out, record + 12, static_cast<quint32>(table.data.size()));
+        tableAt[table.tag] = out.size();
+        out += table.data;
+        while (out.size() % 4 != 0) out += '\0';
+    }
+    if (head != tables.end()) PutU32(out, tableAt.at(Tag("head")) + 8, 0xB1B0AFBAu - CheckSum(out));
+    return out;
+}
+
+// A glyph's outline without its hinting instructions: a PDF reader draws
+// the outline as it stands, and the instructions call on programs of the
+// font ('fpgm', 'prep') a PDF's font need not carry.
+QByteArray WithoutInstructions(const QByteArray& glyph) {
+    if (glyph.size() < 10) return glyph;
+    const auto contours = static_cast<qint16>(U16(glyph, 0));
+    if (contours >= 0) {
+        const qsizetype lengthAt = 10 + 2 * static_cast<qsizetype>(contours);
+        if (lengthAt + 2 > glyph.size()) return glyph;
+        const qsizetype length = U16(glyph, lengthAt);
+        if (lengthAt + 2 + length > glyph.size()) return glyph;
+        QByteArray out = glyph.left(lengthAt);
+        AppendU16(out, 0);
+        return out + glyph.mid(lengthAt + 2 + length);
+    }
+    constexpr quint32 ArgsAreWords = 0x0001, HasScale = 0x0008, MoreComponents = 0x0020, HasXYScale = 0x0040,
+                      HasTwoByTwo = 0x0080, HasInstructions = 0x0100;
+    QByteArray out = glyph;
+    qsizetype at = 10;
+    for (;;) {
+        if (at + 4 > out.size()) return glyph;
+        const quint32 flags = U16(out, at);
+        PutU16(out, at, flags & ~HasInstructions);
+        at += 4 + ((flags & ArgsAreWords) ? 4 : 2);
+        if (flags & HasScale)
+            at += 2;
+        else if (flags & HasXYScale)
+            at += 4;
+        else if (flags & HasTwoByTwo)
+            at += 8;
+        if (!(flags & MoreComponents)) break;
+    }
+    return at <= out.size() ? out.left(at) : glyph;
+}
+
 }   // namespace
 
 QByteArray TrueTypeKeeping(const QByteArray& font, const std::set<quint32>& glyphs, std::set<quint32>* kept) {
@@ -198,26 +260,71 @@ QByteArray TrueTypeKeeping(const QByteArray& font, const std::set<quint32>& glyp
     glyf->data = newGlyf;
     loca->data = newLoca;
 
-    // The file again: the directory, then each table on a four-byte
-    // boundary, with the checksums made anew and the whole file's
-    // adjustment in 'head'.
-    PutU32(head->data, 8, 0);
-    const quint32 tableCount = static_cast<quint32>(tables.size());
-    QByteArray out = font.left(12);
-    const qsizetype directory = out.size();
-    out.resize(directory + 16 * static_cast<qsizetype>(tableCount), '\0');
-    std::map<quint32, qsizetype> tableAt;
-    for (quint32 i = 0; i < tableCount; ++i) {
-        const Table& table = tables[i];
-        const qsizetype record = directory + 16 * static_cast<qsizetype>(i);
-        PutU32(out, record, table.tag);
-        PutU32(out, record + 4, CheckSum(table.data));
-        PutU32(out, record + 8, static_cast<quint32>(out.size()));
-        PutU32(out, record + 12, static_cast<quint32>(table.data.size()));
-        tableAt[table.tag] = out.size();
-        out += table.data;
-        while (out.size() % 4 != 0) out += '\0';
+    return FontFile(font.left(12), tables);
+}
+
+QByteArray TrueTypeForPdf(const std::function<QByteArray(const char* tag)>& table, const std::set<quint32>& glyphs) {
+    QByteArray head = table("head"), hhea = table("hhea"), maxp = table("maxp");
+    const QByteArray hmtx = table("hmtx"), loca = table("loca"), glyf = table("glyf");
+    if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6 || loca.isEmpty() || glyf.isEmpty()) return {};
+    const bool longOffsets = U16(head, 50) != 0;
+    const quint32 count = U16(maxp, 4);
+    const quint32 metrics = std::min<quint32>(U16(hhea, 34), count);
+    const qsizetype entry = longOffsets ? 4 : 2;
+    if (count == 0 || metrics == 0 || loca.size() < entry * (static_cast<qsizetype>(count) + 1) ||
+        hmtx.size() < 4 * static_cast<qsizetype>(metrics) + 2 * static_cast<qsizetype>(count - metrics))
+        return {};
+    const auto offset = [&](quint32 glyph) {
+        return longOffsets ? U32(loca, entry * glyph) : 2 * U16(loca, entry * glyph);
+    };
+    const auto outline = [&](quint32 glyph) -> QByteArray {
+        const quint32 from = offset(glyph), to = offset(glyph + 1);
+        if (from >= to || to > static_cast<quint64>(glyf.size())) return {};
+        return glyf.mid(from, to - from);
+    };
+
+    // The glyphs asked for, the missing-glyph box, and the parts of each.
+    std::vector<bool> keep(count, false);
+    std::vector<quint32> pending(glyphs.begin(), glyphs.end());
+    pending.push_back(0);
+    quint32 last = 0;
+    while (!pending.empty()) {
+        const quint32 glyph = pending.back();
+        pending.pop_back();
+        if (glyph >= count || keep[glyph]) continue;
+        keep[glyph] = true;
+        last = std::max(last, glyph);
+        const std::vector<quint32> parts = PartsOf(outline(glyph));
+        pending.insert(pending.end(), parts.begin(), parts.end());
     }
-    PutU32(out, tableAt.at(Tag("head")) + 8, 0xB1B0AFBAu - CheckSum(out));
-    return out;
+    const quint32 kept = last + 1;
+
+    QByteArray newGlyf, newLoca, newHmtx;
+    for (quint32 g = 0; g <= kept; ++g) {
+        AppendU32(newLoca, static_cast<quint32>(newGlyf.size()));
+        if (g == kept) break;
+        quint32 advance = 0, side = 0;
+        if (keep[g]) {
+            newGlyf += WithoutInstructions(outline(g));
+            while (newGlyf.size() % 4 != 0) newGlyf += '\0';
+            advance = U16(hmtx, 4 * static_cast<qsizetype>(std::min(g, metrics - 1)));
+            side = g < metrics ? U16(hmtx, 4 * static_cast<qsizetype>(g) + 2)
+                               : U16(hmtx, 4 * static_cast<qsizetype>(metrics) + 2 * (g - metrics));
+        }
+        AppendU16(newHmtx, advance);
+        AppendU16(newHmtx, side);
+    }
+    PutU16(head, 50, 1);   // long offsets
+    PutU16(hhea, 34, kept);
+    PutU16(maxp, 4, kept);
+
+    std::vector<Table> tables{{Tag("glyf"), newGlyf}, {Tag("head"), head}, {Tag("hhea"), hhea},
+                              {Tag("hmtx"), newHmtx}, {Tag("loca"), newLoca}, {Tag("maxp"), maxp}};
+    QByteArray header;
+    AppendU32(header, 0x00010000);
+    AppendU16(header, static_cast<quint32>(tables.size()));
+    AppendU16(header, 64);   // the largest power of two ≤ 6 tables, times 16
+    AppendU16(header, 2);
+    AppendU16(header, 16 * static_cast<quint32>(tables.size()) - 64);
+    return FontFile(header, tables);
 }

@@ -4,18 +4,12 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetrics>
-#include <memory>
-#include <optional>
-#include <string>
-#include <unordered_map>
 
 #include "Canvas.h"
+#include "CanvasText.h"
 
 class DrawnGlyphs;
 class QPainter;
-class QTextLayout;
 
 // Colour of a 0x00BBGGRR value.
 QColor ToQColor(TColor color);
@@ -45,7 +39,7 @@ public:
     int GetDeviceCaps(DeviceCap cap) const override;
 
     // Pixel height of a font of `points` at this canvas's resolution.
-    int PixelSize(int points) const;
+    int PixelSize(int points) const { return text_.PixelSize(points); }
 
     // Every text drawn from now on is noted in `glyphs` (null: none), which
     // must outlive the canvas's drawing.
@@ -58,27 +52,15 @@ public:
     static constexpr int LineDpi = 300;
 
 private:
-    QFont CurrentFont() const;
-    // Gives the painter the font of Font and returns its metrics.  The font
-    // is resolved only when Font's typeface, size or style changed since the
-    // last call: resolving a font costs more than drawing a short text.
-    const QFontMetrics& SelectFont();
-    // The text laid out on one line in the painter's font, `key` being the
-    // font's and the text's key as for a width.
-    const QTextLayout& Shaped(const std::string& key, std::string_view utf8);
-
     QPainter& painter_;
-    int dpi_;
     DeviceCaps caps_;
     int lineUnit_ = 1;
     DrawnGlyphs* glyphs_ = nullptr;
     int penX_ = 0;
     int penY_ = 0;
-    CanvasFont selected_;                   // what the painter's font was made from
-    std::optional<QFontMetrics> metrics_;   // of the painter's font; empty before the first text
-    std::string widthKey_;                  // the font's part of a key of KnownWidths
-    // Texts laid out by this canvas, by the key of their width: a job's
-    // sheets draw the same day numbers, weekday names and events' texts
-    // again and again, and shaping a text costs more than drawing it.
-    std::unordered_map<std::string, std::unique_ptr<QTextLayout>> shaped_;
+    CanvasText text_;   // the painter's font, shaped texts and widths
 };
+
+// Device pixels a pen width of one draws on a device of `caps`: one on a
+// device of at most QtCanvas::LineDpi dots per inch, more on a denser one.
+int LineUnitOf(const DeviceCaps& caps);

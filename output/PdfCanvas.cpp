@@ -1,0 +1,281 @@
+#include "PdfCanvas.h"
+
+#include <QGlyphRun>
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "DrawnGlyphs.h"
+#include "PdfPacking.h"
+#include "PdfTypeface.h"
+#include "Typefaces.h"
+
+namespace {
+
+QByteArray Number(double value) { return PdfNumber(value) + ' '; }
+
+// A colour's three parts as the PDF writer of Qt writes them.
+QByteArray Rgb(TColor color) {
+    const QColor rgb = ToQColor(color);
+    return Number(rgb.redF()) + Number(rgb.greenF()) + Number(rgb.blueF());
+}
+
+QByteArray Hex4(quint32 glyph) {
+    static const char digits[] = "0123456789ABCDEF";
+    QByteArray hex(4, '0');
+    for (int i = 3; i >= 0; --i, glyph >>= 4) hex[i] = digits[glyph & 0xF];
+    return hex;
+}
+
+}   // namespace
+
+PdfCanvas::PdfCanvas(const QPaintDevice& device, int dpi, DeviceCaps caps, double pageHeight)
+    : device_(device), dpi_(dpi), caps_(caps), pageHeight_(pageHeight), lineUnit_(LineUnitOf(caps)),
+      text_(&device, dpi) {
+    // A typeface the settings name but the system lacks gets its stand-ins.
+    PrepareTypefaces();
+}
+
+PdfCanvas::~PdfCanvas() = default;
+
+void PdfCanvas::StartPage() {
+    if (pageStarted_) return;
+    pageStarted_ = true;
+    stroke_.clear();
+    fill_.clear();
+    // Device pixels from the top-left corner, as the sheets are drawn; lines
+    // kept on whole pixels by the stroke adjustment of /GSa.
+    const double scale = 72.0 / dpi_;
+    page_ = "/GSa gs\n" + Number(scale) + "0 0 " + Number(-scale) + "0 " + Number(pageHeight_) + "cm\n";
+}
+
+QByteArray PdfCanvas::TakePage() {
+    StartPage();
+    pageStarted_ = false;
+    return std::exchange(page_, QByteArray());
+}
+
+void PdfCanvas::Fill(TColor color) {
+    QByteArray fill = Rgb(color) + "rg\n";
+    if (fill == fill_) return;
+    page_ += fill;
+    fill_ = std::move(fill);
+}
+
+int PdfCanvas::NameOf(const PdfTypeface* typeface) {
+    for (std::size_t i = 0; i < fonts_.size(); ++i)
+        if (fonts_[i].typeface == typeface) return static_cast<int>(i) + 1;
+    fonts_.push_back({typeface, {}});
+    return static_cast<int>(fonts_.size());
+}
+
+const PdfCanvas::Shaped& PdfCanvas::ShapedText(std::string_view utf8) {
+    const std::string key = text_.Key(utf8);
+    if (const auto known = shaped_.find(key); known != shaped_.end()) return known->second;
+    constexpr std::size_t Most = 1 << 12;
+    if (shaped_.size() >= Most) shaped_.clear();
+    const QTextLayout& layout = text_.Shaped(key, utf8);
+    if (glyphs_) glyphs_->Note(layout, key);
+    Shaped shaped;
+    const QTextLine line = layout.lineAt(0);
+    shaped.left = line.x();
+    shaped.right = line.x() + line.naturalTextWidth();
+    // Positions from the top of the line, the canvas placing the font's
+    // ascent above the baseline (the line's own may be a fallback font's).
+    shaped.baseline = line.ascent();
+    for (const QGlyphRun& glyphRun : layout.glyphRuns()) {
+        Run run;
+        run.font = glyphRun.rawFont();
+        const auto found = std::find_if(typefaces_.begin(), typefaces_.end(),
+                                        [&](const auto& known) { return known.first == run.font; });
+        if (found != typefaces_.end()) {
+            run.typeface = found->second;
+        } else {
+            run.typeface = PdfTypeface::Of(run.font);
+            typefaces_.emplace_back(run.font, run.typeface);
+        }
+        if (run.typeface) {
+            run.name = NameOf(run.typeface);
+            run.bold = run.typeface->MadeBold(run.font);
+            run.italic = run.typeface->MadeItalic(run.font);
+        }
+        run.pixelSize = run.font.pixelSize();
+        run.lineThickness = run.font.lineThickness();
+        const QList<quint32> glyphs = glyphRun.glyphIndexes();
+        const QList<QPointF> positions = glyphRun.positions();
+        run.glyphs.assign(glyphs.begin(), glyphs.end());
+        run.positions.assign(positions.begin(), positions.end());
+        shaped.runs.push_back(std::move(run));
+    }
+    // The runs come by font; they are drawn as Qt's painter draws them,
+    // piece by piece from left to right, each piece the glyphs of one font
+    // that follow one another (a date's digits, then its 月, then its
+    // digits), so that a PDF reader finds the words of the line in order.
+    if (shaped.runs.size() > 1) {
+        struct Glyph {
+            qreal x;
+            std::size_t run, index;
+        };
+        std::vector<Glyph> order;
+        for (std::size_t r = 0; r < shaped.runs.size(); ++r)
+            for (std::size_t i = 0; i < shaped.runs[r].glyphs.size(); ++i)
+                order.push_back({shaped.runs[r].positions[i].x(), r, i});
+        std::stable_sort(order.begin(), order.end(), [](const Glyph& a, const Glyph& b) { return a.x < b.x; });
+        std::vector<Run> pieces;
+        for (std::size_t g = 0; g < order.size(); ++g) {
+            const Run& from = shaped.runs[order[g].run];
+            if (g == 0 || order[g].run != order[g - 1].run) {
+                Run piece = from;
+                piece.glyphs.clear();
+                piece.positions.clear();
+                pieces.push_back(std::move(piece));
+            }
+            pieces.back().glyphs.push_back(from.glyphs[order[g].index]);
+            pieces.back().positions.push_back(from.positions[order[g].index]);
+        }
+        shaped.runs = std::move(pieces);
+    }
+    return shaped_.emplace(key, std::move(shaped)).first->second;
+}
+
+void PdfCanvas::TextOut(int x, int y, std::string_view utf8) {
+    const int ascent = text_.Select(Font).ascent();
+    if (utf8.empty()) return;
+    const Shaped& shaped = ShapedText(utf8);
+    StartPage();
+    Fill(Font.Color);
+    const QPointF origin(x, y + ascent - shaped.baseline);
+    for (const Run& run : shaped.runs) {
+        if (run.glyphs.empty()) continue;
+        if (run.typeface)
+            DrawRun(run, origin);
+        else
+            DrawOutlines(run, origin);
+    }
+    // Underline and strike-out as bars of the font's line thickness across
+    // the text.
+    const QFont& font = text_.Font();
+    if (font.underline() || font.strikeOut()) {
+        const QFontMetricsF metrics(font, const_cast<QPaintDevice*>(&device_));
+        const qreal baseline = origin.y() + shaped.baseline;
+        const qreal thickness = std::max<qreal>(1, metrics.lineWidth());
+        std::vector<qreal> bars;
+        if (font.underline()) bars.push_back(baseline + metrics.underlinePos());
+        if (font.strikeOut()) bars.push_back(baseline - metrics.strikeOutPos());
+        for (const qreal bar : bars)
+            page_ += Number(origin.x() + shaped.left) + Number(bar - thickness / 2) +
+                     Number(shaped.right - shaped.left) + Number(thickness) + "re\nf\n";
+    }
+}
+
+void PdfCanvas::DrawRun(const Run& run, QPointF origin) {
+    QByteArray& out = page_;
+    out += "BT\n/F" + QByteArray::number(run.name) + ' ' + Number(run.pixelSize) + "Tf ";
+    const QByteArray matrix = run.italic ? "1 0 .3 -1 0 0 Tm\n" : "1 0 0 -1 0 0 Tm\n";
+    // Each glyph at its place, moved to from the one before; a face the
+    // font lacks a bold cut of is drawn a second time a little to the left
+    // (marked as no text, so that the text reads once).
+    const auto glyphs = [&](qreal lastX) {
+        qreal lastY = 0;
+        for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+            qreal px = origin.x() + run.positions[i].x();
+            const qreal py = origin.y() + run.positions[i].y();
+            if (run.italic) px += .3 * py;
+            out += Number(px - lastX) + Number(lastY - py) + "Td <" + Hex4(run.glyphs[i]) + "> Tj\n";
+            lastX = px;
+            lastY = py;
+        }
+    };
+    out += matrix;
+    glyphs(0);
+    if (run.bold) {
+        out += matrix + "/Span << /ActualText <> >> BDC\n";
+        glyphs(0.5 * run.lineThickness);
+        out += "EMC\n";
+    }
+    out += "ET\n";
+    std::set<quint32>& used = fonts_[static_cast<std::size_t>(run.name) - 1].glyphs;
+    used.insert(run.glyphs.begin(), run.glyphs.end());
+}
+
+void PdfCanvas::DrawOutlines(const Run& run, QPointF origin) {
+    // A font that may not be embedded: its glyphs filled as shapes.
+    QByteArray& out = page_;
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+        const QPainterPath path = run.font.pathForGlyph(run.glyphs[i]).translated(origin + run.positions[i]);
+        for (int e = 0; e < path.elementCount(); ++e) {
+            const QPainterPath::Element element = path.elementAt(e);
+            if (element.isMoveTo()) {
+                out += Number(element.x) + Number(element.y) + "m\n";
+            } else if (element.isLineTo()) {
+                out += Number(element.x) + Number(element.y) + "l\n";
+            } else if (element.isCurveTo() && e + 2 < path.elementCount()) {
+                const QPainterPath::Element c2 = path.elementAt(e + 1), end = path.elementAt(e + 2);
+                out += Number(element.x) + Number(element.y) + Number(c2.x) + Number(c2.y) + Number(end.x) +
+                       Number(end.y) + "c\n";
+                e += 2;
+            }
+        }
+        if (path.elementCount() > 0) out += "f\n";
+    }
+}
+
+int PdfCanvas::TextWidth(std::string_view utf8) {
+    text_.Select(Font);
+    return text_.Width(utf8);
+}
+
+int PdfCanvas::TextHeight(std::string_view) {
+    text_.Select(Font);
+    return text_.Height();
+}
+
+void PdfCanvas::MoveTo(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void PdfCanvas::Stroke() {
+    // A dot is as long as the line is wide, its gap twice that.  A solid
+    // line wider than a pixel reaches half its width past its ends, so that
+    // the sides of a box meet in a full corner.
+    const int width = std::max(1, Pen.Width) * lineUnit_;
+    const bool dotted = Pen.Style == PenStyle::Dot;
+    const bool square = lineUnit_ > 1 && !dotted;
+    QByteArray stroke = Rgb(Pen.Color) + "RG\n" + QByteArray::number(width) + (square ? " w 2 J 2 j " : " w 0 J 2 j ");
+    stroke += dotted ? "[" + QByteArray::number(width) + ' ' + QByteArray::number(2 * width) + " ]0 d\n"
+                     : QByteArray("[]0 d\n");
+    if (stroke == stroke_) return;
+    page_ += stroke;
+    stroke_ = std::move(stroke);
+}
+
+void PdfCanvas::LineTo(int x, int y) {
+    StartPage();
+    Stroke();
+    page_ += QByteArray::number(penX_) + ' ' + QByteArray::number(penY_) + " m\n" + QByteArray::number(x) + ' ' +
+             QByteArray::number(y) + " l\nS\n";
+    penX_ = x;
+    penY_ = y;
+}
+
+void PdfCanvas::FillRect(const TRect& rect) {
+    StartPage();
+    Fill(Brush.Color);
+    page_ += QByteArray::number(rect.Left) + ' ' + QByteArray::number(rect.Top) + ' ' +
+             QByteArray::number(rect.Right - rect.Left) + ' ' + QByteArray::number(rect.Bottom - rect.Top) +
+             " re\nf\n";
+}
+
+TRect PdfCanvas::ClipRect() const { return TRect{0, 0, caps_.horzRes, caps_.vertRes}; }
+
+int PdfCanvas::GetDeviceCaps(DeviceCap cap) const {
+    switch (cap) {
+    case HORZSIZE: return caps_.horzSizeMm;
+    case VERTSIZE: return caps_.vertSizeMm;
+    case HORZRES: return caps_.horzRes;
+    case VERTRES: return caps_.vertRes;
+    }
+    return 0;
+}

@@ -1,0 +1,165 @@
+#include "PdfPacking.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <zlib.h>
+
+namespace {
+
+// How hard the streams written anew are packed.  The fastest setting: the
+// streams are small (object lists, text maps, cut fonts), and the files
+// come out only a few per cent larger than at zlib's default.
+constexpr int PackingLevel = Z_BEST_SPEED;
+
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+}   // namespace
+
+QByteArray Deflated(QByteArrayView data) {
+    // A window and a match table no larger than the data needs: most of
+    // these streams are a few kilobytes at most, and zlib's full-size
+    // tables (a quarter of a megabyte, cleared at every start) would cost
+    // more than packing the data itself.
+    int windowBits = 9;
+    while (windowBits < MAX_WBITS && (qsizetype{1} << windowBits) < data.size()) ++windowBits;
+    const int memoryLevel = std::clamp(windowBits - 6, 1, 8);
+    z_stream z{};
+    if (deflateInit2(&z, PackingLevel, Z_DEFLATED, windowBits, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("PDF stream not packed");
+    const uLong bound = deflateBound(&z, static_cast<uLong>(data.size()));
+    QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(bound);
+    const int status = deflate(&z, Z_FINISH);
+    const uLong packed = z.total_out;
+    deflateEnd(&z);
+    if (status != Z_STREAM_END) throw std::runtime_error("PDF stream not packed");
+    out.resize(static_cast<qsizetype>(packed));
+    return out;
+}
+
+QByteArray StreamBody(const QByteArray& dictionary, const QByteArray& data) {
+    return "<< " + dictionary + "/Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data +
+           "\nendstream\n";
+}
+
+namespace {
+
+// Where the keyword "stream" after an object's dictionary stands in its
+// body; -1 for an object that is no stream.
+qsizetype StreamKeyword(const QByteArray& body) {
+    for (qsizetype s = body.indexOf("stream"); s >= 0; s = body.indexOf("stream", s + 1)) {
+        qsizetype before = s;
+        while (before > 0 && IsSpace(body[before - 1])) --before;
+        if (before >= 2 && body[before - 1] == '>' && body[before - 2] == '>') return s;
+    }
+    return -1;
+}
+
+}   // namespace
+
+QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
+    if (header.startsWith("%PDF-1.") && header.size() > 7 && header[7] < '5') header[7] = '5';
+    QByteArray out = std::move(header);
+    struct Entry {
+        int type = 1;          // 1 at an offset, 2 in the object stream
+        qsizetype field = 0;   // the offset, or the object stream's number
+        int index = 0;         // within the object stream
+    };
+    std::vector<Entry> entries(bodies.size() + 3);   // 0 and the two streams too
+    const int objectStream = static_cast<int>(bodies.size()) + 1;
+    const int crossReference = objectStream + 1;
+    QByteArray packedNumbers, packedBodies;
+    int packedCount = 0;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const QByteArray& body = bodies[i];
+        const qsizetype streamAt = StreamKeyword(body);
+        if (streamAt < 0) {
+            entries[number] = {2, objectStream, packedCount++};
+            packedNumbers += QByteArray::number(number) + ' ' + QByteArray::number(packedBodies.size()) + ' ';
+            packedBodies += body;
+            continue;
+        }
+        entries[number] = {1, out.size(), 0};
+        // A plain stream whose dictionary says nothing but its length
+        // ("<< /Length N >>", as text maps are written) is packed.
+        const QByteArray dictionary = body.left(streamAt);
+        qsizetype data = streamAt + 6;
+        if (data < body.size() && body[data] == '\r') ++data;
+        if (data < body.size() && body[data] == '\n') ++data;
+        const qsizetype end = body.lastIndexOf("endstream");
+        if (dictionary.count('/') == 1 && dictionary.contains("/Length") && !dictionary.contains(" R") &&
+            end > data + 64) {
+            qsizetype length = end;
+            if (length > data && body[length - 1] == '\n') --length;
+            if (length > data && body[length - 1] == '\r') --length;
+            out += QByteArray::number(number) + " 0 obj\n" +
+                   StreamBody("/Filter /FlateDecode ",
+                              Deflated(QByteArrayView(body).sliced(data, length - data))) +
+                   "endobj\n";
+            continue;
+        }
+        out += QByteArray::number(number) + " 0 obj\n" + body + "endobj\n";
+    }
+    entries[objectStream] = {1, out.size(), 0};
+    packedNumbers += '\n';
+    out += QByteArray::number(objectStream) + " 0 obj\n" +
+           StreamBody("/Type /ObjStm /N " + QByteArray::number(packedCount) + " /First " +
+                          QByteArray::number(packedNumbers.size()) + " /Filter /FlateDecode ",
+                      Deflated(packedNumbers + packedBodies)) +
+           "endobj\n";
+    entries[crossReference] = {1, out.size(), 0};
+    QByteArray table;
+    for (std::size_t number = 0; number < entries.size(); ++number) {
+        const Entry& entry = entries[number];
+        const int type = number == 0 ? 0 : entry.type;
+        const quint64 field = number == 0 ? 0 : static_cast<quint64>(entry.field);
+        const int last = number == 0 ? 0xFFFF : entry.index;
+        table += static_cast<char>(type);
+        for (int shift = 24; shift >= 0; shift -= 8) table += static_cast<char>((field >> shift) & 0xFF);
+        table += static_cast<char>((last >> 8) & 0xFF);
+        table += static_cast<char>(last & 0xFF);
+    }
+    out += QByteArray::number(crossReference) + " 0 obj\n" +
+           StreamBody("/Type /XRef /Size " + QByteArray::number(entries.size()) +
+                          " /W [1 4 2] /Info 1 0 R /Root 2 0 R /Filter /FlateDecode ",
+                      Deflated(table)) +
+           "endobj\nstartxref\n" + QByteArray::number(entries[crossReference].field) + "\n%%EOF\n";
+    return out;
+}
+
+
+QByteArray PdfNumber(double value) {
+    QByteArray out;
+    if (value != value) return "0";   // not a number
+    if (value < 0) {
+        out += '-';
+        value = -value;
+    }
+    auto whole = static_cast<unsigned int>(value);
+    int fraction = static_cast<int>((value - static_cast<double>(whole)) * 1000000000);
+    if (fraction == 1000000000) {
+        ++whole;
+        fraction = 0;
+    }
+    int factor = 100000000;
+    if (whole == 0) {
+        out += '0';
+    } else {
+        const QByteArray digits = QByteArray::number(whole);
+        out += digits;
+        for (qsizetype i = 0; i < digits.size(); ++i) {
+            factor /= 10;
+            fraction /= 10;
+        }
+    }
+    if (fraction != 0) {
+        out += '.';
+        for (; factor != 0; factor /= 10) out += static_cast<char>('0' + (fraction / factor) % 10);
+    }
+    return out;
+}

@@ -1,0 +1,221 @@
+#include "PdfTypeface.h"
+
+#include <QFont>
+#include <QList>
+#include <QString>
+
+#include "DrawnGlyphs.h"
+#include "FontFiles.h"
+#include "PdfPacking.h"
+#include "TrueTypeGlyphs.h"
+
+namespace {
+
+// Big-endian numbers of a font table; 0 past its end.
+quint32 U16(const QByteArray& table, qsizetype at) {
+    if (at < 0 || at + 2 > table.size()) return 0;
+    return (static_cast<quint32>(static_cast<uchar>(table[at])) << 8) | static_cast<uchar>(table[at + 1]);
+}
+quint32 U32(const QByteArray& table, qsizetype at) { return (U16(table, at) << 16) | U16(table, at + 2); }
+qint32 S16(const QByteArray& table, qsizetype at) { return static_cast<qint16>(U16(table, at)); }
+
+// The typefaces read so far, by PostScript name and font header (which
+// holds the font's checksum and dates): glyph runs of the same font come
+// with a font object of their own on every thread.
+struct Known {
+    std::mutex lock;
+    std::map<std::pair<QByteArray, QByteArray>, std::unique_ptr<PdfTypeface>> typefaces;
+    std::map<std::pair<QByteArray, QByteArray>, bool> refused;
+};
+
+Known& KnownTypefaces() {
+    static Known known;
+    return known;
+}
+
+}   // namespace
+
+const PdfTypeface* PdfTypeface::Of(const QRawFont& font) {
+    if (!font.isValid()) return nullptr;
+    const std::pair<QByteArray, QByteArray> key{PostScriptName(font), font.fontTable("head")};
+    Known& known = KnownTypefaces();
+    std::lock_guard guard(known.lock);
+    if (const auto found = known.typefaces.find(key); found != known.typefaces.end()) return found->second.get();
+    if (known.refused.count(key)) return nullptr;
+    // Embedding as the licence allows (the OS/2 table's fsType): not where
+    // it is restricted, nor where only bitmaps may be embedded.
+    const quint32 fsType = U16(font.fontTable("OS/2"), 8);
+    const bool embeddable = fsType != 2 && !(fsType & 0x200) && !font.fontTable("glyf").isEmpty() &&
+                            !font.fontTable("loca").isEmpty();
+    if (!embeddable) {
+        known.refused[key] = true;
+        return nullptr;
+    }
+    auto typeface = std::make_unique<PdfTypeface>(font);
+    if (typeface->advances_.empty() || typeface->Program({}).isEmpty()) {
+        known.refused[key] = true;
+        return nullptr;
+    }
+    return known.typefaces.emplace(key, std::move(typeface)).first->second.get();
+}
+
+void PdfTypeface::OpenFile(const QByteArray& postscriptName, const QByteArray& head) {
+    for (const FontFileFace& face : FontFilesNamed(postscriptName)) {
+        QFile file(face.path);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const uchar* data = file.map(0, file.size());
+        if (!data) continue;
+        const QByteArray whole = QByteArray::fromRawData(reinterpret_cast<const char*>(data), file.size());
+        // A collection's faces each have a directory of their own.
+        qsizetype directory = 0;
+        if (whole.startsWith("ttcf")) {
+            if (face.index < 0 || static_cast<quint32>(face.index) >= U32(whole, 8)) continue;
+            directory = U32(whole, 12 + 4 * static_cast<qsizetype>(face.index));
+        }
+        std::map<QByteArray, QByteArray> tables;
+        const quint32 count = U16(whole, directory + 4);
+        for (quint32 i = 0; i < count; ++i) {
+            const qsizetype record = directory + 12 + 16 * static_cast<qsizetype>(i);
+            const quint32 offset = U32(whole, record + 8), length = U32(whole, record + 12);
+            if (record + 16 > whole.size() || offset > static_cast<quint64>(whole.size()) ||
+                length > whole.size() - offset)
+                break;
+            tables[whole.mid(record, 4)] = QByteArray::fromRawData(whole.constData() + offset, length);
+        }
+        const auto fileHead = tables.find("head");
+        if (fileHead == tables.end() || fileHead->second != head) continue;
+        file_.setFileName(face.path);
+        if (!file_.open(QIODevice::ReadOnly)) return;
+        // The same file mapped again for as long as the typeface lives;
+        // the views point into the first mapping, kept open below.
+        mapped_ = file_.map(0, file_.size());
+        if (!mapped_) return;
+        const qptrdiff shift = reinterpret_cast<const char*>(mapped_) - reinterpret_cast<const char*>(data);
+        for (auto& [tag, view] : tables)
+            tables_[tag] = QByteArray::fromRawData(view.constData() + shift, view.size());
+        return;
+    }
+}
+
+QByteArray PdfTypeface::Table(const char* tag) const {
+    const auto found = tables_.find(QByteArray(tag));
+    return found == tables_.end() ? QByteArray() : found->second;
+}
+
+PdfTypeface::PdfTypeface(const QRawFont& font) : font_(font) {
+    OpenFile(PostScriptName(font), font.fontTable("head"));
+    if (!mapped_)
+        for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "OS/2", "post"})
+            tables_[tag] = font.fontTable(tag);
+    const QByteArray head = Table("head"), hhea = Table("hhea"), maxp = Table("maxp"), hmtx = Table("hmtx"),
+                     os2 = Table("OS/2"), post = Table("post");
+    if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6) return;
+    unitsPerEm_ = U16(head, 18) > 0 ? U16(head, 18) : 1000;
+    const quint32 count = U16(maxp, 4), metrics = std::min(U16(hhea, 34), count);
+    if (count == 0 || metrics == 0 || hmtx.size() < 4 * static_cast<qsizetype>(metrics)) return;
+    advances_.resize(count);
+    for (quint32 g = 0; g < count; ++g) advances_[g] = U16(hmtx, 4 * static_cast<qsizetype>(std::min(g, metrics - 1)));
+
+    // The face's own style, as the font system reads it: from the OS/2
+    // table's selection bits where it has one, else from the header's.
+    if (os2.size() >= 64) {
+        const quint32 selection = U16(os2, 62);
+        boldFace_ = selection & 0x20;
+        italicFace_ = selection & 0x201;
+    } else {
+        boldFace_ = U16(head, 44) & 1;
+        italicFace_ = U16(head, 44) & 2;
+    }
+
+    nameInFont_ = PostScriptName(font);
+    QByteArray name = nameInFont_;
+    if (name.isEmpty()) name = font.familyName().toLatin1();
+    name.replace(' ', '_');
+    baseFont_ = name;
+
+    // The descriptor as the font system measures the font: ascent and
+    // descent from the horizontal header, or from the OS/2 table's
+    // typographic ones where the font says to use them or has no others
+    // (then its Windows ones where it has no typographic ones), the box of every
+    // glyph, the underline's thickness as the stem.
+    qint32 ascent = S16(hhea, 4), descent = S16(hhea, 6);
+    if (os2.size() >= 78 && (U16(os2, 62) & 0x80)) {   // the typographic metrics asked for
+        ascent = S16(os2, 68);
+        descent = S16(os2, 70);
+    }
+    if (ascent == 0 && descent == 0 && os2.size() >= 78) {
+        ascent = S16(os2, 68);
+        descent = S16(os2, 70);
+        if (ascent == 0 && descent == 0) {
+            ascent = static_cast<qint32>(U16(os2, 74));
+            descent = -static_cast<qint32>(U16(os2, 76));
+        }
+    }
+    const double scale = 1000.0 / unitsPerEm_;
+    const auto number = [](double value) { return PdfNumber(value) + ' '; };
+    descriptor_ = "/Flags 4\n/FontBBox [" + number(S16(head, 36) * scale) + number(S16(head, 38) * scale) +
+                  number(S16(head, 40) * scale) + number(S16(head, 42) * scale) + "]\n/ItalicAngle 0\n/Ascent " +
+                  number(ascent * scale) + "\n/Descent " + number(descent * scale) + "\n/CapHeight " +
+                  number(ascent * scale) + "\n/StemV " + number(S16(post, 10) * scale) + "\n";
+}
+
+bool PdfTypeface::MadeBold(const QRawFont& font) const { return font.weight() >= QFont::Bold && !boldFace_; }
+
+bool PdfTypeface::MadeItalic(const QRawFont& font) const {
+    return font.style() != QFont::StyleNormal && !italicFace_;
+}
+
+QByteArray PdfTypeface::SubsetName(const std::set<quint32>& glyphs) const {
+    // Six capitals from the glyphs kept: files keeping other glyphs of the
+    // font name their subsets apart.
+    quint64 hash = 1469598103934665603ULL;
+    for (const quint32 glyph : glyphs) hash = (hash ^ glyph) * 1099511628211ULL;
+    QByteArray tag;
+    for (int i = 0; i < 6; ++i, hash /= 26) tag += static_cast<char>('A' + hash % 26);
+    return tag + '+' + baseFont_;
+}
+
+QByteArray PdfTypeface::Widths(const std::set<quint32>& glyphs) const {
+    const auto width = [this](quint32 glyph) {
+        const quint32 advance = glyph < advances_.size() ? advances_[glyph] : 0;
+        return qRound(advance * 1000.0 / unitsPerEm_);
+    };
+    QByteArray out = "/W [";
+    for (auto g = glyphs.begin(); g != glyphs.end();) {
+        out += QByteArray::number(*g) + " [";
+        quint32 next = *g;
+        for (; g != glyphs.end() && *g == next; ++g, ++next) out += QByteArray::number(width(*g)) + ' ';
+        out += "]\n";
+    }
+    return out + "]\n";
+}
+
+const QByteArray& PdfTypeface::Program(const std::set<quint32>& glyphs) const {
+    {
+        std::lock_guard guard(lock_);
+        if (const auto found = programs_.find(glyphs); found != programs_.end()) return found->second;
+    }
+    // Cut with the lock released: other threads cut other glyphs meanwhile.
+    const QByteArray cut = TrueTypeForPdf([this](const char* tag) { return Table(tag); }, glyphs);
+    QByteArray body;
+    if (!cut.isEmpty())
+        body = StreamBody("/Length1 " + QByteArray::number(cut.size()) + " /Filter /FlateDecode ", Deflated(cut));
+    std::lock_guard guard(lock_);
+    return programs_.try_emplace(glyphs, std::move(body)).first->second;
+}
+
+char32_t PdfTypeface::LowestCharacterOf(quint32 glyph) const {
+    std::lock_guard guard(lock_);
+    if (!lowest_) {
+        lowest_ = std::make_unique<std::map<quint32, char32_t>>();
+        QString chars(0x10000, Qt::Uninitialized);
+        for (int c = 0; c < 0x10000; ++c) chars[c] = QChar(static_cast<char16_t>(c >= 0xD800 && c < 0xE000 ? 0 : c));
+        QList<quint32> glyphs(chars.size());
+        int count = static_cast<int>(glyphs.size());
+        if (font_.glyphIndexesForChars(chars.constData(), static_cast<int>(chars.size()), glyphs.data(), &count))
+            for (int c = count - 1; c > 0; --c)
+                if (glyphs[c] != 0) (*lowest_)[glyphs[c]] = static_cast<char32_t>(c);
+    }
+    const auto found = lowest_->find(glyph);
+    return found == lowest_->end() ? 0 : found->second;
+}

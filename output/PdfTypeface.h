@@ -1,0 +1,77 @@
+// A typeface as the PDF files of the jobs embed it: a TrueType font
+// program cut down to the glyphs a file draws, named by glyph number
+// (Identity-H, the glyph number being the character code), with the
+// descriptor, widths and style a PDF reader needs.  Read once from the
+// font for the whole process; a file's cut font is made once for every
+// file that draws the same glyphs of it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include <QByteArray>
+#include <QFile>
+#include <QRawFont>
+
+class PdfTypeface {
+public:
+    // The typeface of `font` (a glyph run's font), shared by every thread;
+    // null where its glyphs cannot be embedded (no TrueType outlines, or a
+    // licence that forbids embedding), whose texts are drawn as outlines.
+    static const PdfTypeface* Of(const QRawFont& font);
+
+    // Whether texts in `font` (of this typeface) are drawn emboldened or
+    // slanted by the program because the typeface has no bold or italic
+    // face of its own.
+    bool MadeBold(const QRawFont& font) const;
+    bool MadeItalic(const QRawFont& font) const;
+
+    // The font's PostScript name as its naming table has it, and as the
+    // PDF's /BaseFont (spaces made underscores).
+    const QByteArray& NameInFont() const { return nameInFont_; }
+    const QByteArray& BaseFont() const { return baseFont_; }
+    // The name of the font's PostScript name for the descriptor
+    // (/FontName), its subset tag before it, made from `glyphs`.
+    QByteArray SubsetName(const std::set<quint32>& glyphs) const;
+    // The descriptor's entries after its name: flags, box, angle, ascent,
+    // descent, cap height and stem, in thousandths of the em.
+    QByteArray DescriptorEntries() const { return descriptor_; }
+    // The widths of `glyphs` as a CID font's /W array ("/W [...]"), or its
+    // default width ("/DW n") where they are all alike.
+    QByteArray Widths(const std::set<quint32>& glyphs) const;
+    // The font program with the outlines of `glyphs` only, as the body of
+    // a packed /FontFile2 stream; empty where the font cannot be cut.
+    const QByteArray& Program(const std::set<quint32>& glyphs) const;
+
+    // The lowest character of the Basic Multilingual Plane the font maps
+    // to `glyph`, 0 for none: the name of a glyph no drawn character gives.
+    char32_t LowestCharacterOf(quint32 glyph) const;
+
+    // What the font needs besides its name: its outlines and metrics.
+    explicit PdfTypeface(const QRawFont& font);
+
+private:
+    // A table of the font by its tag, empty where it has none.
+    QByteArray Table(const char* tag) const;
+    // Finds the font's file (the one whose header is `head`) and its tables.
+    void OpenFile(const QByteArray& postscriptName, const QByteArray& head);
+
+    QRawFont font_;   // at any size; read for its tables only
+    QFile file_;
+    const uchar* mapped_ = nullptr;
+    // The tables, by tag: views of the mapped file, or copies read through
+    // Qt where the file is not known.
+    std::map<QByteArray, QByteArray> tables_;
+    QByteArray nameInFont_;
+    QByteArray baseFont_;
+    QByteArray descriptor_;
+    qreal unitsPerEm_ = 1000;
+    std::vector<quint32> advances_;   // by glyph, in font units
+    bool boldFace_ = false;
+    bool italicFace_ = false;
+    mutable std::mutex lock_;
+    mutable std::map<std::set<quint32>, QByteArray> programs_;
+    mutable std::unique_ptr<std::map<quint32, char32_t>> lowest_;   // made when first asked for
+};
