@@ -16,38 +16,44 @@ namespace {
 QByteArray Number(double value) { return PdfNumber(value) + ' '; }
 
 // A colour's three parts as the PDF writer of Qt writes them.
-QByteArray Rgb(TColor color) {
+void AppendRgb(QByteArray& out, TColor color) {
     const QColor rgb = ToQColor(color);
-    return Number(rgb.redF()) + Number(rgb.greenF()) + Number(rgb.blueF());
+    AppendPdfNumber(out, rgb.redF());
+    AppendPdfNumber(out, rgb.greenF());
+    AppendPdfNumber(out, rgb.blueF());
 }
 
-QByteArray Hex4(quint32 glyph) {
+void AppendHex4(QByteArray& out, quint32 glyph) {
     static const char digits[] = "0123456789ABCDEF";
-    QByteArray hex(4, '0');
+    char hex[4];
     for (int i = 3; i >= 0; --i, glyph >>= 4) hex[i] = digits[glyph & 0xF];
-    return hex;
+    out.append(hex, 4);
 }
 
 }   // namespace
 
-PdfCanvas::PdfCanvas(const QPaintDevice& device, int dpi, DeviceCaps caps, double pageHeight)
-    : device_(device), dpi_(dpi), caps_(caps), pageHeight_(pageHeight), lineUnit_(LineUnitOf(caps)),
-      text_(&device, dpi) {
+PdfCanvas::Texts::Texts(const QPaintDevice& device, int dpi, DrawnGlyphs* glyphs)
+    : device_(device), dpi_(dpi), glyphs_(glyphs), text_(&device, dpi) {
     // A typeface the settings name but the system lacks gets its stand-ins.
     PrepareTypefaces();
 }
+
+PdfCanvas::PdfCanvas(Texts& texts, DeviceCaps caps, double pageHeight)
+    : texts_(texts), caps_(caps), pageHeight_(pageHeight), lineUnit_(LineUnitOf(caps)) {}
 
 PdfCanvas::~PdfCanvas() = default;
 
 void PdfCanvas::StartPage() {
     if (pageStarted_) return;
     pageStarted_ = true;
-    stroke_.clear();
-    fill_.clear();
+    stroke_.reset();
+    fill_.reset();
     // Device pixels from the top-left corner, as the sheets are drawn; lines
     // kept on whole pixels by the stroke adjustment of /GSa.
-    const double scale = 72.0 / dpi_;
-    page_ = "/GSa gs\n" + Number(scale) + "0 0 " + Number(-scale) + "0 " + Number(pageHeight_) + "cm\n";
+    const double scale = 72.0 / texts_.dpi_;
+    page_.clear();
+    page_.reserve(1 << 15);
+    page_ += "/GSa gs\n" + Number(scale) + "0 0 " + Number(-scale) + "0 " + Number(pageHeight_) + "cm\n";
 }
 
 QByteArray PdfCanvas::TakePage() {
@@ -57,10 +63,10 @@ QByteArray PdfCanvas::TakePage() {
 }
 
 void PdfCanvas::Fill(TColor color) {
-    QByteArray fill = Rgb(color) + "rg\n";
-    if (fill == fill_) return;
-    page_ += fill;
-    fill_ = std::move(fill);
+    if (fill_ == color) return;
+    AppendRgb(page_, color);
+    page_ += "rg\n";
+    fill_ = color;
 }
 
 int PdfCanvas::NameOf(const PdfTypeface* typeface) {
@@ -71,12 +77,13 @@ int PdfCanvas::NameOf(const PdfTypeface* typeface) {
 }
 
 const PdfCanvas::Shaped& PdfCanvas::ShapedText(std::string_view utf8) {
-    const std::string key = text_.Key(utf8);
-    if (const auto known = shaped_.find(key); known != shaped_.end()) return known->second;
+    const std::string key = texts_.text_.Key(utf8);
+    auto& shapedTexts = texts_.shaped_;
+    if (const auto known = shapedTexts.find(key); known != shapedTexts.end()) return known->second;
     constexpr std::size_t Most = 1 << 12;
-    if (shaped_.size() >= Most) shaped_.clear();
-    const QTextLayout& layout = text_.Shaped(key, utf8);
-    if (glyphs_) glyphs_->Note(layout, key);
+    if (shapedTexts.size() >= Most) shapedTexts.clear();
+    const QTextLayout& layout = texts_.text_.Shaped(key, utf8);
+    if (texts_.glyphs_) texts_.glyphs_->Note(layout, key);
     Shaped shaped;
     const QTextLine line = layout.lineAt(0);
     shaped.left = line.x();
@@ -87,16 +94,16 @@ const PdfCanvas::Shaped& PdfCanvas::ShapedText(std::string_view utf8) {
     for (const QGlyphRun& glyphRun : layout.glyphRuns()) {
         Run run;
         run.font = glyphRun.rawFont();
-        const auto found = std::find_if(typefaces_.begin(), typefaces_.end(),
+        auto& typefaces = texts_.typefaces_;
+        const auto found = std::find_if(typefaces.begin(), typefaces.end(),
                                         [&](const auto& known) { return known.first == run.font; });
-        if (found != typefaces_.end()) {
+        if (found != typefaces.end()) {
             run.typeface = found->second;
         } else {
             run.typeface = PdfTypeface::Of(run.font);
-            typefaces_.emplace_back(run.font, run.typeface);
+            typefaces.emplace_back(run.font, run.typeface);
         }
         if (run.typeface) {
-            run.name = NameOf(run.typeface);
             run.bold = run.typeface->MadeBold(run.font);
             run.italic = run.typeface->MadeItalic(run.font);
         }
@@ -136,11 +143,11 @@ const PdfCanvas::Shaped& PdfCanvas::ShapedText(std::string_view utf8) {
         }
         shaped.runs = std::move(pieces);
     }
-    return shaped_.emplace(key, std::move(shaped)).first->second;
+    return shapedTexts.emplace(key, std::move(shaped)).first->second;
 }
 
 void PdfCanvas::TextOut(int x, int y, std::string_view utf8) {
-    const int ascent = text_.Select(Font).ascent();
+    const int ascent = texts_.text_.Select(Font).ascent();
     if (utf8.empty()) return;
     const Shaped& shaped = ShapedText(utf8);
     StartPage();
@@ -155,9 +162,9 @@ void PdfCanvas::TextOut(int x, int y, std::string_view utf8) {
     }
     // Underline and strike-out as bars of the font's line thickness across
     // the text.
-    const QFont& font = text_.Font();
+    const QFont& font = texts_.text_.Font();
     if (font.underline() || font.strikeOut()) {
-        const QFontMetricsF metrics(font, const_cast<QPaintDevice*>(&device_));
+        const QFontMetricsF metrics(font, const_cast<QPaintDevice*>(&texts_.device_));
         const qreal baseline = origin.y() + shaped.baseline;
         const qreal thickness = std::max<qreal>(1, metrics.lineWidth());
         std::vector<qreal> bars;
@@ -171,7 +178,11 @@ void PdfCanvas::TextOut(int x, int y, std::string_view utf8) {
 
 void PdfCanvas::DrawRun(const Run& run, QPointF origin) {
     QByteArray& out = page_;
-    out += "BT\n/F" + QByteArray::number(run.name) + ' ' + Number(run.pixelSize) + "Tf ";
+    const int name = NameOf(run.typeface);
+    out += "BT\n/F";
+    AppendPdfInteger(out, name);
+    AppendPdfNumber(out, run.pixelSize);
+    out += "Tf ";
     const QByteArray matrix = run.italic ? "1 0 .3 -1 0 0 Tm\n" : "1 0 0 -1 0 0 Tm\n";
     // Each glyph at its place, moved to from the one before; a face the
     // font lacks a bold cut of is drawn a second time a little to the left
@@ -182,7 +193,11 @@ void PdfCanvas::DrawRun(const Run& run, QPointF origin) {
             qreal px = origin.x() + run.positions[i].x();
             const qreal py = origin.y() + run.positions[i].y();
             if (run.italic) px += .3 * py;
-            out += Number(px - lastX) + Number(lastY - py) + "Td <" + Hex4(run.glyphs[i]) + "> Tj\n";
+            AppendPdfNumber(out, px - lastX);
+            AppendPdfNumber(out, lastY - py);
+            out += "Td <";
+            AppendHex4(out, run.glyphs[i]);
+            out += "> Tj\n";
             lastX = px;
             lastY = py;
         }
@@ -190,12 +205,13 @@ void PdfCanvas::DrawRun(const Run& run, QPointF origin) {
     out += matrix;
     glyphs(0);
     if (run.bold) {
-        out += matrix + "/Span << /ActualText <> >> BDC\n";
+        out += matrix;
+        out += "/Span << /ActualText <> >> BDC\n";
         glyphs(0.5 * run.lineThickness);
         out += "EMC\n";
     }
     out += "ET\n";
-    std::set<quint32>& used = fonts_[static_cast<std::size_t>(run.name) - 1].glyphs;
+    std::set<quint32>& used = fonts_[static_cast<std::size_t>(name) - 1].glyphs;
     used.insert(run.glyphs.begin(), run.glyphs.end());
 }
 
@@ -222,13 +238,13 @@ void PdfCanvas::DrawOutlines(const Run& run, QPointF origin) {
 }
 
 int PdfCanvas::TextWidth(std::string_view utf8) {
-    text_.Select(Font);
-    return text_.Width(utf8);
+    texts_.text_.Select(Font);
+    return texts_.text_.Width(utf8);
 }
 
 int PdfCanvas::TextHeight(std::string_view) {
-    text_.Select(Font);
-    return text_.Height();
+    texts_.text_.Select(Font);
+    return texts_.text_.Height();
 }
 
 void PdfCanvas::MoveTo(int x, int y) {
@@ -242,20 +258,33 @@ void PdfCanvas::Stroke() {
     // the sides of a box meet in a full corner.
     const int width = std::max(1, Pen.Width) * lineUnit_;
     const bool dotted = Pen.Style == PenStyle::Dot;
-    const bool square = lineUnit_ > 1 && !dotted;
-    QByteArray stroke = Rgb(Pen.Color) + "RG\n" + QByteArray::number(width) + (square ? " w 2 J 2 j " : " w 0 J 2 j ");
-    stroke += dotted ? "[" + QByteArray::number(width) + ' ' + QByteArray::number(2 * width) + " ]0 d\n"
-                     : QByteArray("[]0 d\n");
-    if (stroke == stroke_) return;
-    page_ += stroke;
-    stroke_ = std::move(stroke);
+    const StrokeState pen{Pen.Color, width, dotted};
+    if (stroke_ && stroke_->color == pen.color && stroke_->width == pen.width && stroke_->dotted == pen.dotted)
+        return;
+    stroke_ = pen;
+    AppendRgb(page_, pen.color);
+    page_ += "RG\n";
+    AppendPdfInteger(page_, width);
+    page_ += lineUnit_ > 1 && !dotted ? "w 2 J 2 j " : "w 0 J 2 j ";
+    if (dotted) {
+        page_ += '[';
+        AppendPdfInteger(page_, width);
+        AppendPdfInteger(page_, 2 * width);
+        page_ += "]0 d\n";
+    } else {
+        page_ += "[]0 d\n";
+    }
 }
 
 void PdfCanvas::LineTo(int x, int y) {
     StartPage();
     Stroke();
-    page_ += QByteArray::number(penX_) + ' ' + QByteArray::number(penY_) + " m\n" + QByteArray::number(x) + ' ' +
-             QByteArray::number(y) + " l\nS\n";
+    AppendPdfInteger(page_, penX_);
+    AppendPdfInteger(page_, penY_);
+    page_ += "m\n";
+    AppendPdfInteger(page_, x);
+    AppendPdfInteger(page_, y);
+    page_ += "l\nS\n";
     penX_ = x;
     penY_ = y;
 }
@@ -263,9 +292,11 @@ void PdfCanvas::LineTo(int x, int y) {
 void PdfCanvas::FillRect(const TRect& rect) {
     StartPage();
     Fill(Brush.Color);
-    page_ += QByteArray::number(rect.Left) + ' ' + QByteArray::number(rect.Top) + ' ' +
-             QByteArray::number(rect.Right - rect.Left) + ' ' + QByteArray::number(rect.Bottom - rect.Top) +
-             " re\nf\n";
+    AppendPdfInteger(page_, rect.Left);
+    AppendPdfInteger(page_, rect.Top);
+    AppendPdfInteger(page_, rect.Right - rect.Left);
+    AppendPdfInteger(page_, rect.Bottom - rect.Top);
+    page_ += "re\nf\n";
 }
 
 TRect PdfCanvas::ClipRect() const { return TRect{0, 0, caps_.horzRes, caps_.vertRes}; }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -25,10 +26,12 @@ class QPaintDevice;
 
 class PdfCanvas : public Canvas {
 public:
-    // `device` (a PDF writer never begun) gives the resolution texts are
-    // laid out at and must outlive the canvas; `dpi` is its resolution,
-    // `caps` its page, `pageHeight` the page's height in points.
-    PdfCanvas(const QPaintDevice& device, int dpi, DeviceCaps caps, double pageHeight);
+    class Texts;
+
+    // `texts` (shared by the canvases of a job on one thread, and
+    // outliving them) lays out the texts; `caps` is the device's page,
+    // `pageHeight` the page's height in points.
+    PdfCanvas(Texts& texts, DeviceCaps caps, double pageHeight);
     ~PdfCanvas() override;
 
     void TextOut(int x, int y, std::string_view utf8) override;
@@ -39,9 +42,6 @@ public:
     void FillRect(const TRect& rect) override;
     TRect ClipRect() const override;
     int GetDeviceCaps(DeviceCap cap) const override;
-
-    // Every text drawn from now on is noted in `glyphs` (null: none).
-    void NoteGlyphs(DrawnGlyphs* glyphs) { glyphs_ = glyphs; }
 
     // The content of the page drawn since the last call (or since the
     // canvas was made); the next drawing starts a new page.
@@ -60,7 +60,6 @@ private:
     struct Run {
         const PdfTypeface* typeface = nullptr;   // null: drawn as outlines
         QRawFont font;
-        int name = 0;   // of the typeface's resource
         qreal pixelSize = 0;
         bool bold = false;
         bool italic = false;
@@ -82,21 +81,40 @@ private:
     void DrawOutlines(const Run& run, QPointF origin);
     int NameOf(const PdfTypeface* typeface);
 
-    const QPaintDevice& device_;
-    int dpi_;
+    Texts& texts_;
     DeviceCaps caps_;
     double pageHeight_;
     int lineUnit_ = 1;
-    DrawnGlyphs* glyphs_ = nullptr;
     int penX_ = 0;
     int penY_ = 0;
-    CanvasText text_;
-    std::unordered_map<std::string, Shaped> shaped_;
-    std::vector<std::pair<QRawFont, const PdfTypeface*>> typefaces_;
     std::vector<FontUse> fonts_;
     QByteArray page_;
     bool pageStarted_ = false;
     // The stroke and fill the page's content has set, to write only changes.
-    QByteArray stroke_;
-    QByteArray fill_;
+    struct StrokeState {
+        TColor color;
+        int width;
+        bool dotted;
+    };
+    std::optional<StrokeState> stroke_;
+    std::optional<TColor> fill_;
+};
+
+// The texts of a job's canvases, laid out and placed once for all of them:
+// a job's sheets draw the same day numbers and names on every sheet.
+class PdfCanvas::Texts {
+public:
+    // `device` (a PDF writer never begun) gives the resolution texts are
+    // laid out at, `dpi`, and must outlive the texts; every text laid out
+    // is noted in `glyphs` (null: none).
+    Texts(const QPaintDevice& device, int dpi, DrawnGlyphs* glyphs);
+
+private:
+    friend class PdfCanvas;
+    const QPaintDevice& device_;
+    int dpi_;
+    DrawnGlyphs* glyphs_;
+    CanvasText text_;
+    std::unordered_map<std::string, Shaped> shaped_;
+    std::vector<std::pair<QRawFont, const PdfTypeface*>> typefaces_;
 };

@@ -2,9 +2,6 @@
 
 #include <stdexcept>
 
-#include "PainterState.h"
-#include "PdfSplit.h"
-#include "PdfTextLayer.h"
 
 // A failure of the file, named after the file the document was to become.
 template <typename Step>
@@ -20,41 +17,23 @@ void PdfDocument::FileStep(Step step) {
 
 PdfDocument::PdfDocument(const QString& path, const QString& shownAs, const QPageLayout& layout, int dpi,
                          const QString& title)
-    : shownAs_(shownAs), title_(title), file_(path) {
+    : shownAs_(shownAs), title_(title), file_(path), device_(QString()) {
     FileStep([](OutputFile& file) { file.Open(); });
-    pdf_.open(QIODevice::WriteOnly);
-    writer_ = std::make_unique<QPdfWriter>(&pdf_);
-    writer_->setPageLayout(layout);
-    writer_->setResolution(dpi);
-    writer_->setTitle(title);
-    writer_->setCreator(QString());
-    if (!painter_.begin(writer_.get()))
-        throw std::runtime_error("印刷を開始できませんでした: " + shownAs.toStdString());
-    StateEveryTool(painter_);
-    canvas_ = std::make_unique<QtCanvas>(painter_, dpi, PrintableArea(*writer_));
-    canvas_->NoteGlyphs(&glyphs_);
+    device_.setPageLayout(layout);
+    device_.setResolution(dpi);
+    texts_ = std::make_unique<PdfCanvas::Texts>(device_, dpi, &glyphs_);
+    pages_ = std::make_unique<PdfPages>(*texts_, layout, PrintableArea(device_));
 }
 
-PdfDocument::~PdfDocument() {
-    canvas_.reset();
-    if (painter_.isActive()) painter_.end();
-}
+PdfDocument::~PdfDocument() = default;
 
-void PdfDocument::NewPage() {
-    if (!writer_->newPage()) throw std::runtime_error("新しいページを始められませんでした");
-    StateEveryTool(painter_);
-}
+void PdfDocument::NewPage() { pages_->NewPage(); }
 
 void PdfDocument::End() {
-    canvas_.reset();
-    if (!painter_.end()) throw std::runtime_error("印刷を終了できませんでした");
-    writer_.reset();
-    pdf_.close();
-    const PdfPageSource source(pdf_.data());
-    const std::map<int, QByteArray> cmaps = CMapsAsDrawn(source, glyphs_);
-    const QByteArray bytes =
-        cmaps.empty() ? pdf_.data() : source.Extract(0, source.PageCount(), title_, cmaps);
-    file_.Device().write(bytes);
+    pages_->End();
+    GlyphNames names;
+    pages_->NameGlyphs(glyphs_, names);
+    file_.Device().write(pages_->File(title_, names));
     FileStep([](OutputFile& file) { file.Commit(); });
 }
 

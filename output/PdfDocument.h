@@ -1,19 +1,18 @@
-// One print document written as a PDF file, whole or not at all: the PDF
-// writer, the painter and the canvas the sheets are drawn on, and the file
-// (a temporary beside its destination until the document ends) that takes
-// the PDF once its text layer names the characters drawn (PdfTextLayer.h).
+// One print document written as a PDF file, whole or not at all: the
+// canvas the sheets are drawn on (PdfPages), and the file (a temporary
+// beside its destination until the document ends) that takes the PDF.
 #pragma once
 
 #include <memory>
 
-#include <QBuffer>
 #include <QPageLayout>
-#include <QPainter>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QString>
 
 #include "DrawnGlyphs.h"
 #include "OutputFile.h"
+#include "PdfPages.h"
 #include "QtCanvas.h"
 
 class PdfDocument {
@@ -28,7 +27,7 @@ public:
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
 
-    Canvas& PageCanvas() { return *canvas_; }
+    Canvas& PageCanvas() { return pages_->Canvas(); }
     void NewPage();
     // Ends the document and gives the file its name; FileError when a write
     // failed, the old file of that name untouched.
@@ -41,11 +40,10 @@ private:
     QString shownAs_;
     QString title_;
     OutputFile file_;
-    QBuffer pdf_;
     DrawnGlyphs glyphs_;
-    std::unique_ptr<QPdfWriter> writer_;
-    QPainter painter_;
-    std::unique_ptr<QtCanvas> canvas_;
+    QPdfWriter device_;   // never begun: the resolution and page texts are laid out on
+    std::unique_ptr<PdfCanvas::Texts> texts_;
+    std::unique_ptr<PdfPages> pages_;
 };
 
 // The printable area of a printer's (or PDF writer's) page as it measures

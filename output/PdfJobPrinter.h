@@ -14,6 +14,7 @@
 
 #include "DrawnGlyphs.h"
 #include "PdfCanvas.h"
+#include "PdfPages.h"
 #include "Printer.h"
 
 class DocumentFiles;
@@ -49,25 +50,21 @@ private:
     struct Document {
         QString file;   // where DocumentFiles wants it
         std::string title;
-        Paper paper = Paper::A5Portrait;
-        std::unique_ptr<PdfCanvas> canvas;
-        std::vector<QByteArray> pages;   // their contents
+        std::unique_ptr<PdfPages> pages;
         bool ended = false;
     };
-
-    // The file of a document, its glyphs named by `names` (by typeface).
-    QByteArray FileOf(const Document& document,
-                      const std::map<const PdfTypeface*, std::map<quint32, char32_t>>& names) const;
     // A PDF writer never begun on `paper`, whose resolution and page the
-    // canvases lay out on.
+    // canvases lay out on, and the texts laid out on it.
     QPdfWriter& Device(Paper paper);
+    PdfCanvas::Texts& TextsOn(Paper paper);
 
     DocumentFiles& files_;
     std::size_t writers_;
     std::string title_;
     Paper paper_ = Paper::A5Portrait;
-    std::map<Paper, std::unique_ptr<QPdfWriter>> devices_;
     DrawnGlyphs glyphs_;   // what the text layer should say
+    std::map<Paper, std::unique_ptr<QPdfWriter>> devices_;
+    std::map<Paper, std::unique_ptr<PdfCanvas::Texts>> texts_;
     std::vector<Document> documents_;
     bool open_ = false;
     bool finished_ = false;

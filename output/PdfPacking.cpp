@@ -1,6 +1,7 @@
 #include "PdfPacking.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include <zlib.h>
@@ -133,11 +134,17 @@ QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
 }
 
 
-QByteArray PdfNumber(double value) {
-    QByteArray out;
-    if (value != value) return "0";   // not a number
+namespace {
+
+// Writes the number into `buffer` (32 bytes), returns its length.
+int WriteNumber(char* buffer, double value) {
+    char* at = buffer;
+    if (value != value) {   // not a number
+        *at++ = '0';
+        return 1;
+    }
     if (value < 0) {
-        out += '-';
+        *at++ = '-';
         value = -value;
     }
     auto whole = static_cast<unsigned int>(value);
@@ -148,18 +155,41 @@ QByteArray PdfNumber(double value) {
     }
     int factor = 100000000;
     if (whole == 0) {
-        out += '0';
+        *at++ = '0';
     } else {
-        const QByteArray digits = QByteArray::number(whole);
-        out += digits;
-        for (qsizetype i = 0; i < digits.size(); ++i) {
+        char digits[12];
+        int count = 0;
+        for (; whole != 0; whole /= 10) digits[count++] = static_cast<char>('0' + whole % 10);
+        while (count > 0) {
+            *at++ = digits[--count];
             factor /= 10;
             fraction /= 10;
         }
     }
     if (fraction != 0) {
-        out += '.';
-        for (; factor != 0; factor /= 10) out += static_cast<char>('0' + (fraction / factor) % 10);
+        *at++ = '.';
+        for (; factor != 0; factor /= 10) *at++ = static_cast<char>('0' + (fraction / factor) % 10);
     }
-    return out;
+    return static_cast<int>(at - buffer);
+}
+
+}   // namespace
+
+QByteArray PdfNumber(double value) {
+    char buffer[32];
+    return QByteArray(buffer, WriteNumber(buffer, value));
+}
+
+void AppendPdfNumber(QByteArray& out, double value) {
+    char buffer[33];
+    const int length = WriteNumber(buffer, value);
+    buffer[length] = ' ';
+    out.append(buffer, length + 1);
+}
+
+void AppendPdfInteger(QByteArray& out, long long value) {
+    char buffer[24];
+    char* end = std::to_chars(buffer, buffer + 23, value).ptr;
+    *end++ = ' ';
+    out.append(buffer, end - buffer);
 }

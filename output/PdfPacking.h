@@ -23,3 +23,7 @@ QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies);
 // A number as the PDF writer of Qt writes it: at most nine significant
 // digits, cut rather than rounded, no trailing point.
 QByteArray PdfNumber(double value);
+// The same appended to `out`, and a space after it.
+void AppendPdfNumber(QByteArray& out, double value);
+// A whole number appended to `out`, and a space after it.
+void AppendPdfInteger(QByteArray& out, long long value);

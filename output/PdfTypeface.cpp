@@ -105,7 +105,7 @@ QByteArray PdfTypeface::Table(const char* tag) const {
 PdfTypeface::PdfTypeface(const QRawFont& font) : font_(font) {
     OpenFile(PostScriptName(font), font.fontTable("head"));
     if (!mapped_)
-        for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "OS/2", "post"})
+        for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "OS/2", "post", "name"})
             tables_[tag] = font.fontTable(tag);
     const QByteArray head = Table("head"), hhea = Table("hhea"), maxp = Table("maxp"), hmtx = Table("hmtx"),
                      os2 = Table("OS/2"), post = Table("post");

@@ -299,31 +299,37 @@ QByteArray TrueTypeForPdf(const std::function<QByteArray(const char* tag)>& tabl
     }
     const quint32 kept = last + 1;
 
-    QByteArray newGlyf, newLoca, newHmtx;
-    for (quint32 g = 0; g <= kept; ++g) {
-        AppendU32(newLoca, static_cast<quint32>(newGlyf.size()));
-        if (g == kept) break;
-        quint32 advance = 0, side = 0;
-        if (keep[g]) {
-            newGlyf += WithoutInstructions(outline(g));
-            while (newGlyf.size() % 4 != 0) newGlyf += '\0';
-            advance = U16(hmtx, 4 * static_cast<qsizetype>(std::min(g, metrics - 1)));
-            side = g < metrics ? U16(hmtx, 4 * static_cast<qsizetype>(g) + 2)
-                               : U16(hmtx, 4 * static_cast<qsizetype>(metrics) + 2 * (g - metrics));
-        }
-        AppendU16(newHmtx, advance);
-        AppendU16(newHmtx, side);
+    // The kept outlines one after the other, each on a four-byte boundary.
+    qsizetype glyfSize = 0;
+    for (quint32 g = 0; g < kept; ++g)
+        if (keep[g]) glyfSize += (outline(g).size() + 3) / 4 * 4;
+    QByteArray newGlyf, newLoca(4 * (static_cast<qsizetype>(kept) + 1), '\0'),
+        newHmtx(4 * static_cast<qsizetype>(kept), '\0');
+    newGlyf.reserve(glyfSize);
+    for (quint32 g = 0; g < kept; ++g) {
+        PutU32(newLoca, 4 * static_cast<qsizetype>(g), static_cast<quint32>(newGlyf.size()));
+        if (!keep[g]) continue;
+        newGlyf += WithoutInstructions(outline(g));
+        while (newGlyf.size() % 4 != 0) newGlyf += '\0';
+        const quint32 advance = U16(hmtx, 4 * static_cast<qsizetype>(std::min(g, metrics - 1)));
+        const quint32 side = g < metrics ? U16(hmtx, 4 * static_cast<qsizetype>(g) + 2)
+                                         : U16(hmtx, 4 * static_cast<qsizetype>(metrics) + 2 * (g - metrics));
+        PutU16(newHmtx, 4 * static_cast<qsizetype>(g), advance);
+        PutU16(newHmtx, 4 * static_cast<qsizetype>(g) + 2, side);
     }
+    PutU32(newLoca, 4 * static_cast<qsizetype>(kept), static_cast<quint32>(newGlyf.size()));
     PutU16(head, 50, 1);   // long offsets
     PutU16(hhea, 34, kept);
     PutU16(maxp, 4, kept);
 
     std::vector<Table> tables{{Tag("glyf"), newGlyf}, {Tag("head"), head}, {Tag("hhea"), hhea},
                               {Tag("hmtx"), newHmtx}, {Tag("loca"), newLoca}, {Tag("maxp"), maxp}};
+    // The font's names and notices (its copyright and licence) go with it.
+    if (const QByteArray names = table("name"); !names.isEmpty()) tables.push_back({Tag("name"), UnicodeNames(names)});
     QByteArray header;
     AppendU32(header, 0x00010000);
     AppendU16(header, static_cast<quint32>(tables.size()));
-    AppendU16(header, 64);   // the largest power of two ≤ 6 tables, times 16
+    AppendU16(header, 64);   // the largest power of two ≤ 7 tables, times 16
     AppendU16(header, 2);
     AppendU16(header, 16 * static_cast<quint32>(tables.size()) - 64);
     return FontFile(header, tables);

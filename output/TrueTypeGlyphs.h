@@ -28,7 +28,8 @@ QByteArray TrueTypeKeeping(const QByteArray& font, const std::set<quint32>& glyp
 // metrics, the glyphs after the last one kept left out.  Glyphs keep their
 // numbers, so a page names them as the font does.  Only what a PDF reader
 // needs of an embedded CID font is kept: 'head', 'hhea', 'maxp', 'hmtx',
-// 'loca' and 'glyf'.  Empty when the font has no TrueType outlines it can
+// 'loca' and 'glyf', and its names and notices ('name', without its
+// Macintosh records).  Empty when the font has no TrueType outlines it can
 // read.
 QByteArray TrueTypeForPdf(const std::function<QByteArray(const char* tag)>& table,
                           const std::set<quint32>& glyphs);

@@ -9,9 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include <QBuffer>
 #include <QDateTime>
-#include <QPainter>
 #include <QPdfWriter>
 
 #include "AnswerOk.h"
@@ -22,11 +20,9 @@
 #include "PageFrame.h"
 #include "PageNames.h"
 #include "PageTypes.h"
-#include "PainterState.h"
 #include "PdfDocument.h"
+#include "PdfPages.h"
 #include "PdfPrinter.h"
-#include "PdfSplit.h"
-#include "PdfTextLayer.h"
 #include "PrintSettings.h"
 #include "UnitCalendar.h"
 #include "WeeklySchedules.h"
@@ -86,11 +82,7 @@ struct Sheet {
 class PlannerPrinter : public Printer {
 public:
     explicit PlannerPrinter(const std::function<void()>& checkpoint) : checkpoint_(checkpoint) {}
-    ~PlannerPrinter() override {
-        noted_.reset();
-        canvas_.reset();
-        if (painter_.isActive()) painter_.end();
-    }
+    ~PlannerPrinter() override { noted_.reset(); }
 
     void StartType(int type) {
         type_ = type;
@@ -101,28 +93,25 @@ public:
     void SetTitle(const std::string& title) override { title_ = title; }
     void BeginDoc() override {
         if (checkpoint_) checkpoint_();
-        if (!writer_) {
-            pdf_.open(QIODevice::WriteOnly);
-            writer_ = std::make_unique<QPdfWriter>(&pdf_);
-            writer_->setPageLayout(PdfPrinter::PageLayout());
-            writer_->setResolution(PdfPrinter::Resolution);
-            writer_->setCreator(QString());
-            if (!painter_.begin(writer_.get())) throw std::runtime_error("印刷を開始できませんでした");
-        } else if (!writer_->newPage()) {
-            throw std::runtime_error("新しいページを始められませんでした");
+        if (!pages_) {
+            device_.setPageLayout(PdfPrinter::PageLayout());
+            device_.setResolution(PdfPrinter::Resolution);
+            texts_ = std::make_unique<PdfCanvas::Texts>(device_, PdfPrinter::Resolution, &glyphs_);
+            pages_ = std::make_unique<PdfPages>(*texts_, PdfPrinter::PageLayout(), PrintableArea(device_));
+        } else {
+            pages_->NewPage();
         }
-        // Every document starts on a fresh canvas, as on a printer of its own.
-        StateEveryTool(painter_);
+        // Every document starts with fresh tools, as on a printer of its own.
         KeepTexts();
         noted_.reset();
-        canvas_ = std::make_unique<QtCanvas>(painter_, PdfPrinter::Resolution, PrintableArea(*writer_));
-        canvas_->NoteGlyphs(&glyphs_);
+        pages_->Canvas().ResetTools();
+        pages_->Canvas().MoveTo(0, 0);
         StartSheet();
     }
     void NewPage() override {
         if (checkpoint_) checkpoint_();
-        if (!canvas_ || !writer_->newPage()) throw std::runtime_error("新しいページを始められませんでした");
-        StateEveryTool(painter_);
+        if (!pages_) throw std::runtime_error("新しいページを始められませんでした");
+        pages_->NewPage();
         StartSheet();
     }
     void EndDoc() override { ++documents_; }
@@ -135,13 +124,11 @@ public:
     QByteArray Finish(const QString& title) {
         KeepTexts();
         noted_.reset();
-        canvas_.reset();
-        if (!writer_) throw std::invalid_argument("the page types printed nothing");
-        if (!painter_.end()) throw std::runtime_error("印刷を終了できませんでした");
-        writer_.reset();
-        pdf_.close();
-        const PdfPageSource source(pdf_.data());
-        return source.Extract(0, source.PageCount(), title, CMapsAsDrawn(source, glyphs_));
+        if (!pages_) throw std::invalid_argument("the page types printed nothing");
+        pages_->End();
+        GlyphNames names;
+        pages_->NameGlyphs(glyphs_, names);
+        return pages_->File(title, names);
     }
 
     std::vector<Sheet> sheets;
@@ -158,19 +145,18 @@ private:
         sheet.title = title_;
         sheet.document = documents_;
         sheets.push_back(std::move(sheet));
-        noted_ = std::make_unique<NotedTextCanvas>(*canvas_);
+        noted_ = std::make_unique<NotedTextCanvas>(pages_->Canvas());
     }
 
     const std::function<void()>& checkpoint_;
     int type_ = 0;
     int documents_ = 0;
     std::string title_;
-    QBuffer pdf_;
-    std::unique_ptr<QPdfWriter> writer_;
-    QPainter painter_;
-    std::unique_ptr<QtCanvas> canvas_;
-    std::unique_ptr<NotedTextCanvas> noted_;
     DrawnGlyphs glyphs_;
+    QPdfWriter device_{QString()};   // never begun: the resolution and page texts are laid out on
+    std::unique_ptr<PdfCanvas::Texts> texts_;
+    std::unique_ptr<PdfPages> pages_;
+    std::unique_ptr<NotedTextCanvas> noted_;
 };
 
 // The number a document title carries before its side ("予定表２_3_R":
