@@ -111,8 +111,7 @@ std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& fol
     }
     auto files = std::make_unique<DocumentFiles>(folder);
     AnswerOk answers;
-    // One file at a time: the year's page types already run side by side.
-    PdfJobPrinter pdf(*files, 1);
+    PdfJobPrinter pdf(*files);
     CheckedPrinter checked(pdf, options.checkpoint);
     SheetCounter counter(checked);
     PrintContext context{counter, answers, [](int) {}, inputs.settings, inputs.calendar, inputs.events};

@@ -1,11 +1,6 @@
 #include "PdfJobPrinter.h"
 
-#include <algorithm>
-#include <atomic>
-#include <exception>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 
 #include "DocumentFiles.h"
 #include "OutputFile.h"
@@ -14,7 +9,7 @@
 
 
 
-PdfJobPrinter::PdfJobPrinter(DocumentFiles& files, std::size_t writers) : files_(files), writers_(writers) {}
+PdfJobPrinter::PdfJobPrinter(DocumentFiles& files) : files_(files) {}
 
 PdfJobPrinter::~PdfJobPrinter() = default;
 
@@ -72,51 +67,17 @@ void PdfJobPrinter::Finish() {
     // character drawn that the font gives the glyph.
     GlyphNames names;
     for (const Document& document : documents_) document.pages->NameGlyphs(glyphs_, names);
-    const auto named = [&](std::size_t document, const FileError& e) {
-        FileFailure failure = e.failure;
-        failure.path = files_.TargetOf(document);
-        return FileError(failure);
-    };
-
-    // The files are written side by side, unsynced for the caller's one
-    // sync.  The first failure in the order of the documents is the one
-    // reported.
-    std::vector<std::exception_ptr> failures(documents_.size());
-    std::atomic<std::size_t> next = 0;
-    const auto writeFiles = [&] {
-        for (std::size_t i = next++; i < documents_.size(); i = next++) {
-            const Document& document = documents_[i];
-            if (!document.ended) continue;
-            try {
-                WriteHeldFile(document.file, document.pages->File(QString::fromStdString(document.title), names));
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-        }
-    };
-    {
-        // Helper threads beside this one, one a file at most: none for one
-        // file (or none).  Where the system gives fewer threads than asked
-        // for, this thread writes what the others leave.
-        const std::size_t files = std::min(documents_.size(), std::max<std::size_t>(1, writers_));
-        const std::size_t helpers = files > 1 ? files - 1 : 0;
-        std::vector<std::jthread> writers;
-        writers.reserve(helpers);
-        for (std::size_t w = 0; w < helpers; ++w) {
-            try {
-                writers.emplace_back(writeFiles);
-            } catch (const std::system_error&) {
-                break;
-            }
-        }
-        writeFiles();
-    }
-    for (std::size_t i = 0; i < failures.size(); ++i) {
-        if (!failures[i]) continue;
+    // The files are written unsynced, for the caller's one sync; the
+    // first that fails ends the job, named after its document.
+    for (std::size_t i = 0; i < documents_.size(); ++i) {
+        const Document& document = documents_[i];
+        if (!document.ended) continue;
         try {
-            std::rethrow_exception(failures[i]);
+            WriteHeldFile(document.file, document.pages->File(QString::fromStdString(document.title), names));
         } catch (const FileError& e) {
-            throw named(i, e);
+            FileFailure failure = e.failure;
+            failure.path = files_.TargetOf(i);
+            throw FileError(failure);
         }
     }
 }

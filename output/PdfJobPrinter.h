@@ -22,12 +22,8 @@ class DocumentFiles;
 class PdfJobPrinter : public Printer {
 public:
     // Finish() writes the files unsynced: the caller syncs them in one go
-    // (SyncToDisk) before putting them in place.  `writers` files are cut
-    // and written side by side at most (4 by default; 1 for a caller
-    // already running several jobs side by side).
-    static constexpr std::size_t DefaultWriters = 4;
-
-    explicit PdfJobPrinter(DocumentFiles& files, std::size_t writers = DefaultWriters);
+    // (SyncToDisk) before putting them in place.
+    explicit PdfJobPrinter(DocumentFiles& files);
     ~PdfJobPrinter() override;
 
     // The pages are A5 portrait whatever is asked.
@@ -59,7 +55,6 @@ private:
     PdfCanvas::Texts& TextsOn(Paper paper);
 
     DocumentFiles& files_;
-    std::size_t writers_;
     std::string title_;
     Paper paper_ = Paper::A5Portrait;
     DrawnGlyphs glyphs_;   // what the text layer should say

@@ -1,6 +1,8 @@
 #include "PdfTypeface.h"
 
 #include <QFont>
+#include <algorithm>
+#include <iterator>
 #include <QList>
 #include <QString>
 
@@ -45,14 +47,13 @@ const PdfTypeface* PdfTypeface::Of(const QRawFont& font) {
     // Embedding as the licence allows (the OS/2 table's fsType): not where
     // it is restricted, nor where only bitmaps may be embedded.
     const quint32 fsType = U16(font.fontTable("OS/2"), 8);
-    const bool embeddable = fsType != 2 && !(fsType & 0x200) && !font.fontTable("glyf").isEmpty() &&
-                            !font.fontTable("loca").isEmpty();
-    if (!embeddable) {
+    if (fsType == 2 || (fsType & 0x200)) {
         known.refused[key] = true;
         return nullptr;
     }
+    // Outlines it can cut: TrueType ones ('glyf'), not PostScript ones.
     auto typeface = std::make_unique<PdfTypeface>(font);
-    if (typeface->advances_.empty() || typeface->Program({}).isEmpty()) {
+    if (typeface->advances_.empty() || typeface->glyfLength_ == 0 || typeface->Program({}).isEmpty()) {
         known.refused[key] = true;
         return nullptr;
     }
@@ -60,41 +61,58 @@ const PdfTypeface* PdfTypeface::Of(const QRawFont& font) {
 }
 
 void PdfTypeface::OpenFile(const QByteArray& postscriptName, const QByteArray& head) {
+    // The tables a PDF's font needs are read whole; the outlines, glyph by
+    // glyph as a file draws them, only where they are needed.
+    static const char* const Small[] = {"head", "hhea", "maxp", "hmtx", "loca", "OS/2", "post", "name"};
     for (const FontFileFace& face : FontFilesNamed(postscriptName)) {
-        QFile file(face.path);
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        const uchar* data = file.map(0, file.size());
-        if (!data) continue;
-        const QByteArray whole = QByteArray::fromRawData(reinterpret_cast<const char*>(data), file.size());
-        // A collection's faces each have a directory of their own.
-        qsizetype directory = 0;
-        if (whole.startsWith("ttcf")) {
-            if (face.index < 0 || static_cast<quint32>(face.index) >= U32(whole, 8)) continue;
-            directory = U32(whole, 12 + 4 * static_cast<qsizetype>(face.index));
-        }
-        std::map<QByteArray, QByteArray> tables;
-        const quint32 count = U16(whole, directory + 4);
-        for (quint32 i = 0; i < count; ++i) {
-            const qsizetype record = directory + 12 + 16 * static_cast<qsizetype>(i);
-            const quint32 offset = U32(whole, record + 8), length = U32(whole, record + 12);
-            if (record + 16 > whole.size() || offset > static_cast<quint64>(whole.size()) ||
-                length > whole.size() - offset)
-                break;
-            tables[whole.mid(record, 4)] = QByteArray::fromRawData(whole.constData() + offset, length);
-        }
-        const auto fileHead = tables.find("head");
-        if (fileHead == tables.end() || fileHead->second != head) continue;
         file_.setFileName(face.path);
-        if (!file_.open(QIODevice::ReadOnly)) return;
-        // The same file mapped again for as long as the typeface lives;
-        // the views point into the first mapping, kept open below.
-        mapped_ = file_.map(0, file_.size());
-        if (!mapped_) return;
-        const qptrdiff shift = reinterpret_cast<const char*>(mapped_) - reinterpret_cast<const char*>(data);
-        for (auto& [tag, view] : tables)
-            tables_[tag] = QByteArray::fromRawData(view.constData() + shift, view.size());
-        return;
+        if (!file_.open(QIODevice::ReadOnly)) continue;
+        const auto read = [this](qint64 at, qint64 length) {
+            return file_.seek(at) ? file_.read(length) : QByteArray();
+        };
+        // A collection's faces each have a directory of their own.
+        qint64 directory = 0;
+        const QByteArray start = read(0, 12);
+        if (start.startsWith("ttcf")) {
+            if (face.index < 0 || static_cast<quint32>(face.index) >= U32(start, 8)) {
+                file_.close();
+                continue;
+            }
+            directory = U32(read(12 + 4 * static_cast<qint64>(face.index), 4), 0);
+        }
+        const quint32 count = U16(read(directory + 4, 2), 0);
+        const QByteArray records = read(directory + 12, 16 * static_cast<qint64>(count));
+        std::map<QByteArray, QByteArray> tables;
+        for (quint32 i = 0; i + 1 <= count && 16 * static_cast<qsizetype>(i + 1) <= records.size(); ++i) {
+            const qsizetype record = 16 * static_cast<qsizetype>(i);
+            const QByteArray tag = records.mid(record, 4);
+            const quint32 offset = U32(records, record + 8), length = U32(records, record + 12);
+            if (offset + static_cast<qint64>(length) > file_.size()) continue;
+            if (tag == "glyf") {
+                glyfOffset_ = offset;
+                glyfLength_ = length;
+            } else if (std::find(std::begin(Small), std::end(Small), tag) != std::end(Small)) {
+                tables[tag] = read(offset, length);
+            }
+        }
+        if (tables["head"] == head && glyfLength_ > 0) {
+            tables_ = std::move(tables);
+            return;
+        }
+        glyfLength_ = 0;
+        file_.close();
     }
+    // No file of the font found: its tables as Qt reads them.
+    for (const char* tag : Small) tables_[tag] = font_.fontTable(tag);
+    glyf_ = font_.fontTable("glyf");
+    glyfLength_ = static_cast<quint32>(glyf_.size());
+}
+
+QByteArray PdfTypeface::Outlines(quint32 offset, quint32 length) const {
+    if (offset > glyfLength_ || length > glyfLength_ - offset) return {};
+    if (!file_.isOpen()) return glyf_.mid(offset, length);
+    std::lock_guard guard(fileLock_);
+    return file_.seek(glyfOffset_ + offset) ? file_.read(length) : QByteArray();
 }
 
 QByteArray PdfTypeface::Table(const char* tag) const {
@@ -104,9 +122,6 @@ QByteArray PdfTypeface::Table(const char* tag) const {
 
 PdfTypeface::PdfTypeface(const QRawFont& font) : font_(font) {
     OpenFile(PostScriptName(font), font.fontTable("head"));
-    if (!mapped_)
-        for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "OS/2", "post", "name"})
-            tables_[tag] = font.fontTable(tag);
     const QByteArray head = Table("head"), hhea = Table("hhea"), maxp = Table("maxp"), hmtx = Table("hmtx"),
                      os2 = Table("OS/2"), post = Table("post");
     if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6) return;
@@ -196,7 +211,10 @@ const QByteArray& PdfTypeface::Program(const std::set<quint32>& glyphs) const {
         if (const auto found = programs_.find(glyphs); found != programs_.end()) return found->second;
     }
     // Cut with the lock released: other threads cut other glyphs meanwhile.
-    const QByteArray cut = TrueTypeForPdf([this](const char* tag) { return Table(tag); }, glyphs);
+    const QByteArray cut = TrueTypeForPdf(
+        {[this](const char* tag) { return Table(tag); },
+         [this](quint32 offset, quint32 length) { return Outlines(offset, length); }},
+        glyphs);
     QByteArray body;
     if (!cut.isEmpty())
         body = StreamBody("/Length1 " + QByteArray::number(cut.size()) + " /Filter /FlateDecode ", Deflated(cut));

@@ -53,17 +53,20 @@ public:
     explicit PdfTypeface(const QRawFont& font);
 
 private:
-    // A table of the font by its tag, empty where it has none.
+    // A table of the font by its tag, empty where it has none; its
+    // outlines ('glyf') from `offset` on, empty past their end.
     QByteArray Table(const char* tag) const;
-    // Finds the font's file (the one whose header is `head`) and its tables.
+    QByteArray Outlines(quint32 offset, quint32 length) const;
+    // Finds the font's file (the one whose header is `head`) and reads its
+    // tables but the outlines; else reads them all through Qt.
     void OpenFile(const QByteArray& postscriptName, const QByteArray& head);
 
     QRawFont font_;   // at any size; read for its tables only
-    QFile file_;
-    const uchar* mapped_ = nullptr;
-    // The tables, by tag: views of the mapped file, or copies read through
-    // Qt where the file is not known.
-    std::map<QByteArray, QByteArray> tables_;
+    mutable QFile file_;   // the font's file, open while the typeface lives
+    mutable std::mutex fileLock_;
+    quint32 glyfOffset_ = 0, glyfLength_ = 0;
+    QByteArray glyf_;   // the outlines, where no file was found
+    std::map<QByteArray, QByteArray> tables_;   // by tag
     QByteArray nameInFont_;
     QByteArray baseFont_;
     QByteArray descriptor_;

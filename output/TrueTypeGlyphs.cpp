@@ -263,10 +263,10 @@ QByteArray TrueTypeKeeping(const QByteArray& font, const std::set<quint32>& glyp
     return FontFile(font.left(12), tables);
 }
 
-QByteArray TrueTypeForPdf(const std::function<QByteArray(const char* tag)>& table, const std::set<quint32>& glyphs) {
-    QByteArray head = table("head"), hhea = table("hhea"), maxp = table("maxp");
-    const QByteArray hmtx = table("hmtx"), loca = table("loca"), glyf = table("glyf");
-    if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6 || loca.isEmpty() || glyf.isEmpty()) return {};
+QByteArray TrueTypeForPdf(const TrueTypeSource& font, const std::set<quint32>& glyphs) {
+    QByteArray head = font.table("head"), hhea = font.table("hhea"), maxp = font.table("maxp");
+    const QByteArray hmtx = font.table("hmtx"), loca = font.table("loca");
+    if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6 || loca.isEmpty()) return {};
     const bool longOffsets = U16(head, 50) != 0;
     const quint32 count = U16(maxp, 4);
     const quint32 metrics = std::min<quint32>(U16(hhea, 34), count);
@@ -277,10 +277,13 @@ QByteArray TrueTypeForPdf(const std::function<QByteArray(const char* tag)>& tabl
     const auto offset = [&](quint32 glyph) {
         return longOffsets ? U32(loca, entry * glyph) : 2 * U16(loca, entry * glyph);
     };
-    const auto outline = [&](quint32 glyph) -> QByteArray {
+    // Each outline read once, from where the font keeps it.
+    std::map<quint32, QByteArray> outlines;
+    const auto outline = [&](quint32 glyph) -> const QByteArray& {
+        const auto [at, added] = outlines.try_emplace(glyph);
         const quint32 from = offset(glyph), to = offset(glyph + 1);
-        if (from >= to || to > static_cast<quint64>(glyf.size())) return {};
-        return glyf.mid(from, to - from);
+        if (added && from < to) at->second = font.outlines(from, to - from);
+        return at->second;
     };
 
     // The glyphs asked for, the missing-glyph box, and the parts of each.
@@ -325,7 +328,8 @@ QByteArray TrueTypeForPdf(const std::function<QByteArray(const char* tag)>& tabl
     std::vector<Table> tables{{Tag("glyf"), newGlyf}, {Tag("head"), head}, {Tag("hhea"), hhea},
                               {Tag("hmtx"), newHmtx}, {Tag("loca"), newLoca}, {Tag("maxp"), maxp}};
     // The font's names and notices (its copyright and licence) go with it.
-    if (const QByteArray names = table("name"); !names.isEmpty()) tables.push_back({Tag("name"), UnicodeNames(names)});
+    if (const QByteArray names = font.table("name"); !names.isEmpty())
+        tables.push_back({Tag("name"), UnicodeNames(names)});
     QByteArray header;
     AppendU32(header, 0x00010000);
     AppendU16(header, static_cast<quint32>(tables.size()));

@@ -21,15 +21,22 @@
 QByteArray TrueTypeKeeping(const QByteArray& font, const std::set<quint32>& glyphs,
                            std::set<quint32>* kept = nullptr);
 
-// A TrueType font program for a PDF file, made from the tables of a font
-// (`table` gives one by its tag, empty where the font has none): the
-// outlines of `glyphs`, of glyph 0 and of the parts those are built of,
-// without their hinting instructions; every other glyph empty and without
-// metrics, the glyphs after the last one kept left out.  Glyphs keep their
-// numbers, so a page names them as the font does.  Only what a PDF reader
-// needs of an embedded CID font is kept: 'head', 'hhea', 'maxp', 'hmtx',
-// 'loca' and 'glyf', and its names and notices ('name', without its
-// Macintosh records).  Empty when the font has no TrueType outlines it can
-// read.
-QByteArray TrueTypeForPdf(const std::function<QByteArray(const char* tag)>& table,
-                          const std::set<quint32>& glyphs);
+// Where a font's tables are read from: `table` gives a table by its tag
+// (empty where the font has none), any but the outlines; `outlines` gives
+// `length` bytes of the outlines ('glyf') from `offset`, empty past their
+// end.
+struct TrueTypeSource {
+    std::function<QByteArray(const char* tag)> table;
+    std::function<QByteArray(quint32 offset, quint32 length)> outlines;
+};
+
+// A TrueType font program for a PDF file, made from the tables of `font`:
+// the outlines of `glyphs`, of glyph 0 and of the parts those are built
+// of, without their hinting instructions; every other glyph empty and
+// without metrics, the glyphs after the last one kept left out.  Glyphs
+// keep their numbers, so a page names them as the font does.  Only what a
+// PDF reader needs of an embedded CID font is kept: 'head', 'hhea',
+// 'maxp', 'hmtx', 'loca' and 'glyf', and its names and notices ('name',
+// without its Macintosh records).  Empty when the font has no TrueType
+// outlines it can read.
+QByteArray TrueTypeForPdf(const TrueTypeSource& font, const std::set<quint32>& glyphs);
