@@ -193,3 +193,9 @@ void AppendPdfInteger(QByteArray& out, long long value) {
     *end++ = ' ';
     out.append(buffer, end - buffer);
 }
+
+QByteArray PdfTextString(const QString& text) {
+    QByteArray hex("<FEFF");
+    for (const QChar c : text) hex += QByteArray::number(c.unicode() | 0x10000, 16).mid(1).toUpper();
+    return hex + '>';
+}

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 // `data` packed for a /FlateDecode stream.
 QByteArray Deflated(QByteArrayView data);
@@ -27,3 +28,6 @@ QByteArray PdfNumber(double value);
 void AppendPdfNumber(QByteArray& out, double value);
 // A whole number appended to `out`, and a space after it.
 void AppendPdfInteger(QByteArray& out, long long value);
+
+// `text` as a PDF text string: UTF-16 with its byte-order mark, in hex.
+QByteArray PdfTextString(const QString& text);

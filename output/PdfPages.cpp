@@ -4,7 +4,6 @@
 
 #include "DrawnGlyphs.h"
 #include "PdfPacking.h"
-#include "PdfSplit.h"
 #include "PdfTextLayer.h"
 #include "PdfTypeface.h"
 

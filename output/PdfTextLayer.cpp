@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "DrawnGlyphs.h"
-#include "PdfSplit.h"
 
 namespace {
 
@@ -60,19 +58,6 @@ std::vector<QByteArray> Sections(const QByteArray& cmap, const char* begin, cons
         at = stop;
     }
     return sections;
-}
-
-// The one character of a CMap entry's text; 0 for none or several.
-char32_t OneCharacter(const std::u16string& units) {
-    const QString text = QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size()));
-    const QList<uint> chars = text.toUcs4();
-    return chars.size() == 1 ? chars.front() : 0;
-}
-
-std::u16string Units(char32_t c) {
-    const QString text = QString::fromUcs4(&c, 1);
-    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                          static_cast<std::size_t>(text.size()));
 }
 
 }   // namespace
@@ -134,30 +119,4 @@ QByteArray WriteCMap(const std::map<quint32, std::u16string>& entries) {
         "end\n"
         "end\n";
     return cmap;
-}
-
-std::map<int, QByteArray> CMapsAsDrawn(const PdfPageSource& pdf, const DrawnGlyphs& drawn) {
-    std::map<int, QByteArray> rewritten;
-    for (const PdfPageSource::UnicodeMap& map : pdf.UnicodeMaps()) {
-        const DrawnGlyphs::FontUse* use = drawn.Find(map.baseFont);
-        if (use == nullptr) continue;
-        const QByteArray cmap = pdf.PlainStream(map.cmap);
-        std::map<quint32, std::u16string> entries = ReadCMap(cmap);
-        bool changed = false;
-        for (auto& [code, text] : entries) {
-            const char32_t named = OneCharacter(text);
-            if (named == 0 || use->chars.count(named)) continue;
-            const quint32 glyph = DrawnGlyphs::GlyphOf(use->font, named);
-            if (glyph == 0) continue;
-            // The first character drawn with this glyph.
-            for (const char32_t c : use->chars) {
-                if (DrawnGlyphs::GlyphOf(use->font, c) != glyph) continue;
-                text = Units(c);
-                changed = true;
-                break;
-            }
-        }
-        if (changed) rewritten[map.cmap] = WriteCMap(entries);
-    }
-    return rewritten;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -52,24 +51,6 @@ struct Table {
     quint32 tag = 0;
     QByteArray data;
 };
-
-// The tables of a font file, in the order of its table directory; none
-// when it is cut short or no TrueType file.
-std::optional<std::vector<Table>> TablesOf(const QByteArray& font) {
-    if (font.size() < 12) return std::nullopt;
-    const quint32 version = U32(font, 0);
-    if (version != 0x00010000 && version != 0x74727565) return std::nullopt;   // 1.0 or 'true'
-    const quint32 count = U16(font, 4);
-    if (font.size() < 12 + 16 * static_cast<qsizetype>(count)) return std::nullopt;
-    std::vector<Table> tables;
-    for (quint32 i = 0; i < count; ++i) {
-        const qsizetype record = 12 + 16 * static_cast<qsizetype>(i);
-        const quint32 offset = U32(font, record + 8), length = U32(font, record + 12);
-        if (offset > static_cast<quint64>(font.size()) || length > font.size() - offset) return std::nullopt;
-        tables.push_back({U32(font, record), font.mid(offset, length)});
-    }
-    return tables;
-}
 
 constexpr quint32 Tag(const char (&name)[5]) {
     return (static_cast<quint32>(name[0]) << 24) | (static_cast<quint32>(name[1]) << 16) |
@@ -192,76 +173,6 @@ QByteArray WithoutInstructions(const QByteArray& glyph) {
 }
 
 }   // namespace
-
-QByteArray TrueTypeKeeping(const QByteArray& font, const std::set<quint32>& glyphs, std::set<quint32>* kept) {
-    std::optional<std::vector<Table>> read = TablesOf(font);
-    if (!read) return {};
-    std::vector<Table>& tables = *read;
-    const auto find = [&](quint32 tag) -> Table* {
-        const auto found =
-            std::find_if(tables.begin(), tables.end(), [tag](const Table& t) { return t.tag == tag; });
-        return found == tables.end() ? nullptr : &*found;
-    };
-    Table* head = find(Tag("head"));
-    Table* maxp = find(Tag("maxp"));
-    Table* loca = find(Tag("loca"));
-    Table* glyf = find(Tag("glyf"));
-    if (!head || !maxp || !loca || !glyf || head->data.size() < 54 || maxp->data.size() < 6) return {};
-    const bool longOffsets = U16(head->data, 50) != 0;
-    const quint32 count = U16(maxp->data, 4);
-    const qsizetype entry = longOffsets ? 4 : 2;
-    if (loca->data.size() < entry * (static_cast<qsizetype>(count) + 1)) return {};
-    std::vector<quint32> offsets(count + 1);
-    for (quint32 i = 0; i <= count; ++i)
-        offsets[i] = longOffsets ? U32(loca->data, entry * i) : 2 * U16(loca->data, entry * i);
-    for (quint32 i = 0; i < count; ++i)
-        if (offsets[i] > offsets[i + 1] || offsets[i + 1] > static_cast<quint64>(glyf->data.size()))
-            return {};
-    const auto outline = [&](quint32 glyph) {
-        return glyf->data.mid(offsets[glyph], offsets[glyph + 1] - offsets[glyph]);
-    };
-
-    // The glyphs asked for, the missing-glyph box, and the parts of each.
-    std::vector<bool> keep(count, false);
-    std::vector<quint32> pending(glyphs.begin(), glyphs.end());
-    pending.push_back(0);
-    while (!pending.empty()) {
-        const quint32 glyph = pending.back();
-        pending.pop_back();
-        if (glyph >= count || keep[glyph]) continue;
-        keep[glyph] = true;
-        const std::vector<quint32> parts = PartsOf(outline(glyph));
-        pending.insert(pending.end(), parts.begin(), parts.end());
-    }
-    if (kept) {
-        kept->clear();
-        for (quint32 i = 0; i < count; ++i)
-            if (keep[i]) kept->insert(i);
-    }
-    bool dropsAny = false;
-    for (quint32 i = 0; i < count && !dropsAny; ++i) dropsAny = !keep[i] && offsets[i + 1] > offsets[i];
-    Table* name = find(Tag("name"));
-    if (name) {
-        QByteArray names = UnicodeNames(name->data);
-        dropsAny = dropsAny || names.size() != name->data.size();
-        name->data = std::move(names);
-    }
-    if (!dropsAny) return font;
-
-    QByteArray newGlyf, newLoca;
-    for (quint32 i = 0; i <= count; ++i) {
-        const quint32 at = static_cast<quint32>(newGlyf.size());
-        if (longOffsets)
-            AppendU32(newLoca, at);
-        else
-            AppendU16(newLoca, at / 2);
-        if (i < count && keep[i]) newGlyf += outline(i);
-    }
-    glyf->data = newGlyf;
-    loca->data = newLoca;
-
-    return FontFile(font.left(12), tables);
-}
 
 QByteArray TrueTypeForPdf(const TrueTypeSource& font, const std::set<quint32>& glyphs) {
     QByteArray head = font.table("head"), hhea = font.table("hhea"), maxp = font.table("maxp");

@@ -11,12 +11,9 @@
 #include <tuple>
 #include <vector>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <ft2build.h>
@@ -30,8 +27,6 @@
 #include "DrawingTestState.h"
 #include "PdfFiles.h"
 #include "PdfPixels.h"
-#include "PdfSplit.h"
-#include "PdfTextLayer.h"
 #include "PdfTools.h"
 #include "PrintJobs.h"
 #include "TrueTypeGlyphs.h"
@@ -125,148 +120,12 @@ long DifferentPixels(const PagePixels& a, const PagePixels& b) {
     return different;
 }
 
-void Write(const QString& file, const QByteArray& bytes) {
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(bytes);
-}
-
-struct Line {
-    const char* family;
-    QString text;
-};
-
-// A PDF as QPdfWriter writes it, each page drawing its lines.
-QByteArray PagesDrawing(const std::vector<std::vector<Line>>& pages) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle("whole");
-        QPainter painter(&writer);
-        for (std::size_t page = 0; page < pages.size(); ++page) {
-            if (page > 0) writer.newPage();
-            int y = 500;
-            for (const Line& line : pages[page]) {
-                painter.setFont(QFont(line.family, 20));
-                painter.drawText(QPoint(500, y), line.text);
-                y += 600;
-            }
-        }
-    }
-    return buffer.data();
-}
-
 class PdfGlyphsTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString Path(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
 };
-
-// Pages cut out of a PDF embed the outlines of their own glyphs only:
-// those QPdfWriter embeds when it writes those pages alone.  The cut file
-// reads and renders as that file does, and its fonts keep their notices.
-TEST_F(PdfGlyphsTest, ACutFileEmbedsTheGlyphsOfItsOwnPagesOnly) {
-    const std::vector<std::vector<Line>> pages = {
-        {{"IPAexGothic", "睦月 1 2 3"}, {"DejaVu Sans", "café"}},
-        {{"IPAexGothic", "如月 4 5 6 暦"}},
-        {{"IPAexGothic", "弥生"}, {"DejaVu Sans", "xyz"}},
-    };
-    const QByteArray whole = PagesDrawing(pages);
-    const PdfPageSource source(whole);
-    ASSERT_EQ(source.PageCount(), 3);
-    Write(Path("whole.pdf"), whole);
-    const std::map<std::string, EmbeddedFont> wholeFonts = FontsOf(Path("whole.pdf"));
-
-    struct Case {
-        int first, count;
-    };
-    for (const Case c : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{1, 2}, Case{0, 3}}) {
-        SCOPED_TRACE("pages " + std::to_string(c.first + 1) + " to " + std::to_string(c.first + c.count));
-        const QString cut = Path("cut.pdf"), alone = Path("alone.pdf");
-        Write(cut, source.Extract(c.first, c.count, "cut"));
-        Write(alone, PagesDrawing({pages.begin() + c.first, pages.begin() + c.first + c.count}));
-
-        const std::map<std::string, EmbeddedFont> cutFonts = FontsOf(cut), aloneFonts = FontsOf(alone);
-        ASSERT_FALSE(aloneFonts.empty());
-        for (const auto& [name, font] : aloneFonts) {
-            SCOPED_TRACE(name);
-            ASSERT_TRUE(cutFonts.count(name));
-            EXPECT_EQ(cutFonts.at(name).outlines, font.outlines);
-            if (c.count < 3) {
-                EXPECT_LT(font.outlines.size(), wholeFonts.at(name).outlines.size());
-            }
-            // Every name and notice of the font in its Unicode records.
-            const std::map<std::pair<int, int>, std::string>& cutNames = cutFonts.at(name).names;
-            for (const auto& [key, text] : font.names) {
-                if (key.first != TT_PLATFORM_MICROSOFT) continue;
-                const auto found = cutNames.find(key);
-                EXPECT_TRUE(found != cutNames.end() && found->second == text) << "name " << key.second;
-            }
-            for (const auto& [key, text] : cutFonts.at(name).names)
-                EXPECT_NE(key.first, TT_PLATFORM_MACINTOSH) << "name " << key.second;
-        }
-        EXPECT_EQ(cutFonts.size(), aloneFonts.size());
-        EXPECT_TRUE(AllFontsEmbedded(PdfFonts(cut))) << PdfFonts(cut);
-        for (int page = 1; page <= c.count; ++page) {
-            EXPECT_EQ(PageText(cut, page), PageText(alone, page));
-            EXPECT_EQ(DifferentPixels(RenderPage(cut, page, 60), RenderPage(alone, page, 60)), 0);
-        }
-    }
-}
-
-// The files of a job are cut from one source, one after the other or on
-// several threads at once: a file comes out byte for byte the same
-// whatever was cut before it, with or without a text map given anew for
-// a font (which then names the characters the file reads as).
-TEST_F(PdfGlyphsTest, AFileComesOutTheSameWhateverWasCutBeforeIt) {
-    const QByteArray whole = PagesDrawing({
-        {{"IPAexGothic", "こよみ 1 2 3"}},
-        {{"IPAexGothic", "しおり 1 2 3"}},
-        {{"IPAexGothic", "こよみ 4 5 6"}},
-    });
-    // A text map given anew: every character of the font read as 'X'.
-    const PdfPageSource reader(whole);
-    std::map<int, QByteArray> given;
-    for (const PdfPageSource::UnicodeMap& map : reader.UnicodeMaps()) {
-        std::map<quint32, std::u16string> entries = ReadCMap(reader.PlainStream(map.cmap));
-        for (auto& [code, text] : entries) text = u"X";
-        given[map.cmap] = WriteCMap(entries);
-    }
-    ASSERT_FALSE(given.empty());
-
-    struct Case {
-        int first, count;
-        bool given;
-    };
-    const std::vector<Case> cases = {{0, 1, false}, {1, 1, false}, {0, 1, true},
-                                     {2, 1, true},  {0, 3, false}, {2, 1, false}};
-    const auto cutAll = [&](const std::vector<Case>& order) {
-        const PdfPageSource source(whole);
-        std::map<std::tuple<int, int, bool>, QByteArray> cut;
-        for (const Case& c : order)
-            cut[{c.first, c.count, c.given}] =
-                source.Extract(c.first, c.count, "cut", c.given ? given : std::map<int, QByteArray>{});
-        return cut;
-    };
-    const auto forward = cutAll(cases);
-    const auto backward = cutAll({cases.rbegin(), cases.rend()});
-    for (const auto& [key, bytes] : forward) {
-        SCOPED_TRACE("pages from " + std::to_string(std::get<0>(key) + 1) + ", " +
-                     std::to_string(std::get<1>(key)) + (std::get<2>(key) ? ", text map given" : ""));
-        EXPECT_EQ(bytes, backward.at(key));
-    }
-
-    // The text map given is the one the file reads with; without it, the
-    // font's own.
-    Write(Path("given.pdf"), forward.at({0, 1, true}));
-    Write(Path("own.pdf"), forward.at({0, 1, false}));
-    EXPECT_EQ(PageText(Path("given.pdf"), 1).find("こよみ"), std::string::npos)
-        << PageText(Path("given.pdf"), 1);
-    EXPECT_NE(PageText(Path("given.pdf"), 1).find("XX"), std::string::npos) << PageText(Path("given.pdf"), 1);
-    EXPECT_NE(PageText(Path("own.pdf"), 1).find("こよみ"), std::string::npos) << PageText(Path("own.pdf"), 1);
-}
 
 // Each file of a job holds the outlines its sheets draw: those of the
 // sheets printed one by one, and no outline of the job's other files; the
@@ -305,7 +164,8 @@ TEST_F(PdfGlyphsTest, EachFileOfAJobEmbedsTheGlyphsOfItsOwnSheets) {
 
 // A font whose letters with accents are built of parts (DejaVu Sans): a
 // letter kept keeps its parts, so it draws as before; other glyphs lose
-// their outlines and keep their numbers.
+// their outlines and keep their numbers; the glyphs after the last one
+// kept are left out.
 TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     QFile file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     if (!file.open(QIODevice::ReadOnly)) GTEST_SKIP() << "DejaVu Sans is not installed";
@@ -323,20 +183,38 @@ TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 
-    const QByteArray cut = TrueTypeKeeping(font, {accented});
+    // The font's tables as its file has them.
+    const auto table = [&font](const char* tag) {
+        const auto u16 = [&](qsizetype at) {
+            return (static_cast<quint32>(static_cast<uchar>(font[at])) << 8) | static_cast<uchar>(font[at + 1]);
+        };
+        for (quint32 i = 0; i < u16(4); ++i) {
+            const qsizetype record = 12 + 16 * static_cast<qsizetype>(i);
+            if (font.mid(record, 4) == tag)
+                return font.mid((u16(record + 8) << 16) | u16(record + 10), (u16(record + 12) << 16) | u16(record + 14));
+        }
+        return QByteArray();
+    };
+    const QByteArray glyf = table("glyf");
+    const TrueTypeSource source{table, [&](quint32 offset, quint32 length) { return glyf.mid(offset, length); }};
+    const QByteArray cut = TrueTypeForPdf(source, {accented});
     ASSERT_FALSE(cut.isEmpty());
     const std::string original(font.constData(), static_cast<std::size_t>(font.size()));
     const std::string kept(cut.constData(), static_cast<std::size_t>(cut.size()));
     const EmbeddedFont before = ReadFont(original), after = ReadFont(kept);
     // é (with its parts e and the accent, themselves outlines) and the
-    // missing-glyph box.
+    // missing-glyph box, each as the font draws it, with its advance.
     EXPECT_EQ(after.outlines.size(), 4u);
-    for (const std::string& outline : after.outlines) EXPECT_TRUE(before.outlines.count(outline));
+    for (const std::string& outline : after.outlines) EXPECT_TRUE(before.outlines.count(outline)) << outline;
+    // The font's notices go with it.
+    EXPECT_EQ(after.names.count({3, 0}), 1u);
     ASSERT_EQ(FT_Init_FreeType(&library), 0);
     ASSERT_EQ(
         FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(cut.constData()), cut.size(), 0, &face),
         0);
-    EXPECT_EQ(face->num_glyphs, glyphs);
+    EXPECT_LE(face->num_glyphs, glyphs);
+    EXPECT_GT(face->num_glyphs, static_cast<long>(accented));
+    ASSERT_LT(plain, accented);
     EXPECT_EQ(FT_Load_Glyph(face, plain, FT_LOAD_NO_SCALE), 0);
     EXPECT_EQ(face->glyph->outline.n_points, 0);
     EXPECT_EQ(FT_Load_Glyph(face, accented, FT_LOAD_NO_SCALE), 0);
@@ -344,7 +222,9 @@ TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 
-    EXPECT_TRUE(TrueTypeKeeping("no font at all", {1}).isEmpty());
+    const TrueTypeSource none{[](const char*) { return QByteArray("no font at all"); },
+                              [](quint32, quint32) { return QByteArray(); }};
+    EXPECT_TRUE(TrueTypeForPdf(none, {1}).isEmpty());
 }
 
 }   // namespace

@@ -5,6 +5,7 @@
 // paper's corner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -26,7 +27,9 @@
 #include "PageUnits.h"
 #include "PdfFiles.h"
 #include "PdfPrinter.h"
-#include "PdfSplit.h"
+#include "PdfDocument.h"
+#include "PdfPages.h"
+#include "PdfPixels.h"
 #include "PdfTools.h"
 #include "QtCanvas.h"
 
@@ -158,69 +161,171 @@ TEST_F(PdfPrintTest, AJobWritesEveryDocumentWithItsPages) {
     }
 }
 
-// A PDF of `pages` pages as QPdfWriter writes it, page N saying "pageN".
-QByteArray PagesSaying(int pages) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle("whole");
-        QPainter painter(&writer);
-        painter.setFont(QFont("IPAexGothic", 20));
-        for (int page = 1; page <= pages; ++page) {
-            if (page > 1) writer.newPage();
-            painter.drawText(QPoint(500, 500), QString("page%1 暦").arg(page));
-        }
+// One drawing of everything a canvas draws: lines of every pen (solid and
+// dotted, thin and heavy, coloured), filled boxes, texts in Latin and
+// Japanese, in the default typeface and a Japanese one, bold, at several
+// sizes, and texts whose characters fall to a fallback font ("10月").
+void DrawEverything(Canvas& canvas) {
+    struct Stroke {
+        int width;
+        PenStyle style;
+        TColor color;
+    };
+    const Stroke strokes[] = {{1, PenStyle::Solid, clBlack}, {3, PenStyle::Solid, 0x0000B2},
+                              {1, PenStyle::Dot, clGray}, {2, PenStyle::Dot, 0x22B222}};
+    int y = 300;
+    for (const Stroke& stroke : strokes) {
+        canvas.Pen.Width = stroke.width;
+        canvas.Pen.Style = stroke.style;
+        canvas.Pen.Color = stroke.color;
+        canvas.MoveTo(300, y);
+        canvas.LineTo(6000, y);
+        canvas.LineTo(6000, y + 250);
+        y += 400;
     }
-    return buffer.data();
+    canvas.Brush.Color = 0xB0B0B0;
+    canvas.FillRect(TRect{330, 2000, 5911, 2094});
+    canvas.Brush.Color = 0x2222B2;
+    canvas.FillRect(TRect{400, 2300, 900, 2800});
+    struct Text {
+        const char* typeface;
+        int size;
+        unsigned style;
+        TColor color;
+        const char* text;
+    };
+    const Text texts[] = {
+        {"", 12, 0, clBlack, "2027 DIARY"},
+        {"", 8, 0, 0x2222B2, "10月 11月 12月"},
+        {"IPAexGothic", 10, 0, clBlack, "予定表 週 月曜日 元日"},
+        {"IPAexGothic", 11, fsBold, 0x22B222, "行 備"},
+        {"", 7, fsBold, clGray, "Sunday 31"},
+    };
+    y = 3200;
+    for (const Text& text : texts) {
+        canvas.Font.Name = text.typeface;
+        canvas.Font.Size = text.size;
+        canvas.Font.Style = text.style;
+        canvas.Font.Color = text.color;
+        canvas.TextOut(500, y, text.text);
+        y += canvas.TextHeight(text.text) + 150;
+    }
 }
 
-// Pages cut out of a PDF are a PDF of their own: those pages only, in
-// order, with their fonts, under their own title.
-TEST_F(PdfPrintTest, PagesCutOutOfAPdfAreAPdfOfTheirOwn) {
-    const QByteArray whole = PagesSaying(3);
-    const PdfPageSource source(whole);
-    ASSERT_EQ(source.PageCount(), 3);
-    struct Case {
-        int first, count;
-        const char* title;
-        std::vector<std::string> shows, hides;
+// The PDF canvas draws what the painting canvas draws on Qt's PDF writer:
+// every word at the same place in the same font and size, every line and
+// box at the same pixels.  The glyphs' edges may differ by a shade, since
+// Qt's writer embeds its own tracing of each outline and the PDF canvas
+// the font's own.
+TEST_F(PdfPrintTest, ThePdfCanvasDrawsWhatThePaintingCanvasDrawsOnQtsWriter) {
+    // As Qt's writer draws it.
+    QPdfWriter writer(Path("qt.pdf"));
+    writer.setPageLayout(PdfPrinter::PageLayout());
+    writer.setResolution(PdfPrinter::Resolution);
+    writer.setCreator(QString());
+    writer.setTitle("drawing");
+    {
+        QPainter painter(&writer);
+        QtCanvas canvas(painter, PdfPrinter::Resolution, PrintableArea(writer));
+        DrawEverything(canvas);
+    }
+    // As the PDF canvas draws it.
+    QPdfWriter device{QString()};
+    device.setPageLayout(PdfPrinter::PageLayout());
+    device.setResolution(PdfPrinter::Resolution);
+    DrawnGlyphs drawn;
+    PdfCanvas::Texts texts(device, PdfPrinter::Resolution, &drawn);
+    PdfPages pages(texts, PdfPrinter::PageLayout(), PrintableArea(device));
+    DrawEverything(pages.Canvas());
+    pages.End();
+    GlyphNames names;
+    pages.NameGlyphs(drawn, names);
+    QFile own(Path("own.pdf"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write(pages.File("drawing", names));
+    own.close();
+
+    // The words' boxes; their characters are those drawn (Qt's writer
+    // names the glyph of 月 by the Kangxi radical ⽉, which maps to it too).
+    const auto boxes = [](const QString& file) {
+        const std::string html = CommandOutput("pdftotext -bbox " + Quoted(file) + " - 2>&1");
+        static const std::regex word(">[^<]*</word>");
+        return std::regex_replace(html.substr(std::min(html.size(), html.find("<body>"))), word, "/>");
     };
-    const Case cases[] = {
-        {0, 1, "first", {"page1"}, {"page2", "page3"}},
-        {1, 2, "(two) \\ 予定表２_2_R", {"page2", "page3"}, {"page1"}},
-        {0, 3, "", {"page1", "page2", "page3"}, {}},
+    EXPECT_EQ(boxes(Path("own.pdf")), boxes(Path("qt.pdf")));
+    EXPECT_EQ(PdfText(Path("own.pdf")).find("⽉"), std::string::npos);
+    for (const char* words : {"2027 DIARY", "10月 11月 12月", "予定表 週 月曜日 元日", "行", "備", "Sunday 31"})
+        EXPECT_NE(PdfText(Path("own.pdf")).find(words), std::string::npos) << words;
+    // The fonts by name, type and encoding, their object numbers aside.
+    const auto fonts = [](const QString& file) {
+        static const std::regex objectNumber(" +[0-9]+ +[0-9]+\\n");
+        return std::regex_replace(PdfFonts(file), objectNumber, "\n");
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
-        const QString file = Path("part.pdf");
-        QFile part(file);
-        ASSERT_TRUE(part.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        part.write(source.Extract(c.first, c.count, QString::fromUtf8(c.title)));
-        part.close();
-        EXPECT_EQ(PdfInfo(file, "Pages"), std::to_string(c.count));
-        EXPECT_EQ(PdfInfo(file, "Title"), c.title);
-        const std::string text = PdfText(file);
-        EXPECT_EQ(text.find("Syntax"), std::string::npos) << text;
-        for (const std::string& word : c.shows) EXPECT_NE(text.find(word), std::string::npos) << word;
-        for (const std::string& word : c.hides) EXPECT_EQ(text.find(word), std::string::npos) << word;
-        EXPECT_NE(text.find("暦"), std::string::npos) << text;
+    EXPECT_EQ(fonts(Path("own.pdf")), fonts(Path("qt.pdf")));
+    EXPECT_EQ(PdfInfo(Path("own.pdf"), "Page size"), PdfInfo(Path("qt.pdf"), "Page size"));
+    EXPECT_EQ(PdfInfo(Path("own.pdf"), "Title"), "drawing");
+
+    // The lines and boxes (above 62 mm) pixel for pixel; the texts below
+    // them with no more than a glyph edge's pixels different.
+    const auto different = [](const PagePixels& a, const PagePixels& b) {
+        long count = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            if (a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g || a.pixels[i].b != b.pixels[i].b)
+                ++count;
+        return count;
+    };
+    struct Band {
+        double topMm, bottomMm;
+        double share;   // of the inked pixels that may differ
+    };
+    for (const Band band : {Band{0, 62, 0}, Band{62, 120, 0.03}}) {
+        SCOPED_TRACE(band.topMm);
+        const PagePixels a = RenderPage(Path("own.pdf"), 1, 100, band.topMm, band.bottomMm);
+        const PagePixels b = RenderPage(Path("qt.pdf"), 1, 100, band.topMm, band.bottomMm);
+        ASSERT_FALSE(a.Empty());
+        ASSERT_EQ(a.pixels.size(), b.pixels.size());
+        const auto inked = std::count_if(b.pixels.begin(), b.pixels.end(), IsInk);
+        EXPECT_GT(inked, 1000);
+        EXPECT_LE(different(a, b), static_cast<long>(band.share * static_cast<double>(inked)))
+            << "a stroke, box or glyph is not where Qt's writer puts it";
+    }
+}
+
+// A PDF of pages holds those pages in order under its title, with its
+// fonts embedded and its text readable, whatever characters the title has.
+TEST_F(PdfPrintTest, APdfOfPagesHoldsItsPagesUnderItsTitle) {
+    QPdfWriter device{QString()};
+    device.setPageLayout(PdfPrinter::PageLayout());
+    device.setResolution(PdfPrinter::Resolution);
+    for (const char* title : {"first", "(two) \\ 予定表２_2_R", ""}) {
+        SCOPED_TRACE(title);
+        DrawnGlyphs drawn;
+        PdfCanvas::Texts texts(device, PdfPrinter::Resolution, &drawn);
+        PdfPages pages(texts, PdfPrinter::PageLayout(), PrintableArea(device));
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1) pages.NewPage();
+            pages.Canvas().Font.Name = "IPAexGothic";
+            pages.Canvas().TextOut(500, 500, "page" + std::to_string(page) + " 暦");
+        }
+        pages.End();
+        GlyphNames names;
+        pages.NameGlyphs(drawn, names);
+        const QString file = Path("pages.pdf");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(pages.File(QString::fromUtf8(title), names));
+        out.close();
+        EXPECT_EQ(PdfInfo(file, "Pages"), "3");
+        EXPECT_EQ(PdfInfo(file, "Title"), title);
+        for (int page = 1; page <= 3; ++page) {
+            const std::string text =
+                CommandOutput("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
+                              Quoted(file) + " - 2>&1");
+            EXPECT_EQ(text.find("Syntax"), std::string::npos) << text;
+            EXPECT_NE(text.find("page" + std::to_string(page) + " 暦"), std::string::npos) << text;
+        }
         EXPECT_TRUE(AllFontsEmbedded(PdfFonts(file))) << PdfFonts(file);
     }
-}
-
-TEST_F(PdfPrintTest, WhatIsNoPdfOfQPdfWriterIsRefused) {
-    const QByteArray whole = PagesSaying(2);
-    const std::pair<const char*, QByteArray> refused[] = {
-        {"no PDF", "hello"},
-        {"cut short", whole.left(whole.size() / 2)},
-        {"no table", QByteArray(whole).replace("xref", "xxxx")},
-    };
-    for (const auto& [what, bytes] : refused) EXPECT_THROW(PdfPageSource{bytes}, std::runtime_error) << what;
-    const PdfPageSource source(whole);
-    EXPECT_THROW(source.Extract(1, 2, "past the end"), std::runtime_error);
-    EXPECT_THROW(source.Extract(-1, 1, "before the start"), std::runtime_error);
-    EXPECT_THROW(source.Extract(0, 0, "nothing"), std::runtime_error);
 }
 
 }   // namespace
