@@ -301,12 +301,4 @@ void PdfCanvas::FillRect(const TRect& rect) {
 
 TRect PdfCanvas::ClipRect() const { return TRect{0, 0, caps_.horzRes, caps_.vertRes}; }
 
-int PdfCanvas::GetDeviceCaps(DeviceCap cap) const {
-    switch (cap) {
-    case HORZSIZE: return caps_.horzSizeMm;
-    case VERTSIZE: return caps_.vertSizeMm;
-    case HORZRES: return caps_.horzRes;
-    case VERTRES: return caps_.vertRes;
-    }
-    return 0;
-}
+int PdfCanvas::GetDeviceCaps(DeviceCap cap) const { return DeviceCapOf(caps_, cap); }

@@ -57,17 +57,18 @@ constexpr quint32 Tag(const char (&name)[5]) {
            (static_cast<quint32>(name[2]) << 8) | static_cast<quint32>(name[3]);
 }
 
-// The glyphs a composite glyph is built of; none for a simple glyph.
-std::vector<quint32> PartsOf(const QByteArray& glyph) {
-    std::vector<quint32> parts;
-    if (glyph.size() < 10 || static_cast<qint16>(U16(glyph, 0)) >= 0) return parts;
+// Calls `visit(at, flags)` for each component of a composite glyph (where
+// its record starts, its flags), in order; returns where the components
+// end, or -1 where they run past the glyph.
+template <typename Visit>
+qsizetype ForEachComponent(const QByteArray& glyph, Visit visit) {
     constexpr quint32 ArgsAreWords = 0x0001, HasScale = 0x0008, MoreComponents = 0x0020, HasXYScale = 0x0040,
                       HasTwoByTwo = 0x0080;
     qsizetype at = 10;
     for (;;) {
-        if (at + 4 > glyph.size()) break;
+        if (at + 4 > glyph.size()) return -1;
         const quint32 flags = U16(glyph, at);
-        parts.push_back(U16(glyph, at + 2));
+        visit(at, flags);
         at += 4 + ((flags & ArgsAreWords) ? 4 : 2);
         if (flags & HasScale)
             at += 2;
@@ -75,8 +76,17 @@ std::vector<quint32> PartsOf(const QByteArray& glyph) {
             at += 4;
         else if (flags & HasTwoByTwo)
             at += 8;
-        if (!(flags & MoreComponents)) break;
+        if (!(flags & MoreComponents)) return at <= glyph.size() ? at : -1;
     }
+}
+
+bool IsComposite(const QByteArray& glyph) { return glyph.size() >= 10 && static_cast<qint16>(U16(glyph, 0)) < 0; }
+
+// The glyphs a composite glyph is built of; none for a simple glyph.
+std::vector<quint32> PartsOf(const QByteArray& glyph) {
+    std::vector<quint32> parts;
+    if (IsComposite(glyph))
+        ForEachComponent(glyph, [&](qsizetype at, quint32) { parts.push_back(U16(glyph, at + 2)); });
     return parts;
 }
 
@@ -152,24 +162,12 @@ QByteArray WithoutInstructions(const QByteArray& glyph) {
         AppendU16(out, 0);
         return out + glyph.mid(lengthAt + 2 + length);
     }
-    constexpr quint32 ArgsAreWords = 0x0001, HasScale = 0x0008, MoreComponents = 0x0020, HasXYScale = 0x0040,
-                      HasTwoByTwo = 0x0080, HasInstructions = 0x0100;
+    constexpr quint32 HasInstructions = 0x0100;
     QByteArray out = glyph;
-    qsizetype at = 10;
-    for (;;) {
-        if (at + 4 > out.size()) return glyph;
-        const quint32 flags = U16(out, at);
+    const qsizetype end = ForEachComponent(glyph, [&](qsizetype at, quint32 flags) {
         PutU16(out, at, flags & ~HasInstructions);
-        at += 4 + ((flags & ArgsAreWords) ? 4 : 2);
-        if (flags & HasScale)
-            at += 2;
-        else if (flags & HasXYScale)
-            at += 4;
-        else if (flags & HasTwoByTwo)
-            at += 8;
-        if (!(flags & MoreComponents)) break;
-    }
-    return at <= out.size() ? out.left(at) : glyph;
+    });
+    return end >= 0 ? out.left(end) : glyph;
 }
 
 }   // namespace

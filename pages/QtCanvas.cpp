@@ -91,12 +91,14 @@ TRect QtCanvas::ClipRect() const {
     return TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
 }
 
-int QtCanvas::GetDeviceCaps(DeviceCap cap) const {
+int DeviceCapOf(const DeviceCaps& caps, DeviceCap cap) {
     switch (cap) {
-    case HORZSIZE: return caps_.horzSizeMm;
-    case VERTSIZE: return caps_.vertSizeMm;
-    case HORZRES: return caps_.horzRes;
-    case VERTRES: return caps_.vertRes;
+    case HORZSIZE: return caps.horzSizeMm;
+    case VERTSIZE: return caps.vertSizeMm;
+    case HORZRES: return caps.horzRes;
+    case VERTRES: return caps.vertRes;
     }
     return 0;
 }
+
+int QtCanvas::GetDeviceCaps(DeviceCap cap) const { return DeviceCapOf(caps_, cap); }

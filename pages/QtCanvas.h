@@ -64,3 +64,6 @@ private:
 // Device pixels a pen width of one draws on a device of `caps`: one on a
 // device of at most QtCanvas::LineDpi dots per inch, more on a denser one.
 int LineUnitOf(const DeviceCaps& caps);
+
+// The capability `cap` of a device of `caps`.
+int DeviceCapOf(const DeviceCaps& caps, DeviceCap cap);
