@@ -4,40 +4,32 @@
 #include <charconv>
 #include <stdexcept>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace {
 
-// How hard the streams written anew are packed.  The fastest setting: the
-// streams are small (object lists, text maps, cut fonts), and the files
-// come out only a few per cent larger than at zlib's default.
-constexpr int PackingLevel = Z_BEST_SPEED;
+// A compressor for each thread, kept for the next stream: the streams are
+// many and mostly a few kilobytes.  The fastest setting: the files come
+// out only a few per cent larger than at zlib's default.
+constexpr int PackingLevel = 1;
+
+struct Compressor {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(PackingLevel);
+    ~Compressor() { libdeflate_free_compressor(compressor); }
+};
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
 }   // namespace
 
 QByteArray Deflated(QByteArrayView data) {
-    // A window and a match table no larger than the data needs: most of
-    // these streams are a few kilobytes at most, and zlib's full-size
-    // tables (a quarter of a megabyte, cleared at every start) would cost
-    // more than packing the data itself.
-    int windowBits = 9;
-    while (windowBits < MAX_WBITS && (qsizetype{1} << windowBits) < data.size()) ++windowBits;
-    const int memoryLevel = std::clamp(windowBits - 6, 1, 8);
-    z_stream z{};
-    if (deflateInit2(&z, PackingLevel, Z_DEFLATED, windowBits, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("PDF stream not packed");
-    const uLong bound = deflateBound(&z, static_cast<uLong>(data.size()));
+    thread_local Compressor packer;
+    if (!packer.compressor) throw std::runtime_error("PDF stream not packed");
+    const std::size_t bound = libdeflate_zlib_compress_bound(packer.compressor, static_cast<std::size_t>(data.size()));
     QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    z.avail_in = static_cast<uInt>(data.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(bound);
-    const int status = deflate(&z, Z_FINISH);
-    const uLong packed = z.total_out;
-    deflateEnd(&z);
-    if (status != Z_STREAM_END) throw std::runtime_error("PDF stream not packed");
+    const std::size_t packed = libdeflate_zlib_compress(packer.compressor, data.data(),
+                                                        static_cast<std::size_t>(data.size()), out.data(), bound);
+    if (packed == 0) throw std::runtime_error("PDF stream not packed");
     out.resize(static_cast<qsizetype>(packed));
     return out;
 }

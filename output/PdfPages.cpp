@@ -33,9 +33,11 @@ std::u16string Utf16(char32_t c) {
 PdfPages::PdfPages(PdfCanvas::Texts& texts, const QPageLayout& layout, DeviceCaps caps)
     : canvas_(texts, caps, layout.fullRectPoints().height()), paper_(layout.fullRectPoints()) {}
 
-void PdfPages::NewPage() { pages_.push_back(canvas_.TakePage()); }
+// Each page is packed as it ends: a job holds its documents until its
+// last sheet is drawn, and a page packed is a fifth of its size or less.
+void PdfPages::NewPage() { pages_.push_back(StreamBody("/Filter /FlateDecode ", Deflated(canvas_.TakePage()))); }
 
-void PdfPages::End() { pages_.push_back(canvas_.TakePage()); }
+void PdfPages::End() { NewPage(); }
 
 void PdfPages::NameGlyphs(const DrawnGlyphs& drawn, GlyphNames& names) const {
     for (const PdfCanvas::FontUse& font : canvas_.Fonts()) {
@@ -69,7 +71,7 @@ QByteArray PdfPages::File(const QString& title, const GlyphNames& names) const {
     for (int p = 0; p < pages; ++p) {
         bodies.push_back("<<\n/Type /Page\n/Parent 3 0 R\n/Contents " + Ref(5 + 2 * p) + "\n/Resources " +
                          Ref(resources) + '\n' + mediaBox + ">>\n");
-        bodies.push_back(StreamBody("/Filter /FlateDecode ", Deflated(pages_[static_cast<std::size_t>(p)])));
+        bodies.push_back(pages_[static_cast<std::size_t>(p)]);
     }
     QByteArray fontNames;
     for (std::size_t f = 0; f < fonts.size(); ++f)

@@ -43,5 +43,5 @@ public:
 private:
     PdfCanvas canvas_;
     QRect paper_;   // in points
-    std::vector<QByteArray> pages_;
+    std::vector<QByteArray> pages_;   // each page's content, as its packed stream object
 };

@@ -10,7 +10,7 @@ packages=(
   fonts-ipaexfont fonts-ipafont-gothic fonts-wine fontconfig libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libical-dev
-  libqpdf-dev libpoppler-qt6-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
+  libqpdf-dev libpoppler-qt6-dev zlib1g-dev libdeflate-dev libfreetype-dev fonts-dejavu-core
   cups cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils libcups2-dev
   xvfb xauth
 )
