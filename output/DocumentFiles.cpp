@@ -96,7 +96,7 @@ QStringList DocumentFiles::Written() const {
     return written;
 }
 
-QStringList DocumentFiles::DeliverSet(const std::function<bool(const QString& name)>& isOld) {
+QStringList DocumentFiles::DeliverSet(const std::function<bool(const QString& name)>& isOld, bool syncNames) {
     const std::vector<std::string> names = DocumentFileNames(titles_);
     std::vector<StagedFile> files;
     for (std::size_t i = 0; i < titles_.size(); ++i) {
@@ -109,7 +109,7 @@ QStringList DocumentFiles::DeliverSet(const std::function<bool(const QString& na
     const QStringList delivered = ReplaceFileSet(folder_, files, isOld, backup);
     // The renames themselves reach the disk before the set counts as
     // delivered: otherwise a crash could lose a file already reported.
-    SyncFolder(folder_);
+    if (syncNames) SyncFolder(folder_);
     titles_.clear();
     return delivered;
 }

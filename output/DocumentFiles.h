@@ -42,8 +42,10 @@ public:
     // (ReplaceFileSet): all of them replace the files of their names, and
     // the files `isOld` picks that the set has no document for go, or on a
     // failure (FileError) the folder stays exactly as it was.  Returns the
-    // files in the order printed.
-    QStringList DeliverSet(const std::function<bool(const QString& name)>& isOld);
+    // files in the order printed.  The folder's new names are synced to
+    // disk before it returns, unless `syncNames` is false: then the caller
+    // syncs them (SyncToDisk on the folder) before it reports the set.
+    QStringList DeliverSet(const std::function<bool(const QString& name)>& isOld, bool syncNames = true);
 
     // The documents written so far and the holding folder that has them,
     // for syncing them to disk.

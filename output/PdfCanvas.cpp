@@ -83,7 +83,8 @@ const PdfCanvas::Shaped& PdfCanvas::ShapedText(std::string_view utf8) {
     constexpr std::size_t Most = 1 << 12;
     if (shapedTexts.size() >= Most) shapedTexts.clear();
     const QTextLayout& layout = texts_.text_.Shaped(key, utf8);
-    if (texts_.glyphs_) texts_.glyphs_->Note(layout, key);
+    const QList<QGlyphRun> glyphRuns = layout.glyphRuns();
+    if (texts_.glyphs_) texts_.glyphs_->Note(layout.text(), glyphRuns, key);
     Shaped shaped;
     const QTextLine line = layout.lineAt(0);
     shaped.left = line.x();
@@ -91,7 +92,7 @@ const PdfCanvas::Shaped& PdfCanvas::ShapedText(std::string_view utf8) {
     // Positions from the top of the line, the canvas placing the font's
     // ascent above the baseline (the line's own may be a fallback font's).
     shaped.baseline = line.ascent();
-    for (const QGlyphRun& glyphRun : layout.glyphRuns()) {
+    for (const QGlyphRun& glyphRun : glyphRuns) {
         Run run;
         run.font = glyphRun.rawFont();
         auto& typefaces = texts_.typefaces_;
@@ -147,7 +148,8 @@ const PdfCanvas::Shaped& PdfCanvas::ShapedText(std::string_view utf8) {
 }
 
 void PdfCanvas::TextOut(int x, int y, std::string_view utf8) {
-    const int ascent = texts_.text_.Select(Font).ascent();
+    texts_.text_.Select(Font);
+    const int ascent = texts_.text_.Ascent();
     if (utf8.empty()) return;
     const Shaped& shaped = ShapedText(utf8);
     StartPage();

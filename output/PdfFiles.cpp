@@ -98,7 +98,7 @@ const QString& StagedJobSet::Folder() const { return files_->Folder(); }
 
 QStringList StagedJobSet::Deliver() {
     return files_->DeliverSet(
-        [&](const QString& name) { return IsDocumentFileOf(name.toStdString(), ownTitles_); });
+        [&](const QString& name) { return IsDocumentFileOf(name.toStdString(), ownTitles_); }, false);
 }
 
 std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& folder,

@@ -65,7 +65,9 @@ public:
     const QString& Folder() const;
     // Puts the set in place as WriteJobDocuments does once its files are
     // written: only once they are on disk (SyncToDisk on Written()).
-    // Returns the files delivered, in the order printed.
+    // Returns the files delivered, in the order printed.  The folder's new
+    // names are left for the caller to sync (SyncToDisk on Folder()) before
+    // it reports the set: several sets are synced in one go.
     QStringList Deliver();
 
 private:

@@ -66,7 +66,7 @@ void PdfTypeface::OpenFile(const QByteArray& postscriptName, const QByteArray& h
     static const char* const Small[] = {"head", "hhea", "maxp", "hmtx", "loca", "OS/2", "post", "name"};
     for (const FontFileFace& face : FontFilesNamed(postscriptName)) {
         file_.setFileName(face.path);
-        if (!file_.open(QIODevice::ReadOnly)) continue;
+        if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) continue;
         const auto read = [this](qint64 at, qint64 length) {
             return file_.seek(at) ? file_.read(length) : QByteArray();
         };
@@ -111,8 +111,13 @@ void PdfTypeface::OpenFile(const QByteArray& postscriptName, const QByteArray& h
 QByteArray PdfTypeface::Outlines(quint32 offset, quint32 length) const {
     if (offset > glyfLength_ || length > glyfLength_ - offset) return {};
     if (!file_.isOpen()) return glyf_.mid(offset, length);
+    // Each outline read from the file once: the files of a run cut the
+    // same glyphs (digits, weekday names) again and again.
     std::lock_guard guard(fileLock_);
-    return file_.seek(glyfOffset_ + offset) ? file_.read(length) : QByteArray();
+    QByteArray& outline = outlines_[offset];
+    if (outline.size() != static_cast<qsizetype>(length) && file_.seek(glyfOffset_ + offset))
+        outline = file_.read(length);
+    return outline;
 }
 
 QByteArray PdfTypeface::Table(const char* tag) const {

@@ -66,6 +66,7 @@ private:
     mutable std::mutex fileLock_;
     quint32 glyfOffset_ = 0, glyfLength_ = 0;
     QByteArray glyf_;   // the outlines, where no file was found
+    mutable std::map<quint32, QByteArray> outlines_;   // read from the file, by offset
     std::map<QByteArray, QByteArray> tables_;   // by tag
     QByteArray nameInFont_;
     QByteArray baseFont_;

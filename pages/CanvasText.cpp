@@ -69,6 +69,8 @@ const QFontMetrics& CanvasText::Select(const CanvasFont& font, QPainter* painter
         font_ = QFont(FontOf(font), device_);
         metrics_.emplace(font_);
     }
+    ascent_ = metrics_->ascent();
+    height_ = ascent_ + metrics_->descent();
     selected_ = font;
     // What the width of a text depends on besides the text.
     widthKey_ = font.Name + '\n' + std::to_string(PixelSize(font.Size)) + '\n' + std::to_string(font.Style) +

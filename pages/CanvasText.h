@@ -44,8 +44,9 @@ public:
 
     // Width of `utf8` in the current font, in device pixels.
     int Width(std::string_view utf8);
-    // Ascent plus descent of the current font.
-    int Height() const { return metrics_->ascent() + metrics_->descent(); }
+    // Ascent, and ascent plus descent, of the current font.
+    int Ascent() const { return ascent_; }
+    int Height() const { return height_; }
 
 private:
     QFont FontOf(const CanvasFont& font) const;
@@ -55,6 +56,7 @@ private:
     CanvasFont selected_;                   // what the current font was made from
     QFont font_;                            // resolved for the device
     std::optional<QFontMetrics> metrics_;   // of the current font; empty before the first text
+    int ascent_ = 0, height_ = 0;           // read off metrics_ once
     std::string widthKey_;                  // the font's part of a key of KnownWidths
     // Texts laid out, by their key: a job's sheets draw the same day
     // numbers, weekday names and events' texts again and again, and

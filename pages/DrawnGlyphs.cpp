@@ -60,26 +60,40 @@ void DrawnGlyphs::Note(const QFont& font, const QString& text, const std::string
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    NoteRuns(layout);
+    NoteRuns(layout.text(), layout.glyphRuns());
 }
 
 void DrawnGlyphs::Note(const QTextLayout& layout, const std::string& key) {
     if (!noted_.insert(key).second) return;
-    NoteRuns(layout);
+    NoteRuns(layout.text(), layout.glyphRuns());
 }
 
-void DrawnGlyphs::NoteRuns(const QTextLayout& layout) {
-    const QList<uint> chars = layout.text().toUcs4();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+void DrawnGlyphs::Note(const QString& text, const QList<QGlyphRun>& runs, const std::string& key) {
+    if (!noted_.insert(key).second) return;
+    NoteRuns(text, runs);
+}
+
+void DrawnGlyphs::NoteRuns(const QString& text, const QList<QGlyphRun>& runs) {
+    const QList<uint> chars = text.toUcs4();
+    // A text of the Basic Multilingual Plane alone has its characters'
+    // glyphs looked up in one go, one glyph a character.
+    const bool oneUnitEach = chars.size() == text.size();
+    QList<quint32> mapped(oneUnitEach ? text.size() : 0);
+    for (const QGlyphRun& run : runs) {
         const QRawFont raw = run.rawFont();
         const QByteArray name = NameOf(raw);
         if (name.isEmpty()) continue;
         FontUse& use = fonts_[name];
         if (!use.font.isValid()) use.font = raw;
         const QList<quint32> glyphs = run.glyphIndexes();
-        for (const uint c : chars) {
+        int count = static_cast<int>(mapped.size());
+        const bool looked = oneUnitEach && raw.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()),
+                                                                    mapped.data(), &count) &&
+                            count == text.size();
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+            const char32_t c = chars[i];
             if (use.chars.count(c)) continue;   // noted with a text before
-            const quint32 glyph = GlyphOf(raw, c);
+            const quint32 glyph = looked ? mapped[i] : GlyphOf(raw, c);
             if (glyph != 0 && glyphs.contains(glyph)) use.chars.insert(c);
         }
     }

@@ -15,6 +15,8 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QRawFont>
 #include <QString>
 
@@ -30,8 +32,10 @@ public:
     // Notes `text` drawn in `font`.  `key` identifies the font and text
     // together: a text noted once under a key is not laid out again.
     void Note(const QFont& font, const QString& text, const std::string& key);
-    // The same for a text its drawer has laid out already, on one line.
+    // The same for a text its drawer has laid out already, on one line;
+    // and for a text whose glyph runs its drawer has taken already.
     void Note(const QTextLayout& layout, const std::string& key);
+    void Note(const QString& text, const QList<QGlyphRun>& runs, const std::string& key);
 
     // The use of the font of this PostScript name, null when nothing was
     // drawn with it.
@@ -41,7 +45,7 @@ public:
     static quint32 GlyphOf(const QRawFont& font, char32_t c);
 
 private:
-    void NoteRuns(const QTextLayout& layout);
+    void NoteRuns(const QString& text, const QList<QGlyphRun>& runs);
     // The PostScript name of a font drawn with, read from its naming table once.
     QByteArray NameOf(const QRawFont& font);
 

@@ -39,7 +39,8 @@ QtCanvas::QtCanvas(QPainter& painter, int dpi, DeviceCaps caps)
 QtCanvas::~QtCanvas() = default;
 
 void QtCanvas::TextOut(int x, int y, std::string_view utf8) {
-    const int ascent = text_.Select(Font, &painter_).ascent();
+    text_.Select(Font, &painter_);
+    const int ascent = text_.Ascent();
     if (utf8.empty()) return;
     painter_.setPen(ToQColor(Font.Color));
     const std::string key = text_.Key(utf8);
