@@ -129,7 +129,8 @@ const PdfCanvas::Shaped& PdfCanvas::ShapedText(std::string_view utf8) {
         for (std::size_t r = 0; r < shaped.runs.size(); ++r)
             for (std::size_t i = 0; i < shaped.runs[r].glyphs.size(); ++i)
                 order.push_back({shaped.runs[r].positions[i].x(), r, i});
-        std::stable_sort(order.begin(), order.end(), [](const Glyph& a, const Glyph& b) { return a.x < b.x; });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Glyph& a, const Glyph& b) { return a.x < b.x; });
         std::vector<Run> pieces;
         for (std::size_t g = 0; g < order.size(); ++g) {
             const Run& from = shaped.runs[order[g].run];
@@ -235,7 +236,7 @@ void PdfCanvas::DrawOutlines(const Run& run, QPointF origin) {
                 e += 2;
             }
         }
-        if (path.elementCount() > 0) out += "f\n";
+        if (path.elementCount() > 0) out += path.fillRule() == Qt::OddEvenFill ? "f*\n" : "f\n";
     }
 }
 
@@ -261,7 +262,8 @@ void PdfCanvas::Stroke() {
     const int width = std::max(1, Pen.Width) * lineUnit_;
     const bool dotted = Pen.Style == PenStyle::Dot;
     const StrokeState pen{Pen.Color, width, dotted};
-    if (stroke_ && stroke_->color == pen.color && stroke_->width == pen.width && stroke_->dotted == pen.dotted)
+    if (stroke_ && stroke_->color == pen.color && stroke_->width == pen.width &&
+        stroke_->dotted == pen.dotted)
         return;
     stroke_ = pen;
     AppendRgb(page_, pen.color);

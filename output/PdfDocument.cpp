@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-
 // A failure of the file, named after the file the document was to become.
 template <typename Step>
 void PdfDocument::FileStep(Step step) {

@@ -7,8 +7,6 @@
 #include "PdfDocument.h"
 #include "PdfPrinter.h"
 
-
-
 PdfJobPrinter::PdfJobPrinter(DocumentFiles& files) : files_(files) {}
 
 PdfJobPrinter::~PdfJobPrinter() = default;
@@ -35,7 +33,8 @@ void PdfJobPrinter::BeginDoc() {
     // Every document starts on a fresh canvas, as on a printer of its own.
     QPdfWriter& device = Device(paper_);
     Document document{files_.Next(title_), title_, nullptr, false};
-    document.pages = std::make_unique<PdfPages>(TextsOn(paper_), PdfPrinter::PageLayout(paper_), PrintableArea(device));
+    document.pages =
+        std::make_unique<PdfPages>(TextsOn(paper_), PdfPrinter::PageLayout(paper_), PrintableArea(device));
     documents_.push_back(std::move(document));
     open_ = true;
 }

@@ -25,10 +25,11 @@ bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 QByteArray Deflated(QByteArrayView data) {
     thread_local Compressor packer;
     if (!packer.compressor) throw std::runtime_error("PDF stream not packed");
-    const std::size_t bound = libdeflate_zlib_compress_bound(packer.compressor, static_cast<std::size_t>(data.size()));
+    const std::size_t bound =
+        libdeflate_zlib_compress_bound(packer.compressor, static_cast<std::size_t>(data.size()));
     QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
-    const std::size_t packed = libdeflate_zlib_compress(packer.compressor, data.data(),
-                                                        static_cast<std::size_t>(data.size()), out.data(), bound);
+    const std::size_t packed = libdeflate_zlib_compress(
+        packer.compressor, data.data(), static_cast<std::size_t>(data.size()), out.data(), bound);
     if (packed == 0) throw std::runtime_error("PDF stream not packed");
     out.resize(static_cast<qsizetype>(packed));
     return out;
@@ -124,7 +125,6 @@ QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
            "endobj\nstartxref\n" + QByteArray::number(entries[crossReference].field) + "\n%%EOF\n";
     return out;
 }
-
 
 namespace {
 

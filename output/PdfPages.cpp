@@ -35,7 +35,9 @@ PdfPages::PdfPages(PdfCanvas::Texts& texts, const QPageLayout& layout, DeviceCap
 
 // Each page is packed as it ends: a job holds its documents until its
 // last sheet is drawn, and a page packed is a fifth of its size or less.
-void PdfPages::NewPage() { pages_.push_back(StreamBody("/Filter /FlateDecode ", Deflated(canvas_.TakePage()))); }
+void PdfPages::NewPage() {
+    pages_.push_back(StreamBody("/Filter /FlateDecode ", Deflated(canvas_.TakePage())));
+}
 
 void PdfPages::End() { NewPage(); }
 
@@ -60,12 +62,13 @@ QByteArray PdfPages::File(const QString& title, const GlyphNames& names) const {
     // five objects a font.
     const int resources = 4 + 2 * pages, state = resources + 1, firstFont = state + 1;
     std::vector<QByteArray> bodies;
-    bodies.push_back("<<\n/Title " + PdfTextString(title) +
-                     "\n/Creator ()\n/CreationDate " + CreationDate() + "\n>>\n");
+    bodies.push_back("<<\n/Title " + PdfTextString(title) + "\n/Creator ()\n/CreationDate " + CreationDate() +
+                     "\n>>\n");
     bodies.push_back("<<\n/Type /Catalog\n/Pages 3 0 R\n>>\n");
     QByteArray kids;
     for (int p = 0; p < pages; ++p) kids += Ref(4 + 2 * p) + '\n';
-    bodies.push_back("<<\n/Type /Pages\n/Kids [\n" + kids + "]\n/Count " + QByteArray::number(pages) + "\n>>\n");
+    bodies.push_back("<<\n/Type /Pages\n/Kids [\n" + kids + "]\n/Count " + QByteArray::number(pages) +
+                     "\n>>\n");
     const QByteArray mediaBox = "/MediaBox [0 0 " + QByteArray::number(paper_.width()) + ' ' +
                                 QByteArray::number(paper_.height()) + "]\n";
     for (int p = 0; p < pages; ++p) {
@@ -100,7 +103,8 @@ QByteArray PdfPages::File(const QString& title, const GlyphNames& names) const {
         for (const quint32 glyph : glyphs) {
             char32_t c = 0;
             if (named != names.end())
-                if (const auto found = named->second.find(glyph); found != named->second.end()) c = found->second;
+                if (const auto found = named->second.find(glyph); found != named->second.end())
+                    c = found->second;
             if (c == 0) c = typeface.LowestCharacterOf(glyph);
             if (c != 0) entries[glyph] = Utf16(c);
         }
@@ -108,4 +112,3 @@ QByteArray PdfPages::File(const QString& title, const GlyphNames& names) const {
     }
     return Packed("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n", bodies);
 }
-

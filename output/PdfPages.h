@@ -42,6 +42,6 @@ public:
 
 private:
     PdfCanvas canvas_;
-    QRect paper_;   // in points
+    QRect paper_;                     // in points
     std::vector<QByteArray> pages_;   // each page's content, as its packed stream object
 };

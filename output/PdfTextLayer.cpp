@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 // The hex strings and brackets of a CMap section, in order: "<0041>" as

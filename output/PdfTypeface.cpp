@@ -42,7 +42,8 @@ const PdfTypeface* PdfTypeface::Of(const QRawFont& font) {
     const std::pair<QByteArray, QByteArray> key{PostScriptName(font), font.fontTable("head")};
     Known& known = KnownTypefaces();
     std::lock_guard guard(known.lock);
-    if (const auto found = known.typefaces.find(key); found != known.typefaces.end()) return found->second.get();
+    if (const auto found = known.typefaces.find(key); found != known.typefaces.end())
+        return found->second.get();
     if (known.refused.count(key)) return nullptr;
     // Embedding as the licence allows (the OS/2 table's fsType): not where
     // it is restricted, nor where only bitmaps may be embedded.
@@ -134,7 +135,8 @@ PdfTypeface::PdfTypeface(const QRawFont& font) : font_(font) {
     const quint32 count = U16(maxp, 4), metrics = std::min(U16(hhea, 34), count);
     if (count == 0 || metrics == 0 || hmtx.size() < 4 * static_cast<qsizetype>(metrics)) return;
     advances_.resize(count);
-    for (quint32 g = 0; g < count; ++g) advances_[g] = U16(hmtx, 4 * static_cast<qsizetype>(std::min(g, metrics - 1)));
+    for (quint32 g = 0; g < count; ++g)
+        advances_[g] = U16(hmtx, 4 * static_cast<qsizetype>(std::min(g, metrics - 1)));
 
     // The face's own style, as the font system reads it: from the OS/2
     // table's selection bits where it has one, else from the header's.
@@ -174,9 +176,10 @@ PdfTypeface::PdfTypeface(const QRawFont& font) : font_(font) {
     const double scale = 1000.0 / unitsPerEm_;
     const auto number = [](double value) { return PdfNumber(value) + ' '; };
     descriptor_ = "/Flags 4\n/FontBBox [" + number(S16(head, 36) * scale) + number(S16(head, 38) * scale) +
-                  number(S16(head, 40) * scale) + number(S16(head, 42) * scale) + "]\n/ItalicAngle 0\n/Ascent " +
-                  number(ascent * scale) + "\n/Descent " + number(descent * scale) + "\n/CapHeight " +
-                  number(ascent * scale) + "\n/StemV " + number(S16(post, 10) * scale) + "\n";
+                  number(S16(head, 40) * scale) + number(S16(head, 42) * scale) +
+                  "]\n/ItalicAngle 0\n/Ascent " + number(ascent * scale) + "\n/Descent " +
+                  number(descent * scale) + "\n/CapHeight " + number(ascent * scale) + "\n/StemV " +
+                  number(S16(post, 10) * scale) + "\n";
 }
 
 bool PdfTypeface::MadeBold(const QRawFont& font) const { return font.weight() >= QFont::Bold && !boldFace_; }
@@ -216,13 +219,14 @@ const QByteArray& PdfTypeface::Program(const std::set<quint32>& glyphs) const {
         if (const auto found = programs_.find(glyphs); found != programs_.end()) return found->second;
     }
     // Cut with the lock released: other threads cut other glyphs meanwhile.
-    const QByteArray cut = TrueTypeForPdf(
-        {[this](const char* tag) { return Table(tag); },
-         [this](quint32 offset, quint32 length) { return Outlines(offset, length); }},
-        glyphs);
+    const QByteArray cut =
+        TrueTypeForPdf({[this](const char* tag) { return Table(tag); },
+                        [this](quint32 offset, quint32 length) { return Outlines(offset, length); }},
+                       glyphs);
     QByteArray body;
     if (!cut.isEmpty())
-        body = StreamBody("/Length1 " + QByteArray::number(cut.size()) + " /Filter /FlateDecode ", Deflated(cut));
+        body = StreamBody("/Length1 " + QByteArray::number(cut.size()) + " /Filter /FlateDecode ",
+                          Deflated(cut));
     std::lock_guard guard(lock_);
     return programs_.try_emplace(glyphs, std::move(body)).first->second;
 }
@@ -232,10 +236,12 @@ char32_t PdfTypeface::LowestCharacterOf(quint32 glyph) const {
     if (!lowest_) {
         lowest_ = std::make_unique<std::map<quint32, char32_t>>();
         QString chars(0x10000, Qt::Uninitialized);
-        for (int c = 0; c < 0x10000; ++c) chars[c] = QChar(static_cast<char16_t>(c >= 0xD800 && c < 0xE000 ? 0 : c));
+        for (int c = 0; c < 0x10000; ++c)
+            chars[c] = QChar(static_cast<char16_t>(c >= 0xD800 && c < 0xE000 ? 0 : c));
         QList<quint32> glyphs(chars.size());
         int count = static_cast<int>(glyphs.size());
-        if (font_.glyphIndexesForChars(chars.constData(), static_cast<int>(chars.size()), glyphs.data(), &count))
+        if (font_.glyphIndexesForChars(chars.constData(), static_cast<int>(chars.size()), glyphs.data(),
+                                       &count))
             for (int c = count - 1; c > 0; --c)
                 if (glyphs[c] != 0) (*lowest_)[glyphs[c]] = static_cast<char32_t>(c);
     }

@@ -61,13 +61,13 @@ private:
     // tables but the outlines; else reads them all through Qt.
     void OpenFile(const QByteArray& postscriptName, const QByteArray& head);
 
-    QRawFont font_;   // at any size; read for its tables only
+    QRawFont font_;        // at any size; read for its tables only
     mutable QFile file_;   // the font's file, open while the typeface lives
     mutable std::mutex fileLock_;
     quint32 glyfOffset_ = 0, glyfLength_ = 0;
-    QByteArray glyf_;   // the outlines, where no file was found
+    QByteArray glyf_;                                  // the outlines, where no file was found
     mutable std::map<quint32, QByteArray> outlines_;   // read from the file, by offset
-    std::map<QByteArray, QByteArray> tables_;   // by tag
+    std::map<QByteArray, QByteArray> tables_;          // by tag
     QByteArray nameInFont_;
     QByteArray baseFont_;
     QByteArray descriptor_;

@@ -80,7 +80,9 @@ qsizetype ForEachComponent(const QByteArray& glyph, Visit visit) {
     }
 }
 
-bool IsComposite(const QByteArray& glyph) { return glyph.size() >= 10 && static_cast<qint16>(U16(glyph, 0)) < 0; }
+bool IsComposite(const QByteArray& glyph) {
+    return glyph.size() >= 10 && static_cast<qint16>(U16(glyph, 0)) < 0;
+}
 
 // The glyphs a composite glyph is built of; none for a simple glyph.
 std::vector<quint32> PartsOf(const QByteArray& glyph) {
@@ -164,9 +166,8 @@ QByteArray WithoutInstructions(const QByteArray& glyph) {
     }
     constexpr quint32 HasInstructions = 0x0100;
     QByteArray out = glyph;
-    const qsizetype end = ForEachComponent(glyph, [&](qsizetype at, quint32 flags) {
-        PutU16(out, at, flags & ~HasInstructions);
-    });
+    const qsizetype end = ForEachComponent(
+        glyph, [&](qsizetype at, quint32 flags) { PutU16(out, at, flags & ~HasInstructions); });
     return end >= 0 ? out.left(end) : glyph;
 }
 
@@ -234,7 +235,7 @@ QByteArray TrueTypeForPdf(const TrueTypeSource& font, const std::set<quint32>& g
     PutU16(hhea, 34, kept);
     PutU16(maxp, 4, kept);
 
-    std::vector<Table> tables{{Tag("glyf"), newGlyf}, {Tag("head"), head}, {Tag("hhea"), hhea},
+    std::vector<Table> tables{{Tag("glyf"), newGlyf}, {Tag("head"), head},    {Tag("hhea"), hhea},
                               {Tag("hmtx"), newHmtx}, {Tag("loca"), newLoca}, {Tag("maxp"), maxp}};
     // The font's names and notices (its copyright and licence) go with it.
     if (const QByteArray names = font.table("name"); !names.isEmpty())

@@ -87,8 +87,9 @@ void DrawnGlyphs::NoteRuns(const QString& text, const QList<QGlyphRun>& runs) {
         if (!use.font.isValid()) use.font = raw;
         const QList<quint32> glyphs = run.glyphIndexes();
         int count = static_cast<int>(mapped.size());
-        const bool looked = oneUnitEach && raw.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()),
-                                                                    mapped.data(), &count) &&
+        const bool looked = oneUnitEach &&
+                            raw.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()),
+                                                     mapped.data(), &count) &&
                             count == text.size();
         for (qsizetype i = 0; i < chars.size(); ++i) {
             const char32_t c = chars[i];

@@ -10,7 +10,8 @@ std::vector<FontFileFace> FontFilesNamed(const QByteArray& postscriptName) {
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
     if (pattern && wanted &&
-        FcPatternAddString(pattern, FC_POSTSCRIPT_NAME, reinterpret_cast<const FcChar8*>(postscriptName.constData()))) {
+        FcPatternAddString(pattern, FC_POSTSCRIPT_NAME,
+                           reinterpret_cast<const FcChar8*>(postscriptName.constData()))) {
         // The system's fonts and those the program added (the stand-ins).
         for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
             FcFontSet* fonts = FcConfigGetFonts(nullptr, set);

@@ -186,17 +186,20 @@ TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     // The font's tables as its file has them.
     const auto table = [&font](const char* tag) {
         const auto u16 = [&](qsizetype at) {
-            return (static_cast<quint32>(static_cast<uchar>(font[at])) << 8) | static_cast<uchar>(font[at + 1]);
+            return (static_cast<quint32>(static_cast<uchar>(font[at])) << 8) |
+                   static_cast<uchar>(font[at + 1]);
         };
         for (quint32 i = 0; i < u16(4); ++i) {
             const qsizetype record = 12 + 16 * static_cast<qsizetype>(i);
             if (font.mid(record, 4) == tag)
-                return font.mid((u16(record + 8) << 16) | u16(record + 10), (u16(record + 12) << 16) | u16(record + 14));
+                return font.mid((u16(record + 8) << 16) | u16(record + 10),
+                                (u16(record + 12) << 16) | u16(record + 14));
         }
         return QByteArray();
     };
     const QByteArray glyf = table("glyf");
-    const TrueTypeSource source{table, [&](quint32 offset, quint32 length) { return glyf.mid(offset, length); }};
+    const TrueTypeSource source{table,
+                                [&](quint32 offset, quint32 length) { return glyf.mid(offset, length); }};
     const QByteArray cut = TrueTypeForPdf(source, {accented});
     ASSERT_FALSE(cut.isEmpty());
     const std::string original(font.constData(), static_cast<std::size_t>(font.size()));

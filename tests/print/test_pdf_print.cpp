@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -171,8 +172,10 @@ void DrawEverything(Canvas& canvas) {
         PenStyle style;
         TColor color;
     };
-    const Stroke strokes[] = {{1, PenStyle::Solid, clBlack}, {3, PenStyle::Solid, 0x0000B2},
-                              {1, PenStyle::Dot, clGray}, {2, PenStyle::Dot, 0x22B222}};
+    const Stroke strokes[] = {{1, PenStyle::Solid, clBlack},
+                              {3, PenStyle::Solid, 0x0000B2},
+                              {1, PenStyle::Dot, clGray},
+                              {2, PenStyle::Dot, 0x22B222}};
     int y = 300;
     for (const Stroke& stroke : strokes) {
         canvas.Pen.Width = stroke.width;
@@ -254,7 +257,8 @@ TEST_F(PdfPrintTest, ThePdfCanvasDrawsWhatThePaintingCanvasDrawsOnQtsWriter) {
     };
     EXPECT_EQ(boxes(Path("own.pdf")), boxes(Path("qt.pdf")));
     EXPECT_EQ(PdfText(Path("own.pdf")).find("⽉"), std::string::npos);
-    for (const char* words : {"2027 DIARY", "10月 11月 12月", "予定表 週 月曜日 元日", "行", "備", "Sunday 31"})
+    for (const char* words :
+         {"2027 DIARY", "10月 11月 12月", "予定表 週 月曜日 元日", "行", "備", "Sunday 31"})
         EXPECT_NE(PdfText(Path("own.pdf")).find(words), std::string::npos) << words;
     // The fonts by name, type and encoding, their object numbers aside.
     const auto fonts = [](const QString& file) {
@@ -270,7 +274,8 @@ TEST_F(PdfPrintTest, ThePdfCanvasDrawsWhatThePaintingCanvasDrawsOnQtsWriter) {
     const auto different = [](const PagePixels& a, const PagePixels& b) {
         long count = 0;
         for (std::size_t i = 0; i < a.pixels.size(); ++i)
-            if (a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g || a.pixels[i].b != b.pixels[i].b)
+            if (a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g ||
+                a.pixels[i].b != b.pixels[i].b)
                 ++count;
         return count;
     };
@@ -318,14 +323,76 @@ TEST_F(PdfPrintTest, APdfOfPagesHoldsItsPagesUnderItsTitle) {
         EXPECT_EQ(PdfInfo(file, "Pages"), "3");
         EXPECT_EQ(PdfInfo(file, "Title"), title);
         for (int page = 1; page <= 3; ++page) {
-            const std::string text =
-                CommandOutput("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
-                              Quoted(file) + " - 2>&1");
+            const std::string text = CommandOutput("pdftotext -f " + std::to_string(page) + " -l " +
+                                                   std::to_string(page) + " " + Quoted(file) + " - 2>&1");
             EXPECT_EQ(text.find("Syntax"), std::string::npos) << text;
             EXPECT_NE(text.find("page" + std::to_string(page) + " 暦"), std::string::npos) << text;
         }
         EXPECT_TRUE(AllFontsEmbedded(PdfFonts(file))) << PdfFonts(file);
     }
+}
+
+// A typeface whose outlines the PDF canvas cannot embed (PostScript
+// outlines, not TrueType ones) is drawn as shapes: the text is there on
+// paper where Qt's writer draws it, and no font is embedded for it.
+TEST_F(PdfPrintTest, ATypefaceItCannotEmbedIsDrawnAsShapes) {
+    const QString family = QStringLiteral("Nimbus Sans");
+    const QStringList families = QFontDatabase::families();
+    if (std::none_of(families.begin(), families.end(),
+                     [&](const QString& f) { return f.startsWith(family); }))
+        GTEST_SKIP() << "Nimbus Sans (PostScript outlines) is not installed";
+    const auto draw = [&](Canvas& canvas) {
+        canvas.Font.Name = family.toStdString();
+        canvas.Font.Size = 24;
+        canvas.TextOut(500, 500, "Nimbus 2027");
+    };
+    QPdfWriter writer(Path("qt.pdf"));
+    writer.setPageLayout(PdfPrinter::PageLayout());
+    writer.setResolution(PdfPrinter::Resolution);
+    {
+        QPainter painter(&writer);
+        QtCanvas canvas(painter, PdfPrinter::Resolution, PrintableArea(writer));
+        draw(canvas);
+    }
+    QPdfWriter device{QString()};
+    device.setPageLayout(PdfPrinter::PageLayout());
+    device.setResolution(PdfPrinter::Resolution);
+    DrawnGlyphs drawn;
+    PdfCanvas::Texts texts(device, PdfPrinter::Resolution, &drawn);
+    PdfPages pages(texts, PdfPrinter::PageLayout(), PrintableArea(device));
+    draw(pages.Canvas());
+    pages.End();
+    QFile own(Path("own.pdf"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write(pages.File("shapes", {}));
+    own.close();
+
+    EXPECT_EQ(PdfFonts(Path("own.pdf")).find("Nimbus"), std::string::npos) << PdfFonts(Path("own.pdf"));
+    // The text's ink covers the same box, to a pixel at 100 dpi (the
+    // shapes are filled where Qt's writer draws glyphs, so their edges
+    // fall on other pixels here and there).
+    struct Box {
+        int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    };
+    const auto inkBox = [](const PagePixels& p) {
+        Box box;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (IsInk(p.At(x, y))) {
+                    box.left = std::min(box.left, x);
+                    box.top = std::min(box.top, y);
+                    box.right = std::max(box.right, x);
+                    box.bottom = std::max(box.bottom, y);
+                }
+        return box;
+    };
+    const Box a = inkBox(RenderPage(Path("own.pdf"), 1, 100, 0, 30));
+    const Box b = inkBox(RenderPage(Path("qt.pdf"), 1, 100, 0, 30));
+    ASSERT_GT(b.right - b.left, 100);
+    EXPECT_NEAR(a.left, b.left, 1);
+    EXPECT_NEAR(a.top, b.top, 1);
+    EXPECT_NEAR(a.right, b.right, 1);
+    EXPECT_NEAR(a.bottom, b.bottom, 1);
 }
 
 }   // namespace
