@@ -283,7 +283,7 @@ TEST_F(PdfPrintTest, ThePdfCanvasDrawsWhatThePaintingCanvasDrawsOnQtsWriter) {
         double topMm, bottomMm;
         double share;   // of the inked pixels that may differ
     };
-    for (const Band band : {Band{0, 62, 0}, Band{62, 120, 0.03}}) {
+    for (const Band band : {Band{0, 62, 0}, Band{62, 120, 0.01}}) {
         SCOPED_TRACE(band.topMm);
         const PagePixels a = RenderPage(Path("own.pdf"), 1, 100, band.topMm, band.bottomMm);
         const PagePixels b = RenderPage(Path("qt.pdf"), 1, 100, band.topMm, band.bottomMm);
