@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -162,6 +163,44 @@ TEST_F(PdfPrintTest, AJobWritesEveryDocumentWithItsPages) {
     }
 }
 
+// A one-page drawing as Qt's PDF writer writes it through the painting
+// canvas, and as the PDF canvas writes it, each into `file`.
+void WriteThroughQt(const QString& file, const std::function<void(Canvas&)>& draw) {
+    QPdfWriter writer(file);
+    writer.setPageLayout(PdfPrinter::PageLayout());
+    writer.setResolution(PdfPrinter::Resolution);
+    writer.setCreator(QString());
+    writer.setTitle("drawing");
+    QPainter painter(&writer);
+    QtCanvas canvas(painter, PdfPrinter::Resolution, PrintableArea(writer));
+    draw(canvas);
+}
+
+// The pages (a new page before each drawing after the first) as the PDF
+// canvas writes them, titled `title`.
+QByteArray OwnPdf(const QString& title, const std::vector<std::function<void(Canvas&)>>& pagesDrawn) {
+    QPdfWriter device{QString()};
+    device.setPageLayout(PdfPrinter::PageLayout());
+    device.setResolution(PdfPrinter::Resolution);
+    DrawnGlyphs drawn;
+    PdfCanvas::Texts texts(device, PdfPrinter::Resolution, &drawn);
+    PdfPages pages(texts, PdfPrinter::PageLayout(), PrintableArea(device));
+    for (std::size_t page = 0; page < pagesDrawn.size(); ++page) {
+        if (page > 0) pages.NewPage();
+        pagesDrawn[page](pages.Canvas());
+    }
+    pages.End();
+    GlyphNames names;
+    pages.NameGlyphs(drawn, names);
+    return pages.File(title, names);
+}
+
+void WriteFile(const QString& file, const QByteArray& bytes) {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(bytes);
+}
+
 // One drawing of everything a canvas draws: lines of every pen (solid and
 // dotted, thin and heavy, coloured), filled boxes, texts in Latin and
 // Japanese, in the default typeface and a Japanese one, bold, at several
@@ -221,32 +260,8 @@ void DrawEverything(Canvas& canvas) {
 // Qt's writer embeds its own tracing of each outline and the PDF canvas
 // the font's own.
 TEST_F(PdfPrintTest, ThePdfCanvasDrawsWhatThePaintingCanvasDrawsOnQtsWriter) {
-    // As Qt's writer draws it.
-    QPdfWriter writer(Path("qt.pdf"));
-    writer.setPageLayout(PdfPrinter::PageLayout());
-    writer.setResolution(PdfPrinter::Resolution);
-    writer.setCreator(QString());
-    writer.setTitle("drawing");
-    {
-        QPainter painter(&writer);
-        QtCanvas canvas(painter, PdfPrinter::Resolution, PrintableArea(writer));
-        DrawEverything(canvas);
-    }
-    // As the PDF canvas draws it.
-    QPdfWriter device{QString()};
-    device.setPageLayout(PdfPrinter::PageLayout());
-    device.setResolution(PdfPrinter::Resolution);
-    DrawnGlyphs drawn;
-    PdfCanvas::Texts texts(device, PdfPrinter::Resolution, &drawn);
-    PdfPages pages(texts, PdfPrinter::PageLayout(), PrintableArea(device));
-    DrawEverything(pages.Canvas());
-    pages.End();
-    GlyphNames names;
-    pages.NameGlyphs(drawn, names);
-    QFile own(Path("own.pdf"));
-    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
-    own.write(pages.File("drawing", names));
-    own.close();
+    WriteThroughQt(Path("qt.pdf"), DrawEverything);
+    WriteFile(Path("own.pdf"), OwnPdf("drawing", {DrawEverything}));
 
     // The words' boxes; their characters are those drawn (Qt's writer
     // names the glyph of 月 by the Kangxi radical ⽉, which maps to it too).
@@ -299,27 +314,16 @@ TEST_F(PdfPrintTest, ThePdfCanvasDrawsWhatThePaintingCanvasDrawsOnQtsWriter) {
 // A PDF of pages holds those pages in order under its title, with its
 // fonts embedded and its text readable, whatever characters the title has.
 TEST_F(PdfPrintTest, APdfOfPagesHoldsItsPagesUnderItsTitle) {
-    QPdfWriter device{QString()};
-    device.setPageLayout(PdfPrinter::PageLayout());
-    device.setResolution(PdfPrinter::Resolution);
     for (const char* title : {"first", "(two) \\ 予定表２_2_R", ""}) {
         SCOPED_TRACE(title);
-        DrawnGlyphs drawn;
-        PdfCanvas::Texts texts(device, PdfPrinter::Resolution, &drawn);
-        PdfPages pages(texts, PdfPrinter::PageLayout(), PrintableArea(device));
-        for (int page = 1; page <= 3; ++page) {
-            if (page > 1) pages.NewPage();
-            pages.Canvas().Font.Name = "IPAexGothic";
-            pages.Canvas().TextOut(500, 500, "page" + std::to_string(page) + " 暦");
-        }
-        pages.End();
-        GlyphNames names;
-        pages.NameGlyphs(drawn, names);
+        std::vector<std::function<void(Canvas&)>> drawings;
+        for (int page = 1; page <= 3; ++page)
+            drawings.push_back([page](Canvas& canvas) {
+                canvas.Font.Name = "IPAexGothic";
+                canvas.TextOut(500, 500, "page" + std::to_string(page) + " 暦");
+            });
         const QString file = Path("pages.pdf");
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(pages.File(QString::fromUtf8(title), names));
-        out.close();
+        WriteFile(file, OwnPdf(QString::fromUtf8(title), drawings));
         EXPECT_EQ(PdfInfo(file, "Pages"), "3");
         EXPECT_EQ(PdfInfo(file, "Title"), title);
         for (int page = 1; page <= 3; ++page) {
@@ -346,26 +350,8 @@ TEST_F(PdfPrintTest, ATypefaceItCannotEmbedIsDrawnAsShapes) {
         canvas.Font.Size = 24;
         canvas.TextOut(500, 500, "Nimbus 2027");
     };
-    QPdfWriter writer(Path("qt.pdf"));
-    writer.setPageLayout(PdfPrinter::PageLayout());
-    writer.setResolution(PdfPrinter::Resolution);
-    {
-        QPainter painter(&writer);
-        QtCanvas canvas(painter, PdfPrinter::Resolution, PrintableArea(writer));
-        draw(canvas);
-    }
-    QPdfWriter device{QString()};
-    device.setPageLayout(PdfPrinter::PageLayout());
-    device.setResolution(PdfPrinter::Resolution);
-    DrawnGlyphs drawn;
-    PdfCanvas::Texts texts(device, PdfPrinter::Resolution, &drawn);
-    PdfPages pages(texts, PdfPrinter::PageLayout(), PrintableArea(device));
-    draw(pages.Canvas());
-    pages.End();
-    QFile own(Path("own.pdf"));
-    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
-    own.write(pages.File("shapes", {}));
-    own.close();
+    WriteThroughQt(Path("qt.pdf"), draw);
+    WriteFile(Path("own.pdf"), OwnPdf("shapes", {draw}));
 
     EXPECT_EQ(PdfFonts(Path("own.pdf")).find("Nimbus"), std::string::npos) << PdfFonts(Path("own.pdf"));
     // The text's ink covers the same box, to a pixel at 100 dpi (the
