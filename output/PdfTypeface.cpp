@@ -21,6 +21,14 @@ quint32 U16(const QByteArray& table, qsizetype at) {
 quint32 U32(const QByteArray& table, qsizetype at) { return (U16(table, at) << 16) | U16(table, at + 2); }
 qint32 S16(const QByteArray& table, qsizetype at) { return static_cast<qint16>(U16(table, at)); }
 
+// Whether a font file's table directory (its records) lists PostScript
+// outlines ('CFF ' or 'CFF2').
+bool HasPostScriptOutlines(const QByteArray& records) {
+    for (qsizetype record = 0; record + 16 <= records.size(); record += 16)
+        if (records.mid(record, 4) == "CFF " || records.mid(record, 4) == "CFF2") return true;
+    return false;
+}
+
 // The typefaces read so far, by PostScript name and font header (which
 // holds the font's checksum and dates): glyph runs of the same font come
 // with a font object of their own on every thread.
@@ -52,9 +60,11 @@ const PdfTypeface* PdfTypeface::Of(const QRawFont& font) {
         known.refused[key] = true;
         return nullptr;
     }
-    // Outlines it can cut: TrueType ones ('glyf'), not PostScript ones.
+    // Outlines it can embed: TrueType ones ('glyf') cut, PostScript ones
+    // traced as TrueType ones.
     auto typeface = std::make_unique<PdfTypeface>(font);
-    if (typeface->advances_.empty() || typeface->glyfLength_ == 0 || typeface->Program({}).isEmpty()) {
+    if (typeface->advances_.empty() || (typeface->glyfLength_ == 0 && !typeface->traced_) ||
+        typeface->Program({}).isEmpty()) {
         known.refused[key] = true;
         return nullptr;
     }
@@ -96,7 +106,8 @@ void PdfTypeface::OpenFile(const QByteArray& postscriptName, const QByteArray& h
                 tables[tag] = read(offset, length);
             }
         }
-        if (tables["head"] == head && glyfLength_ > 0) {
+        if (tables["head"] == head && (glyfLength_ > 0 || HasPostScriptOutlines(records))) {
+            traced_ = glyfLength_ == 0;
             tables_ = std::move(tables);
             return;
         }
@@ -107,6 +118,7 @@ void PdfTypeface::OpenFile(const QByteArray& postscriptName, const QByteArray& h
     for (const char* tag : Small) tables_[tag] = font_.fontTable(tag);
     glyf_ = font_.fontTable("glyf");
     glyfLength_ = static_cast<quint32>(glyf_.size());
+    traced_ = glyf_.isEmpty() && (!font_.fontTable("CFF ").isEmpty() || !font_.fontTable("CFF2").isEmpty());
 }
 
 QByteArray PdfTypeface::Outlines(quint32 offset, quint32 length) const {
@@ -219,10 +231,22 @@ const QByteArray& PdfTypeface::Program(const std::set<quint32>& glyphs) const {
         if (const auto found = programs_.find(glyphs); found != programs_.end()) return found->second;
     }
     // Cut with the lock released: other threads cut other glyphs meanwhile.
-    const QByteArray cut =
-        TrueTypeForPdf({[this](const char* tag) { return Table(tag); },
-                        [this](quint32 offset, quint32 length) { return Outlines(offset, length); }},
-                       glyphs);
+    QByteArray cut;
+    const TrueTypeSource source{[this](const char* tag) { return Table(tag); },
+                                [this](quint32 offset, quint32 length) { return Outlines(offset, length); }};
+    if (traced_) {
+        // The outlines at the size of the em, in font units, as Qt draws them.
+        std::map<quint32, QPainterPath> outlines;
+        {
+            std::lock_guard guard(fileLock_);
+            QRawFont em = font_;
+            em.setPixelSize(unitsPerEm_);
+            for (const quint32 glyph : glyphs) outlines[glyph] = em.pathForGlyph(glyph);
+        }
+        cut = TrueTypeTracedForPdf(source, static_cast<quint32>(advances_.size()), outlines);
+    } else {
+        cut = TrueTypeForPdf(source, glyphs);
+    }
     QByteArray body;
     if (!cut.isEmpty())
         body = StreamBody("/Length1 " + QByteArray::number(cut.size()) + " /Filter /FlateDecode ",

@@ -1,5 +1,6 @@
 // A typeface as the PDF files of the jobs embed it: a TrueType font
-// program cut down to the glyphs a file draws, named by glyph number
+// program cut down to the glyphs a file draws (a font of PostScript
+// outlines traced as TrueType ones), named by glyph number
 // (Identity-H, the glyph number being the character code), with the
 // descriptor, widths and style a PDF reader needs.  Read once from the
 // font for the whole process; a file's cut font is made once for every
@@ -65,7 +66,8 @@ private:
     mutable QFile file_;   // the font's file, open while the typeface lives
     mutable std::mutex fileLock_;
     quint32 glyfOffset_ = 0, glyfLength_ = 0;
-    QByteArray glyf_;                                  // the outlines, where no file was found
+    bool traced_ = false;   // PostScript outlines, embedded traced as TrueType ones
+    QByteArray glyf_;       // the outlines, where no file was found
     mutable std::map<quint32, QByteArray> outlines_;   // read from the file, by offset
     std::map<QByteArray, QByteArray> tables_;          // by tag
     QByteArray nameInFont_;

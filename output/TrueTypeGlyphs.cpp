@@ -248,3 +248,145 @@ QByteArray TrueTypeForPdf(const TrueTypeSource& font, const std::set<quint32>& g
     AppendU16(header, 16 * static_cast<quint32>(tables.size()) - 64);
     return FontFile(header, tables);
 }
+
+namespace {
+
+struct TracedPoint {
+    qint32 x = 0, y = 0;
+    bool onCurve = true;
+};
+
+// A glyph's outline in TrueType's form: each contour its points, a cubic
+// curve split in two halves, each half traced by the quadratic curve with
+// the same ends and tangents at its middle.
+QByteArray TracedGlyph(const QPainterPath& path, qint32& xMin) {
+    std::vector<std::vector<TracedPoint>> contours;
+    const auto at = [](QPointF p) { return TracedPoint{qRound(p.x()), -qRound(p.y()), true}; };
+    QPointF current;
+    for (int e = 0; e < path.elementCount(); ++e) {
+        const QPainterPath::Element element = path.elementAt(e);
+        const QPointF point(element.x, element.y);
+        if (element.isMoveTo()) {
+            contours.emplace_back();
+            contours.back().push_back(at(point));
+        } else if (contours.empty()) {
+            continue;
+        } else if (element.isLineTo()) {
+            contours.back().push_back(at(point));
+        } else if (element.isCurveTo() && e + 2 < path.elementCount()) {
+            const QPointF c1 = point, c2(path.elementAt(e + 1).x, path.elementAt(e + 1).y),
+                          end(path.elementAt(e + 2).x, path.elementAt(e + 2).y);
+            e += 2;
+            // The halves of the cubic (de Casteljau at one half).
+            const QPointF a = (current + c1) / 2, b = (c1 + c2) / 2, c = (c2 + end) / 2, ab = (a + b) / 2,
+                          bc = (b + c) / 2, middle = (ab + bc) / 2;
+            const QPointF halves[2][4] = {{current, a, ab, middle}, {middle, bc, c, end}};
+            for (const auto& h : halves) {
+                TracedPoint control = at((3 * (h[1] + h[2]) - (h[0] + h[3])) / 4);
+                control.onCurve = false;
+                contours.back().push_back(control);
+                contours.back().push_back(at(h[3]));
+            }
+            current = end;
+            continue;
+        }
+        current = point;
+    }
+    // A contour closes by itself: a last point on the first is left out.
+    std::erase_if(contours, [](std::vector<TracedPoint>& contour) {
+        if (contour.size() > 1 && contour.back().onCurve && contour.back().x == contour.front().x &&
+            contour.back().y == contour.front().y)
+            contour.pop_back();
+        return contour.size() < 2;
+    });
+    if (contours.empty()) return {};
+    qint32 yMin = 1 << 30, xMax = -(1 << 30), yMax = -(1 << 30);
+    xMin = 1 << 30;
+    std::size_t points = 0;
+    for (const auto& contour : contours)
+        for (const TracedPoint& p : contour) {
+            xMin = std::min(xMin, p.x);
+            yMin = std::min(yMin, p.y);
+            xMax = std::max(xMax, p.x);
+            yMax = std::max(yMax, p.y);
+            ++points;
+        }
+    QByteArray glyph;
+    AppendU16(glyph, static_cast<quint32>(contours.size()));
+    for (const qint32 v : {xMin, yMin, xMax, yMax}) AppendU16(glyph, static_cast<quint32>(v) & 0xFFFF);
+    std::size_t last = 0;
+    for (const auto& contour : contours) {
+        last += contour.size();
+        AppendU16(glyph, static_cast<quint32>(last - 1));
+    }
+    AppendU16(glyph, 0);   // no instructions
+    QByteArray flags, xs, ys;
+    qint32 x = 0, y = 0;
+    for (const auto& contour : contours)
+        for (const TracedPoint& p : contour) {
+            flags += static_cast<char>(p.onCurve ? 1 : 0);   // both coordinates as words
+            AppendU16(xs, static_cast<quint32>(p.x - x) & 0xFFFF);
+            AppendU16(ys, static_cast<quint32>(p.y - y) & 0xFFFF);
+            x = p.x;
+            y = p.y;
+        }
+    (void)points;
+    return glyph + flags + xs + ys;
+}
+
+}   // namespace
+
+QByteArray TrueTypeTracedForPdf(const TrueTypeSource& font, quint32 count,
+                                const std::map<quint32, QPainterPath>& outlines) {
+    QByteArray head = font.table("head"), hhea = font.table("hhea");
+    const QByteArray hmtx = font.table("hmtx");
+    const quint32 metrics = std::min<quint32>(U16(hhea, 34), count);
+    if (head.size() < 54 || hhea.size() < 36 || count == 0 || metrics == 0 ||
+        hmtx.size() < 4 * static_cast<qsizetype>(metrics))
+        return {};
+    std::map<quint32, QPainterPath> kept(outlines);
+    kept.try_emplace(0);   // the missing-glyph box, empty where it is not drawn
+    const quint32 glyphs = std::min(count, kept.rbegin()->first + 1);
+    QByteArray newGlyf, newLoca(4 * (static_cast<qsizetype>(glyphs) + 1), '\0'),
+        newHmtx(4 * static_cast<qsizetype>(glyphs), '\0');
+    quint32 maxPoints = 0, maxContours = 0;
+    for (quint32 g = 0; g < glyphs; ++g) {
+        PutU32(newLoca, 4 * static_cast<qsizetype>(g), static_cast<quint32>(newGlyf.size()));
+        const auto outline = kept.find(g);
+        if (outline == kept.end()) continue;
+        qint32 xMin = 0;
+        const QByteArray glyph = TracedGlyph(outline->second, xMin);
+        if (!glyph.isEmpty()) {
+            const quint32 contours = U16(glyph, 0);
+            maxContours = std::max(maxContours, contours);
+            maxPoints = std::max(maxPoints, U16(glyph, 10 + 2 * static_cast<qsizetype>(contours) - 2) + 1);
+        }
+        newGlyf += glyph;
+        while (newGlyf.size() % 4 != 0) newGlyf += '\0';
+        PutU16(newHmtx, 4 * static_cast<qsizetype>(g),
+               U16(hmtx, 4 * static_cast<qsizetype>(std::min(g, metrics - 1))));
+        PutU16(newHmtx, 4 * static_cast<qsizetype>(g) + 2,
+               glyph.isEmpty() ? 0 : static_cast<quint32>(xMin) & 0xFFFF);
+    }
+    PutU32(newLoca, 4 * static_cast<qsizetype>(glyphs), static_cast<quint32>(newGlyf.size()));
+    PutU16(head, 50, 1);   // long offsets
+    PutU16(hhea, 34, glyphs);
+    // A TrueType font's maximum profile: glyph count and the largest glyph.
+    QByteArray maxp(32, '\0');
+    PutU32(maxp, 0, 0x00010000);
+    PutU16(maxp, 4, glyphs);
+    PutU16(maxp, 6, maxPoints);
+    PutU16(maxp, 8, maxContours);
+    PutU16(maxp, 14, 2);   // zones
+    std::vector<Table> tables{{Tag("glyf"), newGlyf}, {Tag("head"), head},    {Tag("hhea"), hhea},
+                              {Tag("hmtx"), newHmtx}, {Tag("loca"), newLoca}, {Tag("maxp"), maxp}};
+    if (const QByteArray names = font.table("name"); !names.isEmpty())
+        tables.push_back({Tag("name"), UnicodeNames(names)});
+    QByteArray header;
+    AppendU32(header, 0x00010000);
+    AppendU16(header, static_cast<quint32>(tables.size()));
+    AppendU16(header, 64);
+    AppendU16(header, 2);
+    AppendU16(header, 16 * static_cast<quint32>(tables.size()) - 64);
+    return FontFile(header, tables);
+}

@@ -9,6 +9,8 @@
 #include <set>
 
 #include <QByteArray>
+#include <QPainterPath>
+#include <map>
 
 // Where a font's tables are read from: `table` gives a table by its tag
 // (empty where the font has none), any but the outlines; `outlines` gives
@@ -29,3 +31,13 @@ struct TrueTypeSource {
 // without its Macintosh records).  Empty when the font has no TrueType
 // outlines it can read.
 QByteArray TrueTypeForPdf(const TrueTypeSource& font, const std::set<quint32>& glyphs);
+
+// A TrueType font program for a PDF file traced from outlines a font keeps
+// in another form (PostScript outlines): `outlines` gives the glyphs kept,
+// each a path in font units as Qt draws it (y downwards), cubic curves
+// traced as quadratic ones; every other glyph of the font's `count` is
+// empty and without metrics.  Glyphs keep their numbers.  `font.table`
+// gives the font's 'head', 'hhea', 'hmtx' and 'name'.  Empty when those
+// cannot be read.
+QByteArray TrueTypeTracedForPdf(const TrueTypeSource& font, quint32 count,
+                                const std::map<quint32, QPainterPath>& outlines);

@@ -5,6 +5,7 @@
 // (the embedded fonts), independently of the code that writes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -13,11 +14,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QFont>
 #include <QTemporaryDir>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
 
@@ -29,6 +33,7 @@
 #include "PdfPixels.h"
 #include "PdfTools.h"
 #include "PrintJobs.h"
+#include "PdfTypeface.h"
 #include "TrueTypeGlyphs.h"
 
 namespace {
@@ -228,6 +233,85 @@ TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     const TrueTypeSource none{[](const char*) { return QByteArray("no font at all"); },
                               [](quint32, quint32) { return QByteArray(); }};
     EXPECT_TRUE(TrueTypeForPdf(none, {1}).isEmpty());
+}
+
+// The tables of a font file (its first face), by tag.
+QByteArray TableOf(const QByteArray& font, const char* tag) {
+    const auto u16 = [&](qsizetype at) {
+        return (static_cast<quint32>(static_cast<uchar>(font[at])) << 8) | static_cast<uchar>(font[at + 1]);
+    };
+    for (quint32 i = 0; i < u16(4); ++i) {
+        const qsizetype record = 12 + 16 * static_cast<qsizetype>(i);
+        if (font.mid(record, 4) == tag)
+            return font.mid((u16(record + 8) << 16) | u16(record + 10),
+                            (u16(record + 12) << 16) | u16(record + 14));
+    }
+    return QByteArray();
+}
+
+// A font of PostScript outlines (Nimbus Sans, OpenType) traced as a
+// TrueType one: each glyph kept has the box and advance of the original,
+// to a unit of its em; the others are empty.
+TEST_F(PdfGlyphsTest, PostScriptOutlinesAreTracedAsTrueTypeOnes) {
+    QFile file("/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf");
+    if (!file.open(QIODevice::ReadOnly)) GTEST_SKIP() << "Nimbus Sans (OpenType) is not installed";
+    const QByteArray font = file.readAll();
+    ASSERT_FALSE(TableOf(font, "CFF ").isEmpty());
+    QRawFont raw(font, 1000);
+    ASSERT_TRUE(raw.isValid());
+    raw.setPixelSize(raw.unitsPerEm());
+    const QList<quint32> letters = raw.glyphIndexesForString(QStringLiteral("aQ8"));
+    ASSERT_EQ(letters.size(), 3);
+    std::map<quint32, QPainterPath> outlines;
+    for (const quint32 glyph : letters) outlines[glyph] = raw.pathForGlyph(glyph);
+    const TrueTypeSource source{[&](const char* tag) { return TableOf(font, tag); },
+                                [](quint32, quint32) { return QByteArray(); }};
+    const quint32 count = (static_cast<quint32>(static_cast<uchar>(TableOf(font, "maxp")[4])) << 8) |
+                          static_cast<uchar>(TableOf(font, "maxp")[5]);
+    const QByteArray traced = TrueTypeTracedForPdf(source, count, outlines);
+    ASSERT_FALSE(traced.isEmpty());
+
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    FT_Face original = nullptr, cut = nullptr;
+    ASSERT_EQ(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font.constData()), font.size(), 0,
+                                 &original),
+              0);
+    ASSERT_EQ(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(traced.constData()), traced.size(),
+                                 0, &cut),
+              0);
+    const auto box = [](FT_Face face, quint32 glyph) {
+        FT_BBox bbox{};
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) == 0)
+            FT_Outline_Get_CBox(&face->glyph->outline, &bbox);
+        return std::tuple(static_cast<double>(bbox.xMin), static_cast<double>(bbox.yMin),
+                          static_cast<double>(bbox.xMax), static_cast<double>(bbox.yMax),
+                          static_cast<double>(face->glyph->metrics.horiAdvance));
+    };
+    for (const quint32 glyph : letters) {
+        SCOPED_TRACE(glyph);
+        const auto [x0, y0, x1, y1, advance] = box(original, glyph);
+        const auto [tx0, ty0, tx1, ty1, tracedAdvance] = box(cut, glyph);
+        EXPECT_NEAR(tx0, x0, 1);
+        EXPECT_NEAR(ty0, y0, 1);
+        EXPECT_NEAR(tx1, x1, 1);
+        EXPECT_NEAR(ty1, y1, 1);
+        EXPECT_EQ(tracedAdvance, advance);
+        EXPECT_GT(cut->glyph->outline.n_contours, 0);
+    }
+    // A glyph not asked for (the one after the first kept) is empty.
+    const quint32 first = *std::min_element(letters.begin(), letters.end());
+    EXPECT_EQ(FT_Load_Glyph(cut, first + 1, FT_LOAD_NO_SCALE), 0);
+    EXPECT_EQ(cut->glyph->outline.n_points, 0);
+    FT_Done_Face(original);
+    FT_Done_Face(cut);
+    FT_Done_FreeType(library);
+
+    // A PDF file's font of it is such a tracing.
+    const PdfTypeface* typeface = PdfTypeface::Of(raw);
+    ASSERT_NE(typeface, nullptr);
+    EXPECT_EQ(typeface->BaseFont(), "NimbusSans-Regular");
+    EXPECT_FALSE(typeface->Program({letters[0]}).isEmpty());
 }
 
 }   // namespace

@@ -336,10 +336,11 @@ TEST_F(PdfPrintTest, APdfOfPagesHoldsItsPagesUnderItsTitle) {
     }
 }
 
-// A typeface whose outlines the PDF canvas cannot embed (PostScript
-// outlines, not TrueType ones) is drawn as shapes: the text is there on
-// paper where Qt's writer draws it, and no font is embedded for it.
-TEST_F(PdfPrintTest, ATypefaceItCannotEmbedIsDrawnAsShapes) {
+// A typeface of PostScript outlines (Nimbus Sans) is drawn where Qt's
+// writer draws it: embedded traced as a TrueType font where Qt gives its
+// font file's tables (OpenType), else as shapes (Type 1), whose text does
+// not read.  Either way its ink covers the box Qt's does, to a pixel.
+TEST_F(PdfPrintTest, ATypefaceOfPostScriptOutlinesIsDrawnWhereQtDrawsIt) {
     const QString family = QStringLiteral("Nimbus Sans");
     const QStringList families = QFontDatabase::families();
     if (std::none_of(families.begin(), families.end(),
@@ -351,12 +352,16 @@ TEST_F(PdfPrintTest, ATypefaceItCannotEmbedIsDrawnAsShapes) {
         canvas.TextOut(500, 500, "Nimbus 2027");
     };
     WriteThroughQt(Path("qt.pdf"), draw);
-    WriteFile(Path("own.pdf"), OwnPdf("shapes", {draw}));
+    WriteFile(Path("own.pdf"), OwnPdf("traced", {draw}));
 
-    EXPECT_EQ(PdfFonts(Path("own.pdf")).find("Nimbus"), std::string::npos) << PdfFonts(Path("own.pdf"));
-    // The text's ink covers the same box, to a pixel at 100 dpi (the
-    // shapes are filled where Qt's writer draws glyphs, so their edges
-    // fall on other pixels here and there).
+    const auto body = [](const QString& file) {
+        const std::string html = CommandOutput("pdftotext -bbox " + Quoted(file) + " - 2>&1");
+        return html.substr(std::min(html.size(), html.find("<body>")));
+    };
+    if (PdfFonts(Path("own.pdf")).find("Nimbus") != std::string::npos) {
+        EXPECT_EQ(body(Path("own.pdf")), body(Path("qt.pdf")));
+        EXPECT_TRUE(AllFontsEmbedded(PdfFonts(Path("own.pdf")))) << PdfFonts(Path("own.pdf"));
+    }
     struct Box {
         int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
     };
