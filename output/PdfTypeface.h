@@ -19,8 +19,9 @@
 class PdfTypeface {
 public:
     // The typeface of `font` (a glyph run's font), shared by every thread;
-    // null where its glyphs cannot be embedded (no TrueType outlines, or a
-    // licence that forbids embedding), whose texts are drawn as outlines.
+    // null where its glyphs cannot be embedded (neither TrueType outlines
+    // nor an OpenType font's PostScript ones, or a licence that forbids
+    // embedding), whose texts are drawn as shapes.
     static const PdfTypeface* Of(const QRawFont& font);
 
     // Whether texts in `font` (of this typeface) are drawn emboldened or
@@ -39,8 +40,7 @@ public:
     // The descriptor's entries after its name: flags, box, angle, ascent,
     // descent, cap height and stem, in thousandths of the em.
     QByteArray DescriptorEntries() const { return descriptor_; }
-    // The widths of `glyphs` as a CID font's /W array ("/W [...]"), or its
-    // default width ("/DW n") where they are all alike.
+    // The widths of `glyphs` as a CID font's /W array ("/W [...]").
     QByteArray Widths(const std::set<quint32>& glyphs) const;
     // The font program with the outlines of `glyphs` only, as the body of
     // a packed /FontFile2 stream; empty where the font cannot be cut.
@@ -62,7 +62,7 @@ private:
     // tables but the outlines; else reads them all through Qt.
     void OpenFile(const QByteArray& postscriptName, const QByteArray& head);
 
-    QRawFont font_;        // at any size; read for its tables only
+    QRawFont font_;        // at any size: its tables, traced outlines and character map
     mutable QFile file_;   // the font's file, open while the typeface lives
     mutable std::mutex fileLock_;
     quint32 glyfOffset_ = 0, glyfLength_ = 0;
