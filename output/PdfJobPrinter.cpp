@@ -66,13 +66,15 @@ void PdfJobPrinter::Finish() {
     // character drawn that the font gives the glyph.
     GlyphNames names;
     for (const Document& document : documents_) document.pages->NameGlyphs(glyphs_, names);
+    TextMaps textMaps;
     // The files are written unsynced, for the caller's one sync; the
     // first that fails ends the job, named after its document.
     for (std::size_t i = 0; i < documents_.size(); ++i) {
         const Document& document = documents_[i];
         if (!document.ended) continue;
         try {
-            WriteHeldFile(document.file, document.pages->File(QString::fromStdString(document.title), names));
+            WriteHeldFile(document.file,
+                          document.pages->File(QString::fromStdString(document.title), names, &textMaps));
         } catch (const FileError& e) {
             FileFailure failure = e.failure;
             failure.path = files_.TargetOf(i);

@@ -54,7 +54,7 @@ void PdfPages::NameGlyphs(const DrawnGlyphs& drawn, GlyphNames& names) const {
     }
 }
 
-QByteArray PdfPages::File(const QString& title, const GlyphNames& names) const {
+QByteArray PdfPages::File(const QString& title, const GlyphNames& names, TextMaps* made) const {
     const std::vector<PdfCanvas::FontUse>& fonts = canvas_.Fonts();
     const int pages = static_cast<int>(pages_.size());
     // 1 the document information, 2 the catalog, 3 the page tree, then each
@@ -98,17 +98,26 @@ QByteArray PdfPages::File(const QString& title, const GlyphNames& names) const {
         bodies.push_back(typeface.Program(glyphs));
         // Each glyph named by the character the job drew with it, else by
         // the lowest character the font gives it.
-        std::map<quint32, std::u16string> entries;
-        const auto named = names.find(&typeface);
-        for (const quint32 glyph : glyphs) {
-            char32_t c = 0;
-            if (named != names.end())
-                if (const auto found = named->second.find(glyph); found != named->second.end())
-                    c = found->second;
-            if (c == 0) c = typeface.LowestCharacterOf(glyph);
-            if (c != 0) entries[glyph] = Utf16(c);
+        const auto textMap = [&] {
+            std::map<quint32, std::u16string> entries;
+            const auto named = names.find(&typeface);
+            for (const quint32 glyph : glyphs) {
+                char32_t c = 0;
+                if (named != names.end())
+                    if (const auto found = named->second.find(glyph); found != named->second.end())
+                        c = found->second;
+                if (c == 0) c = typeface.LowestCharacterOf(glyph);
+                if (c != 0) entries[glyph] = Utf16(c);
+            }
+            return StreamBody("/Filter /FlateDecode ", Deflated(WriteCMap(entries)));
+        };
+        if (!made) {
+            bodies.push_back(textMap());
+            continue;
         }
-        bodies.push_back(StreamBody("/Filter /FlateDecode ", Deflated(WriteCMap(entries))));
+        const auto [known, added] = made->try_emplace({&typeface, glyphs});
+        if (added) known->second = textMap();
+        bodies.push_back(known->second);
     }
     return Packed("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n", bodies);
 }

@@ -6,6 +6,8 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -18,6 +20,9 @@ class DrawnGlyphs;
 
 // The character each glyph of a typeface was drawn for, by typeface.
 using GlyphNames = std::map<const PdfTypeface*, std::map<quint32, char32_t>>;
+// Text maps made for one set of glyph names, by typeface and glyphs: the
+// files of a job mostly draw the same glyphs of a font.
+using TextMaps = std::map<std::pair<const PdfTypeface*, std::set<quint32>>, QByteArray>;
 
 class PdfPages {
 public:
@@ -32,8 +37,9 @@ public:
     void End();
 
     // The file, titled `title`, its glyphs named from `names` (else by the
-    // lowest character their font gives them).
-    QByteArray File(const QString& title, const GlyphNames& names) const;
+    // lowest character their font gives them); the text maps are kept in
+    // `made`, if given, for the next file of the same names.
+    QByteArray File(const QString& title, const GlyphNames& names, TextMaps* made = nullptr) const;
 
     // Adds the names of the glyphs these pages drew, from what `drawn`
     // noted, to `names`: the lowest character drawn that the font gives
