@@ -171,6 +171,21 @@ QByteArray WithoutInstructions(const QByteArray& glyph) {
     return end >= 0 ? out.left(end) : glyph;
 }
 
+// A TrueType font file for a PDF of `tables` (glyf, head, hhea, hmtx, loca
+// and maxp, in that order), the font's names and notices (its copyright
+// and licence) going with them.
+QByteArray PdfFontFile(const TrueTypeSource& font, std::vector<Table> tables) {
+    if (const QByteArray names = font.table("name"); !names.isEmpty())
+        tables.push_back({Tag("name"), UnicodeNames(names)});
+    QByteArray header;
+    AppendU32(header, 0x00010000);
+    AppendU16(header, static_cast<quint32>(tables.size()));
+    AppendU16(header, 64);   // the largest power of two ≤ 7 tables, times 16
+    AppendU16(header, 2);
+    AppendU16(header, 16 * static_cast<quint32>(tables.size()) - 64);
+    return FontFile(header, tables);
+}
+
 }   // namespace
 
 QByteArray TrueTypeForPdf(const TrueTypeSource& font, const std::set<quint32>& glyphs) {
@@ -235,18 +250,12 @@ QByteArray TrueTypeForPdf(const TrueTypeSource& font, const std::set<quint32>& g
     PutU16(hhea, 34, kept);
     PutU16(maxp, 4, kept);
 
-    std::vector<Table> tables{{Tag("glyf"), newGlyf}, {Tag("head"), head},    {Tag("hhea"), hhea},
-                              {Tag("hmtx"), newHmtx}, {Tag("loca"), newLoca}, {Tag("maxp"), maxp}};
-    // The font's names and notices (its copyright and licence) go with it.
-    if (const QByteArray names = font.table("name"); !names.isEmpty())
-        tables.push_back({Tag("name"), UnicodeNames(names)});
-    QByteArray header;
-    AppendU32(header, 0x00010000);
-    AppendU16(header, static_cast<quint32>(tables.size()));
-    AppendU16(header, 64);   // the largest power of two ≤ 7 tables, times 16
-    AppendU16(header, 2);
-    AppendU16(header, 16 * static_cast<quint32>(tables.size()) - 64);
-    return FontFile(header, tables);
+    return PdfFontFile(font, {{Tag("glyf"), newGlyf},
+                              {Tag("head"), head},
+                              {Tag("hhea"), hhea},
+                              {Tag("hmtx"), newHmtx},
+                              {Tag("loca"), newLoca},
+                              {Tag("maxp"), maxp}});
 }
 
 namespace {
@@ -302,14 +311,12 @@ QByteArray TracedGlyph(const QPainterPath& path, qint32& xMin) {
     if (contours.empty()) return {};
     qint32 yMin = 1 << 30, xMax = -(1 << 30), yMax = -(1 << 30);
     xMin = 1 << 30;
-    std::size_t points = 0;
     for (const auto& contour : contours)
         for (const TracedPoint& p : contour) {
             xMin = std::min(xMin, p.x);
             yMin = std::min(yMin, p.y);
             xMax = std::max(xMax, p.x);
             yMax = std::max(yMax, p.y);
-            ++points;
         }
     QByteArray glyph;
     AppendU16(glyph, static_cast<quint32>(contours.size()));
@@ -330,7 +337,6 @@ QByteArray TracedGlyph(const QPainterPath& path, qint32& xMin) {
             x = p.x;
             y = p.y;
         }
-    (void)points;
     return glyph + flags + xs + ys;
 }
 
@@ -378,15 +384,10 @@ QByteArray TrueTypeTracedForPdf(const TrueTypeSource& font, quint32 count,
     PutU16(maxp, 6, maxPoints);
     PutU16(maxp, 8, maxContours);
     PutU16(maxp, 14, 2);   // zones
-    std::vector<Table> tables{{Tag("glyf"), newGlyf}, {Tag("head"), head},    {Tag("hhea"), hhea},
-                              {Tag("hmtx"), newHmtx}, {Tag("loca"), newLoca}, {Tag("maxp"), maxp}};
-    if (const QByteArray names = font.table("name"); !names.isEmpty())
-        tables.push_back({Tag("name"), UnicodeNames(names)});
-    QByteArray header;
-    AppendU32(header, 0x00010000);
-    AppendU16(header, static_cast<quint32>(tables.size()));
-    AppendU16(header, 64);
-    AppendU16(header, 2);
-    AppendU16(header, 16 * static_cast<quint32>(tables.size()) - 64);
-    return FontFile(header, tables);
+    return PdfFontFile(font, {{Tag("glyf"), newGlyf},
+                              {Tag("head"), head},
+                              {Tag("hhea"), hhea},
+                              {Tag("hmtx"), newHmtx},
+                              {Tag("loca"), newLoca},
+                              {Tag("maxp"), maxp}});
 }

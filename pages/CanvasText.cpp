@@ -57,10 +57,10 @@ QFont CanvasText::FontOf(const CanvasFont& canvasFont) const {
     return font;
 }
 
-const QFontMetrics& CanvasText::Select(const CanvasFont& font, QPainter* painter) {
+void CanvasText::Select(const CanvasFont& font, QPainter* painter) {
     const bool same = metrics_ && font.Name == selected_.Name && font.Size == selected_.Size &&
                       font.Style == selected_.Style;
-    if (same) return *metrics_;
+    if (same) return;
     if (painter) {
         painter->setFont(FontOf(font));
         font_ = painter->font();
@@ -75,7 +75,6 @@ const QFontMetrics& CanvasText::Select(const CanvasFont& font, QPainter* painter
     // What the width of a text depends on besides the text.
     widthKey_ = font.Name + '\n' + std::to_string(PixelSize(font.Size)) + '\n' + std::to_string(font.Style) +
                 '\n' + std::to_string(device_ ? device_->logicalDpiX() : 0) + '\n';
-    return *metrics_;
 }
 
 std::string CanvasText::Key(std::string_view utf8) const {

@@ -28,11 +28,11 @@ public:
     // Pixel height of a font of `points`.
     int PixelSize(int points) const;
 
-    // Makes `font` the current font and returns its metrics.  The font is
+    // Makes `font` the current font (its ascent and height read).  The font is
     // resolved only when its typeface, size or style changed since the
     // last call: resolving a font costs more than drawing a short text.  A
     // painter given takes the font too (and resolves it for its device).
-    const QFontMetrics& Select(const CanvasFont& font, QPainter* painter = nullptr);
+    void Select(const CanvasFont& font, QPainter* painter = nullptr);
     const QFont& Font() const { return font_; }
 
     // The key of `utf8` in the current font, for Shaped.

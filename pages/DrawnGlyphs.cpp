@@ -1,7 +1,6 @@
 #include "DrawnGlyphs.h"
 
 #include <QGlyphRun>
-#include <QTextLayout>
 
 namespace {
 
@@ -51,29 +50,8 @@ QByteArray DrawnGlyphs::NameOf(const QRawFont& font) {
     return names_.back().second;
 }
 
-void DrawnGlyphs::Note(const QFont& font, const QString& text, const std::string& key) {
-    if (!noted_.insert(key).second) return;
-    QTextLayout layout(text, font);
-    // The glyphs shaped for the line are kept for its glyph runs instead of
-    // shaped a second time.
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    NoteRuns(layout.text(), layout.glyphRuns());
-}
-
-void DrawnGlyphs::Note(const QTextLayout& layout, const std::string& key) {
-    if (!noted_.insert(key).second) return;
-    NoteRuns(layout.text(), layout.glyphRuns());
-}
-
 void DrawnGlyphs::Note(const QString& text, const QList<QGlyphRun>& runs, const std::string& key) {
     if (!noted_.insert(key).second) return;
-    NoteRuns(text, runs);
-}
-
-void DrawnGlyphs::NoteRuns(const QString& text, const QList<QGlyphRun>& runs) {
     const QList<uint> chars = text.toUcs4();
     // A text of the Basic Multilingual Plane alone has its characters'
     // glyphs looked up in one go, one glyph a character.

@@ -14,13 +14,10 @@
 #include <vector>
 
 #include <QByteArray>
-#include <QFont>
 #include <QGlyphRun>
 #include <QList>
 #include <QRawFont>
 #include <QString>
-
-class QTextLayout;
 
 class DrawnGlyphs {
 public:
@@ -29,12 +26,9 @@ public:
         std::set<char32_t> chars;   // drawn with glyphs of this font
     };
 
-    // Notes `text` drawn in `font`.  `key` identifies the font and text
-    // together: a text noted once under a key is not laid out again.
-    void Note(const QFont& font, const QString& text, const std::string& key);
-    // The same for a text its drawer has laid out already, on one line;
-    // and for a text whose glyph runs its drawer has taken already.
-    void Note(const QTextLayout& layout, const std::string& key);
+    // Notes `text` drawn with the glyph runs its drawer laid it out in.
+    // `key` identifies the font and text together: a text noted once under
+    // a key is not read again.
     void Note(const QString& text, const QList<QGlyphRun>& runs, const std::string& key);
 
     // The use of the font of this PostScript name, null when nothing was
@@ -45,7 +39,6 @@ public:
     static quint32 GlyphOf(const QRawFont& font, char32_t c);
 
 private:
-    void NoteRuns(const QString& text, const QList<QGlyphRun>& runs);
     // The PostScript name of a font drawn with, read from its naming table once.
     QByteArray NameOf(const QRawFont& font);
 

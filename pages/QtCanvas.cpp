@@ -1,6 +1,5 @@
 #include "QtCanvas.h"
 
-#include "DrawnGlyphs.h"
 #include "Typefaces.h"
 
 #include <QPaintDevice>
@@ -48,7 +47,6 @@ void QtCanvas::TextOut(int x, int y, std::string_view utf8) {
     // The canvas places the top-left corner, the font's ascent above the
     // baseline; the line's own ascent may be a fallback font's, taller.
     layout.draw(&painter_, QPointF(x, y + ascent - layout.lineAt(0).ascent()));
-    if (glyphs_) glyphs_->Note(layout, key);
 }
 
 int QtCanvas::TextWidth(std::string_view utf8) {

@@ -8,7 +8,6 @@
 #include "Canvas.h"
 #include "CanvasText.h"
 
-class DrawnGlyphs;
 class QPainter;
 
 // Colour of a 0x00BBGGRR value.
@@ -41,10 +40,6 @@ public:
     // Pixel height of a font of `points` at this canvas's resolution.
     int PixelSize(int points) const { return text_.PixelSize(points); }
 
-    // Every text drawn from now on is noted in `glyphs` (null: none), which
-    // must outlive the canvas's drawing.
-    void NoteGlyphs(DrawnGlyphs* glyphs) { glyphs_ = glyphs; }
-
     // Device pixels a pen width of one draws: one on a device of at most
     // LineDpi dots per inch (the preview, a 300-dpi printer), more on a
     // denser one, so that a rule keeps its weight on paper.
@@ -55,7 +50,6 @@ private:
     QPainter& painter_;
     DeviceCaps caps_;
     int lineUnit_ = 1;
-    DrawnGlyphs* glyphs_ = nullptr;
     int penX_ = 0;
     int penY_ = 0;
     CanvasText text_;   // the painter's font, shaped texts and widths

@@ -125,6 +125,20 @@ long DifferentPixels(const PagePixels& a, const PagePixels& b) {
     return different;
 }
 
+// The tables of a font file (its first face), by tag.
+QByteArray TableOf(const QByteArray& font, const char* tag) {
+    const auto u16 = [&](qsizetype at) {
+        return (static_cast<quint32>(static_cast<uchar>(font[at])) << 8) | static_cast<uchar>(font[at + 1]);
+    };
+    for (quint32 i = 0; i < u16(4); ++i) {
+        const qsizetype record = 12 + 16 * static_cast<qsizetype>(i);
+        if (font.mid(record, 4) == tag)
+            return font.mid((u16(record + 8) << 16) | u16(record + 10),
+                            (u16(record + 12) << 16) | u16(record + 14));
+    }
+    return QByteArray();
+}
+
 class PdfGlyphsTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -189,19 +203,7 @@ TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     FT_Done_FreeType(library);
 
     // The font's tables as its file has them.
-    const auto table = [&font](const char* tag) {
-        const auto u16 = [&](qsizetype at) {
-            return (static_cast<quint32>(static_cast<uchar>(font[at])) << 8) |
-                   static_cast<uchar>(font[at + 1]);
-        };
-        for (quint32 i = 0; i < u16(4); ++i) {
-            const qsizetype record = 12 + 16 * static_cast<qsizetype>(i);
-            if (font.mid(record, 4) == tag)
-                return font.mid((u16(record + 8) << 16) | u16(record + 10),
-                                (u16(record + 12) << 16) | u16(record + 14));
-        }
-        return QByteArray();
-    };
+    const auto table = [&font](const char* tag) { return TableOf(font, tag); };
     const QByteArray glyf = table("glyf");
     const TrueTypeSource source{table,
                                 [&](quint32 offset, quint32 length) { return glyf.mid(offset, length); }};
@@ -233,20 +235,6 @@ TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     const TrueTypeSource none{[](const char*) { return QByteArray("no font at all"); },
                               [](quint32, quint32) { return QByteArray(); }};
     EXPECT_TRUE(TrueTypeForPdf(none, {1}).isEmpty());
-}
-
-// The tables of a font file (its first face), by tag.
-QByteArray TableOf(const QByteArray& font, const char* tag) {
-    const auto u16 = [&](qsizetype at) {
-        return (static_cast<quint32>(static_cast<uchar>(font[at])) << 8) | static_cast<uchar>(font[at + 1]);
-    };
-    for (quint32 i = 0; i < u16(4); ++i) {
-        const qsizetype record = 12 + 16 * static_cast<qsizetype>(i);
-        if (font.mid(record, 4) == tag)
-            return font.mid((u16(record + 8) << 16) | u16(record + 10),
-                            (u16(record + 12) << 16) | u16(record + 14));
-    }
-    return QByteArray();
 }
 
 // A font of PostScript outlines (Nimbus Sans, OpenType) traced as a
