@@ -32,7 +32,7 @@ QString HoldingBase(const QString& folder) {
 
 }   // namespace
 
-DocumentFiles::DocumentFiles(const QString& folder, const QString& singleFile)
+DocumentFiles::DocumentFiles(const QString& folder, const QString& singleFile, const DocumentFiles* lockedWith)
     : folder_(AbsolutePathOf(folder)),
       singleFile_(singleFile),
       holding_(QDir(HoldingBase(folder)).filePath(HoldingPrefix + QStringLiteral("XXXXXX"))) {
@@ -44,8 +44,18 @@ DocumentFiles::DocumentFiles(const QString& folder, const QString& singleFile)
              qt_error_string(std::filesystem::exists(NativePath(folder_), error) ? ENOTDIR : ENOENT)});
     if (!holding_.isValid()) throw FileError({FileFailure::Kind::Folder, folder_, holding_.errorString()});
     // The lock tells a later run into this folder that the holding folder
-    // is in use; once this process is gone it tells the opposite.
-    lock_ = std::make_unique<QLockFile>(holding_.filePath(LockName));
+    // is in use; once this process is gone it tells the opposite.  Taking
+    // one waits for the disk (the lock file is synced, and with it all a
+    // busy disk has pending): a holding folder locked with another shares
+    // its lock file, a second name of it, where the disk allows.
+    const QString lockPath = holding_.filePath(LockName);
+    if (lockedWith && lockedWith->lock_) {
+        std::error_code linkError;
+        std::filesystem::create_hard_link(NativePath(lockedWith->lock_->fileName()), NativePath(lockPath),
+                                          linkError);
+        if (!linkError) return;
+    }
+    lock_ = std::make_unique<QLockFile>(lockPath);
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0))
         throw FileError(

@@ -20,8 +20,12 @@ class DocumentFiles {
 public:
     // The documents go to `folder`, named after their titles.  A job of
     // exactly one document writes `singleFile` instead, when one is given.
-    // Throws FileError when no file can be written in `folder`.
-    explicit DocumentFiles(const QString& folder, const QString& singleFile = {});
+    // The holding folder is locked with the lock of `lockedWith` where
+    // one is given that outlives this one's constructor (several sets of one
+    // run), with a lock of its own otherwise.  Throws FileError when no
+    // file can be written in `folder`.
+    explicit DocumentFiles(const QString& folder, const QString& singleFile = {},
+                           const DocumentFiles* lockedWith = nullptr);
 
     // The file the next document, titled `title`, is written to.
     QString Next(const std::string& title);
@@ -68,6 +72,6 @@ private:
     QString folder_;
     QString singleFile_;
     QTemporaryDir holding_;
-    std::unique_ptr<QLockFile> lock_;   // removed before the holding folder
+    std::unique_ptr<QLockFile> lock_;   // removed before the holding folder; none where the lock is shared
     std::vector<std::string> titles_;
 };

@@ -23,11 +23,10 @@ void AppendRgb(QByteArray& out, TColor color) {
     AppendPdfNumber(out, rgb.blueF());
 }
 
-void AppendHex4(QByteArray& out, quint32 glyph) {
+char* PutHex4(char* at, quint32 glyph) {
     static const char digits[] = "0123456789ABCDEF";
-    char hex[4];
-    for (int i = 3; i >= 0; --i, glyph >>= 4) hex[i] = digits[glyph & 0xF];
-    out.append(hex, 4);
+    for (int i = 3; i >= 0; --i, glyph >>= 4) at[i] = digits[glyph & 0xF];
+    return at + 4;
 }
 
 }   // namespace
@@ -189,18 +188,21 @@ void PdfCanvas::DrawRun(const Run& run, QPointF origin) {
     const QByteArray matrix = run.italic ? "1 0 .3 -1 0 0 Tm\n" : "1 0 0 -1 0 0 Tm\n";
     // Each glyph at its place, moved to from the one before; a face the
     // font lacks a bold cut of is drawn a second time a little to the left
-    // (marked as no text, so that the text reads once).
+    // (marked as no text, so that the text reads once).  A glyph's operators
+    // are put together in a line of their own and added to the page at once.
     const auto glyphs = [&](qreal lastX) {
         qreal lastY = 0;
         for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
             qreal px = origin.x() + run.positions[i].x();
             const qreal py = origin.y() + run.positions[i].y();
             if (run.italic) px += .3 * py;
-            AppendPdfNumber(out, px - lastX);
-            AppendPdfNumber(out, lastY - py);
-            out += "Td <";
-            AppendHex4(out, run.glyphs[i]);
-            out += "> Tj\n";
+            char line[96];
+            char* at = PutPdfNumber(line, px - lastX);
+            at = PutPdfNumber(at, lastY - py);
+            at = std::copy_n("Td <", 4, at);
+            at = PutHex4(at, run.glyphs[i]);
+            at = std::copy_n("> Tj\n", 5, at);
+            out.append(line, at - line);
             lastX = px;
             lastY = py;
         }

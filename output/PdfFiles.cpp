@@ -102,14 +102,15 @@ QStringList StagedJobSet::Deliver() {
 }
 
 std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& folder,
-                                                const JobFileOptions& options, const PrintInputs& inputs) {
-    DocumentFiles::RemoveLeftovers(folder);
+                                                const JobFileOptions& options, const PrintInputs& inputs,
+                                                std::unique_ptr<DocumentFiles> holding) {
+    if (!holding) DocumentFiles::RemoveLeftovers(folder);
     std::vector<std::string> ownTitles;
     for (const PrintJob other : options.replacing) {
         const std::vector<std::string> titles = TitlesOf(other, inputs);
         ownTitles.insert(ownTitles.end(), titles.begin(), titles.end());
     }
-    auto files = std::make_unique<DocumentFiles>(folder);
+    auto files = holding ? std::move(holding) : std::make_unique<DocumentFiles>(folder);
     AnswerOk answers;
     PdfJobPrinter pdf(*files);
     CheckedPrinter checked(pdf, options.checkpoint);

@@ -81,9 +81,12 @@ private:
 // run for jobs of different folders on several threads at once.  The
 // files are written unsynced, one after the other on the calling thread;
 // FileError or the job's own error as WriteJobDocuments throws them.
-// `options.sheets` is left alone (StagedJobSet::Sheets()).
+// `options.sheets` is left alone (StagedJobSet::Sheets()).  `holding`, when
+// given, is the holding folder in `folder` to write into, made beforehand
+// (and the leftovers of killed runs removed before it was made).
 std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& folder,
-                                                const JobFileOptions& options, const PrintInputs& inputs);
+                                                const JobFileOptions& options, const PrintInputs& inputs,
+                                                std::unique_ptr<DocumentFiles> holding = nullptr);
 
 // The titles of the documents `job` prints, in order, without drawing
 // anything.

@@ -174,9 +174,13 @@ QByteArray PdfNumber(double value) {
 
 void AppendPdfNumber(QByteArray& out, double value) {
     char buffer[33];
-    const int length = WriteNumber(buffer, value);
-    buffer[length] = ' ';
-    out.append(buffer, length + 1);
+    out.append(buffer, PutPdfNumber(buffer, value) - buffer);
+}
+
+char* PutPdfNumber(char* at, double value) {
+    at += WriteNumber(at, value);
+    *at++ = ' ';
+    return at;
 }
 
 void AppendPdfInteger(QByteArray& out, long long value) {

@@ -26,6 +26,9 @@ QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies);
 QByteArray PdfNumber(double value);
 // The same appended to `out`, and a space after it.
 void AppendPdfNumber(QByteArray& out, double value);
+// The same written at `at` (room for 33 bytes), a space after it; returns
+// the end of what was written.
+char* PutPdfNumber(char* at, double value);
 // A whole number appended to `out`, and a space after it.
 void AppendPdfInteger(QByteArray& out, long long value);
 

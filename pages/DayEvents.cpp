@@ -86,7 +86,8 @@ bool HasEvents(const EventDays& events, const RECDAY& d) {
 }
 
 std::string EllipsizedText(Canvas& canvas, std::string_view text, int width) {
-    if (canvas.TextWidth(text) <= width) return std::string(text);
+    const int wholeWidth = canvas.TextWidth(text);
+    if (wholeWidth <= width) return std::string(text);
     // The text is cut after the most whole characters that, with the
     // ellipsis, fit: walking from the start, the first prefix too wide ends
     // the walk.  Each prefix is a text of its own to shape, so where every
@@ -111,6 +112,40 @@ std::string EllipsizedText(Canvas& canvas, std::string_view text, int width) {
         // A prefix of `fitted` characters fits, one of `tooWide` does not
         // (none and one past the last: the walk's own bounds).
         std::size_t tooWide = ends.size() + 1;
+        // The cut is first guessed from the width of the whole text, a wide
+        // (Japanese) character taken as two narrow ones, and the guess then
+        // measured, stepping away from it by 1, 2, 4 … characters until the
+        // cut lies between two prefixes measured: a guess off by a
+        // character or two shapes two or three prefixes where halving from
+        // the ends shapes half a dozen.
+        std::vector<int> columns(ends.size() + 1, 0);   // narrow columns of the first i characters
+        for (std::size_t i = 0, at = 0; i < ends.size(); at = ends[i++]) {
+            char32_t c = 0;
+            NextCharacter(text, at, c);
+            columns[i + 1] = columns[i] + (c < 0x1100 || (c >= 0xFF61 && c <= 0xFFDC) ? 1 : 2);
+        }
+        const int room = width - canvas.TextWidth(Ellipsis);
+        std::size_t guess = 0;
+        while (guess < ends.size() && double(wholeWidth) * columns[guess + 1] / columns.back() <= room) ++guess;
+        if (guess == 0 || widthOf(guess) <= width) {
+            fitted = guess;
+            for (std::size_t step = 1; fitted + step < tooWide; step *= 2) {
+                if (widthOf(fitted + step) > width) {
+                    tooWide = fitted + step;
+                    break;
+                }
+                fitted += step;
+            }
+        } else {
+            tooWide = guess;
+            for (std::size_t step = 1; tooWide > step; step *= 2) {
+                if (widthOf(tooWide - step) <= width) {
+                    fitted = tooWide - step;
+                    break;
+                }
+                tooWide -= step;
+            }
+        }
         while (tooWide - fitted > 1) {
             const std::size_t middle = fitted + (tooWide - fitted) / 2;
             (widthOf(middle) <= width ? fitted : tooWide) = middle;

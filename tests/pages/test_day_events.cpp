@@ -274,8 +274,9 @@ TEST(EllipsizedText, MeasuresAFewPrefixesOfALongSummary) {
     std::string text;
     for (int i = 0; i < 6; ++i) text += "予定がとても長い名前の会議";   // 78 characters
     EXPECT_EQ(EllipsizedText(canvas, text, 300), text.substr(0, 24 * 3) + "…");
-    // The whole text, then halving 79 possible cuts.
-    EXPECT_LE(canvas.measured, 1 + 7);
+    // The whole text and the ellipsis, then the cut guessed from the whole
+    // text's width and the prefix after it.
+    EXPECT_LE(canvas.measured, 2 + 2);
 }
 
 }   // namespace

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -488,6 +489,36 @@ TEST_F(JobSetTest, TheNextRunRemovesHoldingFoldersOfKilledRuns) {
     running.reset();
     EXPECT_EQ(QDir(dir.path()).entryList({".shiorigo-print-*"}, QDir::Dirs | QDir::Hidden),
               QStringList{".shiorigo-print-CCCCCC"});
+}
+
+// Holding folders locked with another's lock (the sets of one year run)
+// count as held as long as any of them is: a run into one of their folders
+// leaves them alone, whichever goes first.
+TEST_F(JobSetTest, HoldingFoldersSharingALockStayWhileTheirRunLasts) {
+    ASSERT_TRUE(QDir().mkpath(Path("first")));
+    ASSERT_TRUE(QDir().mkpath(Path("second")));
+    const auto holdings = [&](const char* folder) {
+        return QDir(Path(folder)).entryList({".shiorigo-print-*"}, QDir::Dirs | QDir::Hidden);
+    };
+    std::optional<DocumentFiles> first(std::in_place, Path("first"));
+    std::optional<DocumentFiles> second(std::in_place, Path("second"), QString(), &*first);
+    ASSERT_EQ(holdings("second").size(), 1);
+    const QString held = holdings("second").front();
+    // One lock file under two names, naming this process as a lock of its
+    // own would.
+    EXPECT_EQ(std::filesystem::hard_link_count((Path("second") + "/" + held + "/lock").toStdString()), 2u);
+    QFile lock(Path("second") + "/" + held + "/lock");
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lock.readLine().trimmed(), QByteArray::number(QCoreApplication::applicationPid()));
+    lock.close();
+
+    first.reset();
+    WriteJobDocuments(FindPrintJob(1, false), Path("second"));
+    EXPECT_EQ(holdings("second"), QStringList{held});
+    EXPECT_TRUE(QFileInfo::exists(Path("second") + "/" + held + "/lock"));
+    second.reset();
+    EXPECT_TRUE(holdings("second").isEmpty());
+    EXPECT_TRUE(holdings("first").isEmpty());
 }
 
 // Writers side by side delivering a document of the same name: each

@@ -32,6 +32,7 @@
 #include <thread>
 
 #include "DiskSync.h"
+#include "DocumentFiles.h"
 #include "DocumentNames.h"
 #include "ExportCommand.h"
 #include "ExportSession.h"
@@ -92,6 +93,7 @@ struct TypeRun {
     PrintJob job = nullptr;
     QString folder;
     bool folderWasThere = false;
+    std::unique_ptr<DocumentFiles> holding;   // made before the drawing begins
     std::unique_ptr<StagedJobSet> staged;
     int sheets = 0;
     std::exception_ptr failure;
@@ -148,7 +150,7 @@ void StageSideBySide(std::vector<TypeRun>& runs, const std::vector<std::size_t>&
                 JobFileOptions files;
                 files.replacing = JobsOfPageType(run.type->number);
                 files.checkpoint = StopIfInterrupted;
-                run.staged = StageJobDocuments(run.job, run.folder, files, inputs);
+                run.staged = StageJobDocuments(run.job, run.folder, files, inputs, std::move(run.holding));
                 run.sheets = run.staged->Sheets();
             } catch (...) {
                 run.failure = std::current_exception();
@@ -229,6 +231,11 @@ int ExportYear(Args args, std::ostream& out) {
             std::error_code error;
             run.folderWasThere = std::filesystem::is_directory(NativePath(run.folder), error);
             MakeFolder(run.folder);
+            // The holding folders are made before any sheet is drawn, all
+            // locked with the first one's lock: taking a lock waits for the
+            // disk.
+            DocumentFiles::RemoveLeftovers(run.folder);
+            run.holding = std::make_unique<DocumentFiles>(run.folder, QString(), runs[0].holding.get());
         } catch (...) {
             run.failure = std::current_exception();
             break;
@@ -268,6 +275,7 @@ int ExportYear(Args args, std::ostream& out) {
     // and the folders this run made for the page types after the failure.
     for (std::size_t i = failed; i < count; ++i) {
         runs[i].staged.reset();
+        runs[i].holding.reset();
         if (i > failed && !runs[i].folderWasThere) QDir().rmdir(runs[i].folder);
     }
 
