@@ -285,12 +285,16 @@ void PdfCanvas::Stroke() {
 void PdfCanvas::LineTo(int x, int y) {
     StartPage();
     Stroke();
-    AppendPdfInteger(page_, penX_);
-    AppendPdfInteger(page_, penY_);
-    page_ += "m\n";
-    AppendPdfInteger(page_, x);
-    AppendPdfInteger(page_, y);
-    page_ += "l\nS\n";
+    // Written in a line of its own and added to the page at once: a sheet
+    // draws thousands of lines.
+    char line[96];
+    char* at = PutPdfInteger(line, penX_);
+    at = PutPdfInteger(at, penY_);
+    at = std::copy_n("m\n", 2, at);
+    at = PutPdfInteger(at, x);
+    at = PutPdfInteger(at, y);
+    at = std::copy_n("l\nS\n", 4, at);
+    page_.append(line, at - line);
     penX_ = x;
     penY_ = y;
 }

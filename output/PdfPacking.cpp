@@ -185,9 +185,13 @@ char* PutPdfNumber(char* at, double value) {
 
 void AppendPdfInteger(QByteArray& out, long long value) {
     char buffer[24];
-    char* end = std::to_chars(buffer, buffer + 23, value).ptr;
-    *end++ = ' ';
-    out.append(buffer, end - buffer);
+    out.append(buffer, PutPdfInteger(buffer, value) - buffer);
+}
+
+char* PutPdfInteger(char* at, long long value) {
+    at = std::to_chars(at, at + 20, value).ptr;
+    *at++ = ' ';
+    return at;
 }
 
 QByteArray PdfTextString(const QString& text) {

@@ -31,6 +31,9 @@ void AppendPdfNumber(QByteArray& out, double value);
 char* PutPdfNumber(char* at, double value);
 // A whole number appended to `out`, and a space after it.
 void AppendPdfInteger(QByteArray& out, long long value);
+// The same written at `at` (room for 21 bytes); returns the end of what was
+// written.
+char* PutPdfInteger(char* at, long long value);
 
 // `text` as a PDF text string: UTF-16 with its byte-order mark, in hex.
 QByteArray PdfTextString(const QString& text);
