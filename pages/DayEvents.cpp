@@ -96,12 +96,14 @@ std::string EllipsizedText(Canvas& canvas, std::string_view text, int width) {
     // than all of them.  Both give the same cut as long as no prefix is
     // narrower than a shorter one, which such characters guarantee.
     std::vector<std::size_t> ends;   // byte length of the prefix of i + 1 characters
+    std::vector<int> columns{0};     // narrow columns of the first i characters, a wide one counting two
     bool widening = true;
     for (std::size_t at = 0; at < text.size();) {
         char32_t c = 0;
         const std::size_t next = NextCharacter(text, at, c);
         if (!Widens(c)) widening = false;
         ends.push_back(next);
+        columns.push_back(columns.back() + (c < 0x1100 || (c >= 0xFF61 && c <= 0xFFDC) ? 1 : 2));
         at = next;
     }
     const auto widthOf = [&](std::size_t characters) {
@@ -118,12 +120,6 @@ std::string EllipsizedText(Canvas& canvas, std::string_view text, int width) {
         // cut lies between two prefixes measured: a guess off by a
         // character or two shapes two or three prefixes where halving from
         // the ends shapes half a dozen.
-        std::vector<int> columns(ends.size() + 1, 0);   // narrow columns of the first i characters
-        for (std::size_t i = 0, at = 0; i < ends.size(); at = ends[i++]) {
-            char32_t c = 0;
-            NextCharacter(text, at, c);
-            columns[i + 1] = columns[i] + (c < 0x1100 || (c >= 0xFF61 && c <= 0xFFDC) ? 1 : 2);
-        }
         const int room = width - canvas.TextWidth(Ellipsis);
         std::size_t guess = 0;
         while (guess < ends.size() && double(wholeWidth) * columns[guess + 1] / columns.back() <= room) ++guess;
