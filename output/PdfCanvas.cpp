@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
+#include <string_view>
 
 #include "DrawnGlyphs.h"
 #include "PdfPacking.h"
@@ -179,43 +180,51 @@ void PdfCanvas::TextOut(int x, int y, std::string_view utf8) {
 }
 
 void PdfCanvas::DrawRun(const Run& run, QPointF origin) {
-    QByteArray& out = page_;
     const int name = NameOf(run.typeface);
-    out += "BT\n/F";
-    AppendPdfInteger(out, name);
-    AppendPdfNumber(out, run.pixelSize);
-    out += "Tf ";
-    const QByteArray matrix = run.italic ? "1 0 .3 -1 0 0 Tm\n" : "1 0 0 -1 0 0 Tm\n";
+    constexpr std::string_view upright = "1 0 0 -1 0 0 Tm\n", slanted = "1 0 .3 -1 0 0 Tm\n";
+    const std::string_view matrix = run.italic ? slanted : upright;
+    constexpr std::string_view noText = "/Span << /ActualText <> >> BDC\n";
+    // The run's operators are written straight into the page, which is
+    // grown first by the most they can take (two numbers and a glyph a
+    // line, twice over for a bold one) and cut to what they took.
+    constexpr std::size_t glyphMost = 2 * 33 + 13;
+    const std::size_t most =
+        96 + 2 * matrix.size() + noText.size() + run.glyphs.size() * glyphMost * (run.bold ? 2 : 1);
+    const qsizetype start = page_.size();
+    page_.resize(start + static_cast<qsizetype>(most));
+    char* const begin = page_.data() + start;
+    char* at = std::copy_n("BT\n/F", 5, begin);
+    at = PutPdfInteger(at, name);
+    at = PutPdfNumber(at, run.pixelSize);
+    at = std::copy_n("Tf ", 3, at);
     // Each glyph at its place, moved to from the one before; a face the
     // font lacks a bold cut of is drawn a second time a little to the left
-    // (marked as no text, so that the text reads once).  A glyph's operators
-    // are put together in a line of their own and added to the page at once.
+    // (marked as no text, so that the text reads once).
     const auto glyphs = [&](qreal lastX) {
         qreal lastY = 0;
         for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
             qreal px = origin.x() + run.positions[i].x();
             const qreal py = origin.y() + run.positions[i].y();
             if (run.italic) px += .3 * py;
-            char line[96];
-            char* at = PutPdfNumber(line, px - lastX);
+            at = PutPdfNumber(at, px - lastX);
             at = PutPdfNumber(at, lastY - py);
             at = std::copy_n("Td <", 4, at);
             at = PutHex4(at, run.glyphs[i]);
             at = std::copy_n("> Tj\n", 5, at);
-            out.append(line, at - line);
             lastX = px;
             lastY = py;
         }
     };
-    out += matrix;
+    at = std::copy(matrix.begin(), matrix.end(), at);
     glyphs(0);
     if (run.bold) {
-        out += matrix;
-        out += "/Span << /ActualText <> >> BDC\n";
+        at = std::copy(matrix.begin(), matrix.end(), at);
+        at = std::copy(noText.begin(), noText.end(), at);
         glyphs(0.5 * run.lineThickness);
-        out += "EMC\n";
+        at = std::copy_n("EMC\n", 4, at);
     }
-    out += "ET\n";
+    at = std::copy_n("ET\n", 3, at);
+    page_.resize(start + (at - begin));
     std::set<quint32>& used = fonts_[static_cast<std::size_t>(name) - 1].glyphs;
     used.insert(run.glyphs.begin(), run.glyphs.end());
 }
