@@ -59,8 +59,13 @@ QByteArray PdfPages::File(const QString& title, const GlyphNames& names, TextMap
     const int pages = static_cast<int>(pages_.size());
     // 1 the document information, 2 the catalog, 3 the page tree, then each
     // page and its content, the pages' resources and graphics state, and
-    // five objects a font.
-    const int resources = 4 + 2 * pages, state = resources + 1, firstFont = state + 1;
+    // five objects a font, six where its cut renumbers its glyphs.
+    const int resources = 4 + 2 * pages, state = resources + 1;
+    std::vector<int> fontAt;
+    for (int at = state + 1; const PdfCanvas::FontUse& font : fonts) {
+        fontAt.push_back(at);
+        at += font.typeface->GlyphMap(font.glyphs).isEmpty() ? 5 : 6;
+    }
     std::vector<QByteArray> bodies;
     bodies.push_back("<<\n/Title " + PdfTextString(title) + "\n/Creator ()\n/CreationDate " + CreationDate() +
                      "\n>>\n");
@@ -78,21 +83,24 @@ QByteArray PdfPages::File(const QString& title, const GlyphNames& names, TextMap
     }
     QByteArray fontNames;
     for (std::size_t f = 0; f < fonts.size(); ++f)
-        fontNames += "/F" + QByteArray::number(f + 1) + ' ' + Ref(firstFont + 5 * static_cast<int>(f)) + '\n';
+        fontNames += "/F" + QByteArray::number(f + 1) + ' ' + Ref(fontAt[f]) + '\n';
     bodies.push_back("<<\n/ExtGState << /GSa " + Ref(state) + " >>\n/Font <<\n" + fontNames + ">>\n>>\n");
     bodies.push_back(
         "<<\n/Type /ExtGState\n/SA true\n/SM 0.02\n/ca 1.0\n/CA 1.0\n/AIS false\n/SMask /None>>\n");
     for (std::size_t f = 0; f < fonts.size(); ++f) {
         const PdfTypeface& typeface = *fonts[f].typeface;
         const std::set<quint32>& glyphs = fonts[f].glyphs;
-        const int type0 = firstFont + 5 * static_cast<int>(f);
+        const int type0 = fontAt[f];
+        const QByteArray& glyphMap = typeface.GlyphMap(glyphs);
         bodies.push_back("<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + typeface.BaseFont() +
                          "\n/Encoding /Identity-H\n/DescendantFonts [" + Ref(type0 + 1) + "]\n/ToUnicode " +
                          Ref(type0 + 4) + ">>\n");
         bodies.push_back("<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /" + typeface.BaseFont() +
                          "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>\n"
                          "/FontDescriptor " +
-                         Ref(type0 + 2) + "\n/CIDToGIDMap /Identity\n" + typeface.Widths(glyphs) + ">>\n");
+                         Ref(type0 + 2) + "\n/CIDToGIDMap " +
+                         (glyphMap.isEmpty() ? QByteArray("/Identity") : Ref(type0 + 5)) + '\n' +
+                         typeface.Widths(glyphs) + ">>\n");
         bodies.push_back("<< /Type /FontDescriptor\n/FontName /" + typeface.SubsetName(glyphs) + '\n' +
                          typeface.DescriptorEntries() + "/FontFile2 " + Ref(type0 + 3) + "\n>>\n");
         bodies.push_back(typeface.Program(glyphs));
@@ -113,11 +121,12 @@ QByteArray PdfPages::File(const QString& title, const GlyphNames& names, TextMap
         };
         if (!made) {
             bodies.push_back(textMap());
-            continue;
+        } else {
+            const auto [known, added] = made->try_emplace({&typeface, glyphs});
+            if (added) known->second = textMap();
+            bodies.push_back(known->second);
         }
-        const auto [known, added] = made->try_emplace({&typeface, glyphs});
-        if (added) known->second = textMap();
-        bodies.push_back(known->second);
+        if (!glyphMap.isEmpty()) bodies.push_back(glyphMap);
     }
     return Packed("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n", bodies);
 }

@@ -226,12 +226,20 @@ QByteArray PdfTypeface::Widths(const std::set<quint32>& glyphs) const {
 }
 
 const QByteArray& PdfTypeface::Program(const std::set<quint32>& glyphs) const {
+    return CutOf(glyphs).program;
+}
+
+const QByteArray& PdfTypeface::GlyphMap(const std::set<quint32>& glyphs) const {
+    return CutOf(glyphs).glyphMap;
+}
+
+const PdfTypeface::Cut& PdfTypeface::CutOf(const std::set<quint32>& glyphs) const {
     {
         std::lock_guard guard(lock_);
         if (const auto found = programs_.find(glyphs); found != programs_.end()) return found->second;
     }
     // Cut with the lock released: other threads cut other glyphs meanwhile.
-    QByteArray cut;
+    TrueTypeCut cut;
     const TrueTypeSource source{[this](const char* tag) { return Table(tag); },
                                 [this](quint32 offset, quint32 length) { return Outlines(offset, length); }};
     if (traced_) {
@@ -243,14 +251,28 @@ const QByteArray& PdfTypeface::Program(const std::set<quint32>& glyphs) const {
             em.setPixelSize(unitsPerEm_);
             for (const quint32 glyph : glyphs) outlines[glyph] = em.pathForGlyph(glyph);
         }
-        cut = TrueTypeTracedForPdf(source, static_cast<quint32>(advances_.size()), outlines);
+        cut.program = TrueTypeTracedForPdf(source, static_cast<quint32>(advances_.size()), outlines);
     } else {
         cut = TrueTypeForPdf(source, glyphs);
     }
-    QByteArray body;
-    if (!cut.isEmpty())
-        body = StreamBody("/Length1 " + QByteArray::number(cut.size()) + " /Filter /FlateDecode ",
-                          Deflated(cut));
+    Cut body;
+    if (!cut.program.isEmpty())
+        body.program =
+            StreamBody("/Length1 " + QByteArray::number(cut.program.size()) + " /Filter /FlateDecode ",
+                       Deflated(cut.program));
+    // The glyphs renumbered: the pages name them by the font's numbers (their
+    // CIDs), two bytes a CID tell the program's.
+    bool same = true;
+    for (std::size_t g = 0; g < cut.glyphOf.size() && same; ++g)
+        same = cut.glyphOf[g] == g || cut.glyphOf[g] == 0;
+    if (!same) {
+        QByteArray map(2 * static_cast<qsizetype>(cut.glyphOf.size()), Qt::Uninitialized);
+        for (std::size_t g = 0; g < cut.glyphOf.size(); ++g) {
+            map[2 * static_cast<qsizetype>(g)] = static_cast<char>(cut.glyphOf[g] >> 8);
+            map[2 * static_cast<qsizetype>(g) + 1] = static_cast<char>(cut.glyphOf[g] & 0xFF);
+        }
+        body.glyphMap = StreamBody("/Filter /FlateDecode ", Deflated(map));
+    }
     std::lock_guard guard(lock_);
     return programs_.try_emplace(glyphs, std::move(body)).first->second;
 }

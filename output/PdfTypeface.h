@@ -45,6 +45,9 @@ public:
     // The font program with the outlines of `glyphs` only, as the body of
     // a packed /FontFile2 stream; empty where the font cannot be cut.
     const QByteArray& Program(const std::set<quint32>& glyphs) const;
+    // The glyph of that program each of `glyphs` became, as the body of a
+    // packed /CIDToGIDMap stream; empty where they kept their numbers.
+    const QByteArray& GlyphMap(const std::set<quint32>& glyphs) const;
 
     // The lowest character of the Basic Multilingual Plane the font maps
     // to `glyph`, 0 for none: the name of a glyph no drawn character gives.
@@ -78,6 +81,11 @@ private:
     bool boldFace_ = false;
     bool italicFace_ = false;
     mutable std::mutex lock_;
-    mutable std::map<std::set<quint32>, QByteArray> programs_;
+    struct Cut {
+        QByteArray program;    // the /FontFile2 stream's body
+        QByteArray glyphMap;   // the /CIDToGIDMap stream's body, empty for the identity
+    };
+    const Cut& CutOf(const std::set<quint32>& glyphs) const;
+    mutable std::map<std::set<quint32>, Cut> programs_;
     mutable std::unique_ptr<std::map<quint32, char32_t>> lowest_;   // made when first asked for
 };

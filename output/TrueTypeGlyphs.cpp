@@ -37,14 +37,15 @@ void AppendU32(QByteArray& data, quint32 value) {
 // The sum of a table's big-endian 32-bit words, the last one padded with
 // zeros.
 quint32 CheckSum(const QByteArray& table) {
+    const auto* bytes = reinterpret_cast<const uchar*>(table.constData());
+    const qsizetype size = table.size(), whole = size / 4 * 4;
     quint32 sum = 0;
-    for (qsizetype at = 0; at < table.size(); at += 4) {
-        quint32 word = 0;
-        for (qsizetype i = 0; i < 4; ++i)
-            word = (word << 8) | (at + i < table.size() ? static_cast<uchar>(table[at + i]) : 0u);
-        sum += word;
-    }
-    return sum;
+    for (qsizetype at = 0; at < whole; at += 4)
+        sum += (quint32(bytes[at]) << 24) | (quint32(bytes[at + 1]) << 16) | (quint32(bytes[at + 2]) << 8) |
+               bytes[at + 3];
+    quint32 last = 0;
+    for (qsizetype at = whole; at < whole + 4; ++at) last = (last << 8) | (at < size ? bytes[at] : 0u);
+    return whole < size ? sum + last : sum;
 }
 
 struct Table {
@@ -188,7 +189,7 @@ QByteArray PdfFontFile(const TrueTypeSource& font, std::vector<Table> tables) {
 
 }   // namespace
 
-QByteArray TrueTypeForPdf(const TrueTypeSource& font, const std::set<quint32>& glyphs) {
+TrueTypeCut TrueTypeForPdf(const TrueTypeSource& font, const std::set<quint32>& glyphs) {
     QByteArray head = font.table("head"), hhea = font.table("hhea"), maxp = font.table("maxp");
     const QByteArray hmtx = font.table("hmtx"), loca = font.table("loca");
     if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6 || loca.isEmpty()) return {};
@@ -212,50 +213,60 @@ QByteArray TrueTypeForPdf(const TrueTypeSource& font, const std::set<quint32>& g
     };
 
     // The glyphs asked for, the missing-glyph box, and the parts of each.
-    std::vector<bool> keep(count, false);
+    std::vector<quint32> kept;
     std::vector<quint32> pending(glyphs.begin(), glyphs.end());
     pending.push_back(0);
-    quint32 last = 0;
     while (!pending.empty()) {
         const quint32 glyph = pending.back();
         pending.pop_back();
-        if (glyph >= count || keep[glyph]) continue;
-        keep[glyph] = true;
-        last = std::max(last, glyph);
+        if (glyph >= count || outlines.count(glyph)) continue;
+        kept.push_back(glyph);
         const std::vector<quint32> parts = PartsOf(outline(glyph));
         pending.insert(pending.end(), parts.begin(), parts.end());
     }
-    const quint32 kept = last + 1;
+    // Numbered anew in the font's order, the missing-glyph box first.
+    std::sort(kept.begin(), kept.end());
+    TrueTypeCut cut;
+    cut.glyphOf.assign(kept.back() + 1, 0);
+    for (std::size_t i = 0; i < kept.size(); ++i) cut.glyphOf[kept[i]] = static_cast<quint16>(i);
+    const auto keptCount = static_cast<qsizetype>(kept.size());
 
-    // The kept outlines one after the other, each on a four-byte boundary.
+    // The kept outlines one after the other, each on a four-byte boundary,
+    // a composite glyph's parts named by their new numbers.
     qsizetype glyfSize = 0;
-    for (quint32 g = 0; g < kept; ++g)
-        if (keep[g]) glyfSize += (outline(g).size() + 3) / 4 * 4;
-    QByteArray newGlyf, newLoca(4 * (static_cast<qsizetype>(kept) + 1), '\0'),
-        newHmtx(4 * static_cast<qsizetype>(kept), '\0');
+    for (const quint32 g : kept) glyfSize += (outline(g).size() + 3) / 4 * 4;
+    QByteArray newGlyf, newLoca(4 * (keptCount + 1), '\0'), newHmtx(4 * keptCount, '\0');
     newGlyf.reserve(glyfSize);
-    for (quint32 g = 0; g < kept; ++g) {
-        PutU32(newLoca, 4 * static_cast<qsizetype>(g), static_cast<quint32>(newGlyf.size()));
-        if (!keep[g]) continue;
-        newGlyf += WithoutInstructions(outline(g));
+    for (qsizetype i = 0; i < keptCount; ++i) {
+        const quint32 g = kept[static_cast<std::size_t>(i)];
+        PutU32(newLoca, 4 * i, static_cast<quint32>(newGlyf.size()));
+        QByteArray glyph = WithoutInstructions(outline(g));
+        if (IsComposite(glyph)) {
+            ForEachComponent(glyph, [&](qsizetype at, quint32) {
+                const quint32 part = U16(glyph, at + 2);
+                PutU16(glyph, at + 2, part < cut.glyphOf.size() ? cut.glyphOf[part] : 0);
+            });
+        }
+        newGlyf += glyph;
         while (newGlyf.size() % 4 != 0) newGlyf += '\0';
         const quint32 advance = U16(hmtx, 4 * static_cast<qsizetype>(std::min(g, metrics - 1)));
         const quint32 side = g < metrics ? U16(hmtx, 4 * static_cast<qsizetype>(g) + 2)
                                          : U16(hmtx, 4 * static_cast<qsizetype>(metrics) + 2 * (g - metrics));
-        PutU16(newHmtx, 4 * static_cast<qsizetype>(g), advance);
-        PutU16(newHmtx, 4 * static_cast<qsizetype>(g) + 2, side);
+        PutU16(newHmtx, 4 * i, advance);
+        PutU16(newHmtx, 4 * i + 2, side);
     }
-    PutU32(newLoca, 4 * static_cast<qsizetype>(kept), static_cast<quint32>(newGlyf.size()));
+    PutU32(newLoca, 4 * keptCount, static_cast<quint32>(newGlyf.size()));
     PutU16(head, 50, 1);   // long offsets
-    PutU16(hhea, 34, kept);
-    PutU16(maxp, 4, kept);
+    PutU16(hhea, 34, static_cast<quint32>(keptCount));
+    PutU16(maxp, 4, static_cast<quint32>(keptCount));
 
-    return PdfFontFile(font, {{Tag("glyf"), newGlyf},
-                              {Tag("head"), head},
-                              {Tag("hhea"), hhea},
-                              {Tag("hmtx"), newHmtx},
-                              {Tag("loca"), newLoca},
-                              {Tag("maxp"), maxp}});
+    cut.program = PdfFontFile(font, {{Tag("glyf"), newGlyf},
+                                     {Tag("head"), head},
+                                     {Tag("hhea"), hhea},
+                                     {Tag("hmtx"), newHmtx},
+                                     {Tag("loca"), newLoca},
+                                     {Tag("maxp"), maxp}});
+    return cut;
 }
 
 namespace {

@@ -181,10 +181,24 @@ TEST_F(PdfGlyphsTest, EachFileOfAJobEmbedsTheGlyphsOfItsOwnSheets) {
     EXPECT_NE(first, job);
 }
 
+// The glyphs the composite glyph last loaded (without its parts) into
+// `face` is built of.
+std::set<FT_UInt> PartsOfLoadedGlyph(FT_Face face) {
+    std::set<FT_UInt> parts;
+    for (FT_UInt i = 0; i < face->glyph->num_subglyphs; ++i) {
+        FT_Int index = 0, arg1 = 0, arg2 = 0;
+        FT_UInt flags = 0;
+        FT_Matrix transform{};
+        if (FT_Get_SubGlyph_Info(face->glyph, i, &index, &flags, &arg1, &arg2, &transform) == 0)
+            parts.insert(static_cast<FT_UInt>(index));
+    }
+    return parts;
+}
+
 // A font whose letters with accents are built of parts (DejaVu Sans): a
-// letter kept keeps its parts, so it draws as before; other glyphs lose
-// their outlines and keep their numbers; the glyphs after the last one
-// kept are left out.
+// letter kept keeps its parts, so it draws as before; the cut holds those
+// glyphs alone, numbered anew in the font's order, the letter naming its
+// parts by their new numbers.
 TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     QFile file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     if (!file.open(QIODevice::ReadOnly)) GTEST_SKIP() << "DejaVu Sans is not installed";
@@ -198,7 +212,8 @@ TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     const FT_UInt accented = FT_Get_Char_Index(face, U'é'), plain = FT_Get_Char_Index(face, U'x');
     ASSERT_EQ(FT_Load_Glyph(face, accented, FT_LOAD_NO_SCALE | FT_LOAD_NO_RECURSE), 0);
     ASSERT_EQ(face->glyph->format, FT_GLYPH_FORMAT_COMPOSITE) << "é is no composite glyph here";
-    const long glyphs = face->num_glyphs;
+    const std::set<FT_UInt> parts = PartsOfLoadedGlyph(face);
+    ASSERT_EQ(parts.size(), 2u);
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 
@@ -207,10 +222,10 @@ TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     const QByteArray glyf = table("glyf");
     const TrueTypeSource source{table,
                                 [&](quint32 offset, quint32 length) { return glyf.mid(offset, length); }};
-    const QByteArray cut = TrueTypeForPdf(source, {accented});
-    ASSERT_FALSE(cut.isEmpty());
+    const TrueTypeCut cut = TrueTypeForPdf(source, {accented});
+    ASSERT_FALSE(cut.program.isEmpty());
     const std::string original(font.constData(), static_cast<std::size_t>(font.size()));
-    const std::string kept(cut.constData(), static_cast<std::size_t>(cut.size()));
+    const std::string kept(cut.program.constData(), static_cast<std::size_t>(cut.program.size()));
     const EmbeddedFont before = ReadFont(original), after = ReadFont(kept);
     // é (with its parts e and the accent, themselves outlines) and the
     // missing-glyph box, each as the font draws it, with its advance.
@@ -218,23 +233,38 @@ TEST_F(PdfGlyphsTest, ALetterKeptKeepsThePartsItIsBuiltOf) {
     for (const std::string& outline : after.outlines) EXPECT_TRUE(before.outlines.count(outline)) << outline;
     // The font's notices go with it.
     EXPECT_EQ(after.names.count({3, 0}), 1u);
-    ASSERT_EQ(FT_Init_FreeType(&library), 0);
-    ASSERT_EQ(
-        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(cut.constData()), cut.size(), 0, &face),
-        0);
-    EXPECT_LE(face->num_glyphs, glyphs);
-    EXPECT_GT(face->num_glyphs, static_cast<long>(accented));
+
+    // The four glyphs numbered 0 to 3 in the font's order (the box first),
+    // a glyph not asked for numbered none.
+    std::set<FT_UInt> four = parts;
+    four.insert({0u, accented});
+    ASSERT_EQ(four.size(), 4u);
+    ASSERT_EQ(cut.glyphOf.size(), *four.rbegin() + 1u);
+    std::map<FT_UInt, FT_UInt> numberOf;
+    for (const FT_UInt glyph : four) {
+        const auto number = static_cast<FT_UInt>(numberOf.size());
+        numberOf[glyph] = number;
+        EXPECT_EQ(cut.glyphOf[glyph], number) << glyph;
+    }
     ASSERT_LT(plain, accented);
-    EXPECT_EQ(FT_Load_Glyph(face, plain, FT_LOAD_NO_SCALE), 0);
-    EXPECT_EQ(face->glyph->outline.n_points, 0);
-    EXPECT_EQ(FT_Load_Glyph(face, accented, FT_LOAD_NO_SCALE), 0);
+    EXPECT_EQ(cut.glyphOf[plain], 0);
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    ASSERT_EQ(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(cut.program.constData()),
+                                 cut.program.size(), 0, &face),
+              0);
+    EXPECT_EQ(face->num_glyphs, 4);
+    ASSERT_EQ(FT_Load_Glyph(face, numberOf[accented], FT_LOAD_NO_SCALE | FT_LOAD_NO_RECURSE), 0);
+    ASSERT_EQ(face->glyph->format, FT_GLYPH_FORMAT_COMPOSITE);
+    EXPECT_EQ(PartsOfLoadedGlyph(face),
+              (std::set<FT_UInt>{numberOf[*parts.begin()], numberOf[*parts.rbegin()]}));
+    EXPECT_EQ(FT_Load_Glyph(face, numberOf[accented], FT_LOAD_NO_SCALE), 0);
     EXPECT_GT(face->glyph->outline.n_contours, 1);
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 
     const TrueTypeSource none{[](const char*) { return QByteArray("no font at all"); },
                               [](quint32, quint32) { return QByteArray(); }};
-    EXPECT_TRUE(TrueTypeForPdf(none, {1}).isEmpty());
+    EXPECT_TRUE(TrueTypeForPdf(none, {1}).program.isEmpty());
 }
 
 // A font of PostScript outlines (Nimbus Sans, OpenType) traced as a
