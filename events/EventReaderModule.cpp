@@ -905,16 +905,62 @@ EventFileResult ReadWhole(std::string_view text, int firstDay, int lastDay) {
     return result;
 }
 
-// The parts are read side by side: parsed and their changed occurrences
-// collected, then, knowing the changes of the whole file, expanded.  The
-// first problem is the first part's that has one.
-EventFileResult ReadInParts(const std::vector<std::string>& texts, int firstDay, int lastDay) {
+// Whether a component of the file may change an occurrence of a series:
+// whether RECURRENCE-ID stands anywhere in it, in any case, whatever
+// spaces or line breaks (a folded line) stand between its letters.
+bool MayChangeOccurrences(std::string_view text) {
+    constexpr std::string_view name = "RECURRENCE-ID";
+    for (std::size_t start = 0; start < text.size(); ++start) {
+        if ((text[start] & ~0x20) != name[0]) continue;
+        std::size_t matched = 1;
+        for (std::size_t at = start + 1; at < text.size() && matched < name.size(); ++at) {
+            const char c = text[at];
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+            if (c != name[matched] && (c & ~0x20) != name[matched]) break;
+            ++matched;
+        }
+        if (matched == name.size()) return true;
+    }
+    return false;
+}
+
+// The pieces a file read on `threads` threads is cut into: a few for each
+// thread where the file is large, so that a thread that can expand a piece
+// as soon as it is parsed holds one piece's parse at a time.
+constexpr std::size_t PieceSize = 128 * 1024;
+constexpr int MostPiecesAThread = 8;
+
+int PiecesFor(std::size_t size, int threads) {
+    if (threads < 2) return threads;
+    const std::size_t each = size / (static_cast<std::size_t>(threads) * PieceSize);
+    return threads * static_cast<int>(std::clamp<std::size_t>(each, 1, MostPiecesAThread));
+}
+
+// The pieces are read side by side, each thread taking a run of them in
+// the file's order: parsed and their changed occurrences collected, then,
+// knowing the changes of the whole file, expanded.  Where no component can
+// change an occurrence (`expandAtOnce`) each piece is expanded as soon as
+// it is parsed and its parse freed: the thread's next piece then takes the
+// memory it gave back instead of more.  The first problem is the first
+// piece's that has one.
+EventFileResult ReadInParts(const std::vector<std::string>& texts, std::size_t threads, int firstDay,
+                            int lastDay, bool expandAtOnce) {
     Budget budget(firstDay, lastDay);
+    const std::size_t count = texts.size();
+    threads = std::clamp<std::size_t>(threads, 1, count);
     std::vector<std::unique_ptr<Reader>> readers;
-    for (std::size_t i = 0; i < texts.size(); ++i) readers.push_back(std::make_unique<Reader>(budget));
-    std::vector<std::string> unreadable(texts.size());
-    SideBySide(texts.size(), [&](std::size_t i) {
-        if (readers[i]->Parse(texts[i], true, unreadable[i])) readers[i]->Collect();
+    for (std::size_t i = 0; i < count; ++i) readers.push_back(std::make_unique<Reader>(budget));
+    const auto firstOf = [&](std::size_t thread) { return thread * count / threads; };
+    const auto eachPieceOf = [&](std::size_t thread, auto step) {
+        for (std::size_t i = firstOf(thread); i < firstOf(thread + 1); ++i) step(*readers[i], i);
+    };
+    std::vector<std::string> unreadable(count);
+    SideBySide(threads, [&](std::size_t thread) {
+        eachPieceOf(thread, [&](Reader& reader, std::size_t i) {
+            if (!reader.Parse(texts[i], true, unreadable[i])) return;
+            reader.Collect();
+            if (expandAtOnce) reader.Expand({});
+        });
     });
     EventFileResult result;
     for (const std::string& problem : unreadable) {
@@ -924,23 +970,34 @@ EventFileResult ReadInParts(const std::vector<std::string>& texts, int firstDay,
             return result;
         }
     }
-    ChangedOccurrences changed;
-    for (const auto& reader : readers) {
-        for (const auto& [uid, keys] : reader->Changed()) changed[uid].insert(keys.begin(), keys.end());
+    if (!expandAtOnce) {
+        ChangedOccurrences changed;
+        for (const auto& reader : readers) {
+            for (const auto& [uid, keys] : reader->Changed()) changed[uid].insert(keys.begin(), keys.end());
+        }
+        SideBySide(threads, [&](std::size_t thread) {
+            eachPieceOf(thread, [&](Reader& reader, std::size_t) { reader.Expand(changed); });
+        });
     }
-    SideBySide(texts.size(), [&](std::size_t i) { readers[i]->Expand(changed); });
-    // The other parts' events are copied here, not moved: what their threads
-    // allocated is then all freed with their readers.  glibc hands a thread's
-    // emptied heap to the next thread begun, and the threads that draw the
-    // sheets would otherwise grow their pictures and files among the events'
-    // texts, scattered through it (a year's run took a fifth more time so).
+    // The events of the pieces the other threads read are copied here, not
+    // moved: what those threads allocated is then all freed with their
+    // readers.  glibc hands a thread's emptied heap to the next thread
+    // begun, and the threads that draw the sheets would otherwise grow
+    // their pictures and files among the events' texts, scattered through
+    // it (a year's run took a fifth more time so).  This thread's own
+    // pieces are moved.
     std::vector<std::vector<DayEvent>>& byDay = readers[0]->ByDay();
-    for (std::size_t i = 1; i < readers.size(); ++i) {
-        const std::vector<std::vector<DayEvent>>& more = readers[i]->ByDay();
+    for (std::size_t i = 1; i < count; ++i) {
+        std::vector<std::vector<DayEvent>>& more = readers[i]->ByDay();
+        const bool own = i < firstOf(1);
         for (std::size_t d = 0; d < byDay.size(); ++d) {
             if (more[d].empty()) continue;
             const auto middle = static_cast<std::ptrdiff_t>(byDay[d].size());
-            byDay[d].insert(byDay[d].end(), more[d].begin(), more[d].end());
+            if (own)
+                byDay[d].insert(byDay[d].end(), std::make_move_iterator(more[d].begin()),
+                                std::make_move_iterator(more[d].end()));
+            else
+                byDay[d].insert(byDay[d].end(), more[d].begin(), more[d].end());
             std::inplace_merge(byDay[d].begin(), byDay[d].begin() + middle, byDay[d].end(), EarlierEvent);
         }
     }
@@ -959,8 +1016,10 @@ EventFileResult ReadText(std::string_view text, int firstDay, int lastDay, int p
     if (parts <= 0)
         parts = static_cast<int>(std::min<unsigned>(std::thread::hardware_concurrency(), MostParts));
     icalerror_set_errors_are_fatal(0);
-    const std::vector<std::string> texts = CalendarParts(text, parts);
-    return texts.empty() ? ReadWhole(text, firstDay, lastDay) : ReadInParts(texts, firstDay, lastDay);
+    const std::vector<std::string> texts = CalendarParts(text, PiecesFor(text.size(), parts));
+    return texts.empty() ? ReadWhole(text, firstDay, lastDay)
+                         : ReadInParts(texts, static_cast<std::size_t>(parts), firstDay, lastDay,
+                                       !MayChangeOccurrences(text));
 }
 
 // The parts a calendar file is read in: two where the computer has a second

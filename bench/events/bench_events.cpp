@@ -43,10 +43,12 @@ std::string GeneratedCalendar(int events) {
     return text + "END:VCALENDAR\r\n";
 }
 
-// The argument is the parts the file is cut into and read side by side: 1,
-// or 2 on two threads as the program reads a file this large where the
-// computer has a second core.  The CPU time is the whole
-// process's, every thread's together.
+// The argument is the threads the file is read on: 1, the file read whole,
+// or 2, as the program reads a file this large where the computer has a
+// second core (in pieces, a few a thread).  Each reading after the first
+// finds the memory the one before gave back; the first in a process is
+// slower (run with --benchmark_min_time=0 to see it alone).  The CPU time
+// is the whole process's, every thread's together.
 void BM_ReadTenThousandEventsForAYear(benchmark::State& state) {
     const std::string text = GeneratedCalendar(10'000);
     const int parts = static_cast<int>(state.range(0));

@@ -326,6 +326,45 @@ TEST(EventFile, AFileReadInPartsGivesWhatOneReadingGives) {
     EXPECT_EQ(Everything(read), Everything(whole));
 }
 
+// A file large enough to be read in several pieces on each thread: a
+// piece is expanded as soon as it is read only where no component can
+// change an occurrence, however RECURRENCE-ID is written (in small letters,
+// or folded across lines).  Each reading gives what one reading gives.
+TEST(EventFile, AFileReadInPiecesGivesWhatOneReadingGives) {
+    const std::string series =
+        "BEGIN:VEVENT\r\nUID:series\r\nDTSTART:20260105T010000Z\r\nRRULE:FREQ=WEEKLY;COUNT=4\r\n"
+        "SUMMARY:会議\r\nEND:VEVENT\r\n";
+    const auto moved = [](const std::string& name) {
+        return "BEGIN:VEVENT\r\nUID:series\r\n" + name +
+               ":20260112T010000Z\r\nDTSTART:20260113T060000Z\r\nSUMMARY:会議（変更）\r\nEND:VEVENT\r\n";
+    };
+    const struct {
+        const char* name;
+        std::string change;   // the last event of the file
+        Lines on12th, on13th;
+    } cases[] = {
+        {"no change", "", {"10:00 会議"}, {}},
+        {"a change", moved("RECURRENCE-ID"), {}, {"15:00 会議（変更）"}},
+        {"in small letters", moved("recurrence-id"), {}, {"15:00 会議（変更）"}},
+        {"folded in its name", moved("RECURRE\r\n NCE-ID"), {}, {"15:00 会議（変更）"}},
+    };
+    for (const auto& c : cases) {
+        // Two pieces a thread when read on two threads.
+        const std::string text = Calendar(series + Filler(0, 7000) + c.change);
+        ASSERT_GT(text.size(), 4 * 128 * 1024u);
+        const EventFileResult whole = ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026), 1);
+        ASSERT_EQ(whole.state, EventFileState::Read) << c.name << ": " << whole.problem;
+        EXPECT_EQ(Texts(whole.days, Day(2026, 1, 12)), c.on12th) << c.name;
+        EXPECT_EQ(Texts(whole.days, Day(2026, 1, 13)), c.on13th) << c.name;
+        for (int parts = 2; parts <= 4; ++parts) {
+            const EventFileResult read =
+                ReadEventText(text, FirstPrintedDay(2026), LastPrintedDay(2026), parts);
+            EXPECT_EQ(read.state, whole.state) << c.name << ", " << parts << " parts";
+            EXPECT_EQ(Everything(read), Everything(whole)) << c.name << ", " << parts << " parts";
+        }
+    }
+}
+
 }   // namespace
 
 namespace {
