@@ -174,15 +174,22 @@ void StageSideBySide(std::vector<TypeRun>& runs, const std::vector<std::size_t>&
 
 // Removes the holding folders of the sets put in place, with the old files
 // they kept aside: as many files again as the run wrote, each taking the
-// disk a while.  On `threads` threads of their own, which the caller joins.
-std::vector<std::jthread> RemoveHoldingFolders(std::vector<TypeRun>& runs, std::size_t count,
-                                               unsigned threads) {
+// disk a while.  The largest first, on threads of their own, which the
+// caller joins: more than the cores, since removing a file mostly waits
+// for the file system.
+constexpr unsigned RemovingThreads = 8;
+
+std::vector<std::jthread> RemoveHoldingFolders(std::vector<TypeRun>& runs, std::size_t count) {
+    auto order = std::make_shared<std::vector<std::size_t>>(count);
+    for (std::size_t i = 0; i < count; ++i) (*order)[i] = i;
+    std::stable_sort(order->begin(), order->end(),
+                     [&](std::size_t a, std::size_t b) { return runs[a].sheets > runs[b].sheets; });
     const auto next = std::make_shared<std::atomic<std::size_t>>(0);
-    const auto work = [&runs, count, next] {
-        for (std::size_t i = (*next)++; i < count; i = (*next)++) runs[i].staged.reset();
+    const auto work = [&runs, count, next, order] {
+        for (std::size_t k = (*next)++; k < count; k = (*next)++) runs[(*order)[k]].staged.reset();
     };
     std::vector<std::jthread> removers;
-    for (unsigned t = 0; t < threads && t < count; ++t) {
+    for (unsigned t = 0; t < RemovingThreads && t < count; ++t) {
         try {
             removers.emplace_back(work);
         } catch (const std::system_error&) {
@@ -280,7 +287,7 @@ int ExportYear(Args args, std::ostream& out) {
     }
 
     // The listing need not wait for the holding folders to go.
-    const std::vector<std::jthread> removers = RemoveHoldingFolders(runs, failed, threads);
+    const std::vector<std::jthread> removers = RemoveHoldingFolders(runs, failed);
     int filesWritten = 0, sheets = 0, types = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const TypeRun& run = runs[i];
