@@ -63,6 +63,13 @@ private:
     BlankCanvas blank_;
 };
 
+// Whether the titles of `other`'s documents are those the run of `job`
+// about to be printed gives: the job itself, printed as it prints on its
+// own (two sheets on A4 print other documents).
+bool TitledByItsRun(PrintJob other, PrintJob job, const PrintSettings& settings) {
+    return other == job && !settings.printLayout.a4TwoUp;
+}
+
 std::vector<std::string> TitlesOf(PrintJob job, const PrintInputs& inputs) {
     TitlePrinter printer;
     AnswerOk answers;
@@ -107,6 +114,7 @@ std::unique_ptr<StagedJobSet> StageJobDocuments(PrintJob job, const QString& fol
     if (!holding) DocumentFiles::RemoveLeftovers(folder);
     std::vector<std::string> ownTitles;
     for (const PrintJob other : options.replacing) {
+        if (TitledByItsRun(other, job, inputs.settings)) continue;
         const std::vector<std::string> titles = TitlesOf(other, inputs);
         ownTitles.insert(ownTitles.end(), titles.begin(), titles.end());
     }
@@ -128,6 +136,7 @@ QStringList WriteJobDocuments(PrintJob job, const QString& folder, const JobFile
     DocumentFiles::RemoveLeftovers(folder);
     std::vector<std::string> ownTitles;
     for (const PrintJob other : options.replacing) {
+        if (TitledByItsRun(other, job, settings)) continue;
         const std::vector<std::string> titles = JobDocumentTitles(other);
         ownTitles.insert(ownTitles.end(), titles.begin(), titles.end());
     }
