@@ -70,10 +70,18 @@ bool TitledByItsRun(PrintJob other, PrintJob job, const PrintSettings& settings)
     return other == job && !settings.printLayout.a4TwoUp;
 }
 
+// The events of a run that only names or counts a job's documents: none.
+// Events add texts to the days of a sheet, never a sheet or a document,
+// and the run draws on a blank canvas.
+const EventDays& NoEvents() {
+    static const EventDays none;
+    return none;
+}
+
 std::vector<std::string> TitlesOf(PrintJob job, const PrintInputs& inputs) {
     TitlePrinter printer;
     AnswerOk answers;
-    PrintContext context{printer, answers, [](int) {}, inputs.settings, inputs.calendar, inputs.events};
+    PrintContext context{printer, answers, [](int) {}, inputs.settings, inputs.calendar, NoEvents()};
     job(context);
     return printer.titles;
 }
@@ -84,7 +92,7 @@ int JobSheets(PrintJob job, const PrintInputs& inputs) {
     TitlePrinter blank;
     SheetCounter counter(blank);
     AnswerOk answers;
-    PrintContext context{counter, answers, [](int) {}, inputs.settings, inputs.calendar, inputs.events};
+    PrintContext context{counter, answers, [](int) {}, inputs.settings, inputs.calendar, NoEvents()};
     job(context);
     return counter.Sheets();
 }
