@@ -128,7 +128,9 @@ QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
 
 namespace {
 
-// Writes the number into `buffer` (32 bytes), returns its length.
+// Writes the number into `buffer` (32 bytes), returns its length: its
+// whole part, then, unless they are all zero, the first nine digits of the
+// number less the whole part's digits, trailing zeros kept.
 int WriteNumber(char* buffer, double value) {
     char* at = buffer;
     if (value != value) {   // not a number
@@ -145,22 +147,23 @@ int WriteNumber(char* buffer, double value) {
         ++whole;
         fraction = 0;
     }
-    int factor = 100000000;
+    int places = 9;   // of the fraction, one fewer for each digit of the whole part
     if (whole == 0) {
         *at++ = '0';
     } else {
         char digits[12];
         int count = 0;
         for (; whole != 0; whole /= 10) digits[count++] = static_cast<char>('0' + whole % 10);
-        while (count > 0) {
-            *at++ = digits[--count];
-            factor /= 10;
+        for (int i = 0; i < count; ++i) {
+            *at++ = digits[count - 1 - i];
             fraction /= 10;
         }
+        places = std::max(0, places - count);
     }
     if (fraction != 0) {
         *at++ = '.';
-        for (; factor != 0; factor /= 10) *at++ = static_cast<char>('0' + (fraction / factor) % 10);
+        for (int i = places - 1; i >= 0; --i, fraction /= 10) at[i] = static_cast<char>('0' + fraction % 10);
+        at += places;
     }
     return static_cast<int>(at - buffer);
 }
