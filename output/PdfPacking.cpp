@@ -58,6 +58,11 @@ qsizetype StreamKeyword(const QByteArray& body) {
 QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
     if (header.startsWith("%PDF-1.") && header.size() > 7 && header[7] < '5') header[7] = '5';
     QByteArray out = std::move(header);
+    // Grown once: the pieces are added one after the other, the largest
+    // (the pages' packed contents, the fonts) copied once each.
+    qsizetype most = out.size() + 512;
+    for (const QByteArray& body : bodies) most += body.size() + 32;
+    out.reserve(most);
     struct Entry {
         int type = 1;          // 1 at an offset, 2 in the object stream
         qsizetype field = 0;   // the offset, or the object stream's number
@@ -97,7 +102,10 @@ QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
                    "endobj\n";
             continue;
         }
-        out += QByteArray::number(number) + " 0 obj\n" + body + "endobj\n";
+        out += QByteArray::number(number);
+        out += " 0 obj\n";
+        out += body;
+        out += "endobj\n";
     }
     entries[objectStream] = {1, out.size(), 0};
     packedNumbers += '\n';
@@ -108,6 +116,7 @@ QByteArray Packed(QByteArray header, const std::vector<QByteArray>& bodies) {
            "endobj\n";
     entries[crossReference] = {1, out.size(), 0};
     QByteArray table;
+    table.reserve(7 * static_cast<qsizetype>(entries.size()));
     for (std::size_t number = 0; number < entries.size(); ++number) {
         const Entry& entry = entries[number];
         const int type = number == 0 ? 0 : entry.type;
