@@ -267,9 +267,10 @@ const PdfTypeface::Cut& PdfTypeface::CutOf(const std::set<quint32>& glyphs) cons
         same = cut.glyphOf[g] == g || cut.glyphOf[g] == 0;
     if (!same) {
         QByteArray map(2 * static_cast<qsizetype>(cut.glyphOf.size()), Qt::Uninitialized);
-        for (std::size_t g = 0; g < cut.glyphOf.size(); ++g) {
-            map[2 * static_cast<qsizetype>(g)] = static_cast<char>(cut.glyphOf[g] >> 8);
-            map[2 * static_cast<qsizetype>(g) + 1] = static_cast<char>(cut.glyphOf[g] & 0xFF);
+        char* at = map.data();
+        for (const quint16 glyph : cut.glyphOf) {
+            *at++ = static_cast<char>(glyph >> 8);
+            *at++ = static_cast<char>(glyph & 0xFF);
         }
         body.glyphMap = StreamBody("/Filter /FlateDecode ", Deflated(map));
     }
