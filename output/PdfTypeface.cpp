@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <iterator>
 #include <QList>
 #include <QString>
@@ -215,14 +217,26 @@ QByteArray PdfTypeface::Widths(const std::set<quint32>& glyphs) const {
         const quint32 advance = glyph < advances_.size() ? advances_[glyph] : 0;
         return qRound(advance * 1000.0 / unitsPerEm_);
     };
-    QByteArray out = "/W [";
+    // Written into a string of its own: a number and its space are a few
+    // characters, appended one by one.
+    std::string out = "/W [";
+    char number[16];
+    const auto put = [&](long long value) {
+        out.append(number, static_cast<std::size_t>(std::to_chars(number, number + sizeof number, value).ptr -
+                                                    number));
+    };
     for (auto g = glyphs.begin(); g != glyphs.end();) {
-        out += QByteArray::number(*g) + " [";
+        put(*g);
+        out += " [";
         quint32 next = *g;
-        for (; g != glyphs.end() && *g == next; ++g, ++next) out += QByteArray::number(width(*g)) + ' ';
+        for (; g != glyphs.end() && *g == next; ++g, ++next) {
+            put(width(*g));
+            out += ' ';
+        }
         out += "]\n";
     }
-    return out + "]\n";
+    out += "]\n";
+    return QByteArray::fromStdString(out);
 }
 
 const QByteArray& PdfTypeface::Program(const std::set<quint32>& glyphs) const {
