@@ -1,7 +1,9 @@
 #include "PdfTextLayer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,10 +42,11 @@ std::u16string Units(const QByteArray& hex) {
     return units;
 }
 
-QByteArray Hex(std::u16string_view units) {
-    QByteArray hex;
-    for (const char16_t unit : units) hex += QByteArray::number(unit | 0x10000, 16).mid(1).toUpper();
-    return hex;
+// `units` appended to `out` as hex digits, four capitals a unit.
+void AppendHex(std::string& out, std::u16string_view units) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    for (const char16_t unit : units)
+        for (int shift = 12; shift >= 0; shift -= 4) out += digits[(unit >> shift) & 0xF];
 }
 
 // The sections between `begin` and `end` keywords.
@@ -92,7 +95,7 @@ std::map<quint32, std::u16string> ReadCMap(const QByteArray& cmap) {
 }
 
 QByteArray WriteCMap(const std::map<quint32, std::u16string>& entries) {
-    QByteArray cmap =
+    std::string cmap =
         "/CIDInit /ProcSet findresource begin\n"
         "12 dict begin\n"
         "begincmap\n"
@@ -102,20 +105,27 @@ QByteArray WriteCMap(const std::map<quint32, std::u16string>& entries) {
         "1 begincodespacerange\n"
         "<0000> <FFFF>\n"
         "endcodespacerange\n";
+    cmap.reserve(cmap.size() + 160 + entries.size() * 20);
     // At most a hundred entries a section.
     auto entry = entries.begin();
     while (entry != entries.end()) {
-        QByteArray section;
-        int count = 0;
-        for (; entry != entries.end() && count < 100; ++entry, ++count)
-            section += "<" + Hex(std::u16string{static_cast<char16_t>(entry->first)}) + "> <" +
-                       Hex(entry->second) + ">\n";
-        cmap += QByteArray::number(count) + " beginbfchar\n" + section + "endbfchar\n";
+        const auto count =
+            std::min<std::size_t>(100, static_cast<std::size_t>(std::distance(entry, entries.end())));
+        cmap += std::to_string(count);
+        cmap += " beginbfchar\n";
+        for (std::size_t i = 0; i < count; ++i, ++entry) {
+            cmap += '<';
+            AppendHex(cmap, std::u16string{static_cast<char16_t>(entry->first)});
+            cmap += "> <";
+            AppendHex(cmap, entry->second);
+            cmap += ">\n";
+        }
+        cmap += "endbfchar\n";
     }
     cmap +=
         "endcmap\n"
         "CMapName currentdict /CMap defineresource pop\n"
         "end\n"
         "end\n";
-    return cmap;
+    return QByteArray::fromStdString(cmap);
 }
