@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Runs shell commands side by side: round after round, each command once per
-round in turn, so that a busy machine slows them alike.  Prints, per command,
+round, so that a busy machine slows them alike; each round in an order of
+its own (shuffled, the same for every run of the script), so that no
+command always runs after the same one (a command run just after a large
+one is slowed by its end).  Prints, per command,
 the median, minimum and maximum wall time, the median CPU time (user +
 system, the command's processes together) and the peak resident memory of
 its largest process (what /usr/bin/time -v reports as its maximum resident
@@ -12,6 +15,7 @@ fails stops the run with its status.
 """
 import argparse
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -48,8 +52,10 @@ def main():
         for _, command in named:
             run_once(command)
     results = {name: [] for name, _ in named}
-    for _ in range(args.rounds):
-        for name, command in named:
+    for round_ in range(args.rounds):
+        order = list(named)
+        random.Random(round_).shuffle(order)
+        for name, command in order:
             results[name].append(run_once(command))
 
     width = max(len(name) for name, _ in named)
