@@ -3,8 +3,8 @@
 #include <QFont>
 #include <algorithm>
 #include <charconv>
-#include <string>
 #include <iterator>
+#include <string>
 #include <QList>
 #include <QString>
 
@@ -220,7 +220,7 @@ QByteArray PdfTypeface::Widths(const std::set<quint32>& glyphs) const {
     // Written into a string of its own: a number and its space are a few
     // characters, appended one by one.
     std::string out = "/W [";
-    char number[16];
+    char number[24];   // room for any long long
     const auto put = [&](long long value) {
         out.append(number, static_cast<std::size_t>(std::to_chars(number, number + sizeof number, value).ptr -
                                                     number));
