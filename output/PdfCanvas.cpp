@@ -24,12 +24,6 @@ void AppendRgb(QByteArray& out, TColor color) {
     AppendPdfNumber(out, rgb.blueF());
 }
 
-char* PutHex4(char* at, quint32 glyph) {
-    static const char digits[] = "0123456789ABCDEF";
-    for (int i = 3; i >= 0; --i, glyph >>= 4) at[i] = digits[glyph & 0xF];
-    return at + 4;
-}
-
 }   // namespace
 
 PdfCanvas::Texts::Texts(const QPaintDevice& device, int dpi, DrawnGlyphs* glyphs)
@@ -209,7 +203,7 @@ void PdfCanvas::DrawRun(const Run& run, QPointF origin) {
             at = PutPdfNumber(at, px - lastX);
             at = PutPdfNumber(at, lastY - py);
             at = std::copy_n("Td <", 4, at);
-            at = PutHex4(at, run.glyphs[i]);
+            at = PutPdfHex4(at, run.glyphs[i]);
             at = std::copy_n("> Tj\n", 5, at);
             lastX = px;
             lastY = py;

@@ -206,6 +206,12 @@ char* PutPdfInteger(char* at, long long value) {
     return at;
 }
 
+char* PutPdfHex4(char* at, quint32 value) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    for (int i = 3; i >= 0; --i, value >>= 4) at[i] = digits[value & 0xF];
+    return at + 4;
+}
+
 QByteArray PdfTextString(const QString& text) {
     QByteArray hex("<FEFF");
     for (const QChar c : text) hex += QByteArray::number(c.unicode() | 0x10000, 16).mid(1).toUpper();

@@ -35,5 +35,9 @@ void AppendPdfInteger(QByteArray& out, long long value);
 // written.
 char* PutPdfInteger(char* at, long long value);
 
+// The low 16 bits of `value` as four hex capitals written at `at`;
+// returns the end of what was written.
+char* PutPdfHex4(char* at, quint32 value);
+
 // `text` as a PDF text string: UTF-16 with its byte-order mark, in hex.
 QByteArray PdfTextString(const QString& text);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "PdfPacking.h"
+
 namespace {
 
 // The hex strings and brackets of a CMap section, in order: "<0041>" as
@@ -44,9 +46,8 @@ std::u16string Units(const QByteArray& hex) {
 
 // `units` appended to `out` as hex digits, four capitals a unit.
 void AppendHex(std::string& out, std::u16string_view units) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    for (const char16_t unit : units)
-        for (int shift = 12; shift >= 0; shift -= 4) out += digits[(unit >> shift) & 0xF];
+    char hex[4];
+    for (const char16_t unit : units) out.append(hex, static_cast<std::size_t>(PutPdfHex4(hex, unit) - hex));
 }
 
 // The sections between `begin` and `end` keywords.

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <string>
 #include <QList>
@@ -220,19 +219,15 @@ QByteArray PdfTypeface::Widths(const std::set<quint32>& glyphs) const {
     // Written into a string of its own: a number and its space are a few
     // characters, appended one by one.
     std::string out = "/W [";
-    char number[24];   // room for any long long
+    char number[24];
     const auto put = [&](long long value) {
-        out.append(number, static_cast<std::size_t>(std::to_chars(number, number + sizeof number, value).ptr -
-                                                    number));
+        out.append(number, static_cast<std::size_t>(PutPdfInteger(number, value) - number));
     };
     for (auto g = glyphs.begin(); g != glyphs.end();) {
         put(*g);
-        out += " [";
+        out += '[';
         quint32 next = *g;
-        for (; g != glyphs.end() && *g == next; ++g, ++next) {
-            put(width(*g));
-            out += ' ';
-        }
+        for (; g != glyphs.end() && *g == next; ++g, ++next) put(width(*g));
         out += "]\n";
     }
     out += "]\n";

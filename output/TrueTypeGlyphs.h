@@ -7,12 +7,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
 #include <QByteArray>
 #include <QPainterPath>
-#include <map>
 
 // Where a font's tables are read from: `table` gives a table by its tag
 // (empty where the font has none), any but the outlines; `outlines` gives

@@ -27,6 +27,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -174,22 +175,18 @@ void StageSideBySide(std::vector<TypeRun>& runs, const std::vector<std::size_t>&
 
 // Removes the holding folders of the sets put in place, with the old files
 // they kept aside: as many files again as the run wrote, each taking the
-// disk a while.  The largest first, on threads of their own, which the
-// caller joins: more than the cores, since removing a file mostly waits
-// for the file system.
+// disk a while.  In `order` (the largest first), on threads of their own,
+// which the caller joins: more than the cores, since removing a file
+// mostly waits for the file system.
 constexpr unsigned RemovingThreads = 8;
 
-std::vector<std::jthread> RemoveHoldingFolders(std::vector<TypeRun>& runs, std::size_t count) {
-    auto order = std::make_shared<std::vector<std::size_t>>(count);
-    for (std::size_t i = 0; i < count; ++i) (*order)[i] = i;
-    std::stable_sort(order->begin(), order->end(),
-                     [&](std::size_t a, std::size_t b) { return runs[a].sheets > runs[b].sheets; });
+std::vector<std::jthread> RemoveHoldingFolders(std::vector<TypeRun>& runs, std::vector<std::size_t> order) {
     const auto next = std::make_shared<std::atomic<std::size_t>>(0);
-    const auto work = [&runs, count, next, order] {
-        for (std::size_t k = (*next)++; k < count; k = (*next)++) runs[(*order)[k]].staged.reset();
+    const auto work = [&runs, next, order = std::move(order)] {
+        for (std::size_t k = (*next)++; k < order.size(); k = (*next)++) runs[order[k]].staged.reset();
     };
     std::vector<std::jthread> removers;
-    for (unsigned t = 0; t < RemovingThreads && t < count; ++t) {
+    for (unsigned t = 0; t < RemovingThreads && t < runs.size(); ++t) {
         try {
             removers.emplace_back(work);
         } catch (const std::system_error&) {
@@ -249,7 +246,8 @@ int ExportYear(Args args, std::ostream& out) {
         }
     }
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    StageSideBySide(runs, LargestFirst(runs, count, inputs), inputs, threads);
+    const std::vector<std::size_t> largestFirst = LargestFirst(runs, count, inputs);
+    StageSideBySide(runs, largestFirst, inputs, threads);
 
     // The sets before the first failure go in: on disk first, then in
     // place one after the other, then their folders' new names on disk.
@@ -287,7 +285,10 @@ int ExportYear(Args args, std::ostream& out) {
     }
 
     // The listing need not wait for the holding folders to go.
-    const std::vector<std::jthread> removers = RemoveHoldingFolders(runs, failed);
+    std::vector<std::size_t> inPlace;
+    std::copy_if(largestFirst.begin(), largestFirst.end(), std::back_inserter(inPlace),
+                 [failed](std::size_t i) { return i < failed; });
+    const std::vector<std::jthread> removers = RemoveHoldingFolders(runs, std::move(inPlace));
     int filesWritten = 0, sheets = 0, types = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const TypeRun& run = runs[i];
